@@ -1,0 +1,17 @@
+# One place for warnings, strict Qt defines and sanitizer flags; every target links it.
+add_library(exreport_options INTERFACE)
+target_compile_options(exreport_options INTERFACE -Wall -Wextra -Wpedantic -Werror)
+target_compile_definitions(exreport_options INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CAST_TO_ASCII
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_NO_URL_CAST_FROM_STRING
+  QT_STRICT_ITERATORS
+  QT_NO_FOREACH
+  QT_NO_KEYWORDS)
+
+if(EXREPORT_SANITIZE)
+  target_compile_options(exreport_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(exreport_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -1,0 +1,3 @@
+#include "addtarget.h"
+
+AddTargetRecord AddTarget;

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+/// Removes every NUL character, then the spaces (code 32 only) at both ends.
+/// Every emptiness test and comparison of a stored text or a grid cell goes
+/// through it: empty always means empty after CleanText.
+QString CleanText(QStringView value);

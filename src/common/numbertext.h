@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+/// Number texts as the program shows them: always "." and ASCII digits,
+/// whatever the system locale.
+
+/// A price or quantity in the report grid: rounded to two decimals with halves
+/// to the even neighbour on the exact value, shortest form (7, 12.5, 12.35;
+/// 2.125 gives 2.12), never "-0".
+QString GridNumberText(double value);
+
+/// A single-precision number as the printed sheet writes it: the shortest
+/// general form with at most seven significant digits (1.234568E+07 for large
+/// values), no padding.
+QString SheetNumberText(float value);
+
+/// A drug price in the search grid: seven significant digits, no exponent,
+/// a leading 0 before a point, no trailing zeros (12.5, 61, 0.75, -5).
+QString SearchPriceText(float value);
+
+/// A number written back into a cell after an edit: plain decimal, at most 15
+/// significant digits, no trailing zeros.
+QString PlainNumberText(double value);

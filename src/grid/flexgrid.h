@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+/// A grid of text cells with fixed header cells, the way the program's two
+/// grids (the report grid and the search results) behave: row 0 and column 0
+/// are fixed, every cell holds a text (a new cell holds the empty text), and
+/// there is one current cell. Widths are in layout units of 1/1440 inch.
+///
+/// It is a plain data object; FlexGridModel shows it in a view and follows its
+/// changes through the signals below.
+class FlexGrid : public QObject {
+    Q_OBJECT
+public:
+    enum Alignment { AlignDefault = -1, AlignCenterCenter = 4 };
+    enum SortMode { SortGenericAscending = 7, SortGenericDescending = 8, SortNumericAscending = 3,
+                    SortNumericDescending = 4 };
+
+    explicit FlexGrid(int rows = 2, int cols = 2, QObject* parent = nullptr);
+
+    int Rows() const { return rowCount_; }
+    /// A smaller count drops rows at the end with their texts; a larger one appends empty rows.
+    void setRows(int rows);
+
+    int Cols() const { return colCount_; }
+    /// One more adds an empty column at the right end; fewer removes columns with their texts.
+    void setCols(int cols);
+
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+
+    int ColWidth(int col) const;
+    void setColWidth(int col, int width);
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+
+    /// The current cell.
+    int Row() const { return row_; }
+    void setRow(int row);
+    int Col() const { return col_; }
+    void setCol(int col);
+
+    /// Inserts an empty row at `position` (the program uses 1: directly under the header).
+    void AddItem(const QString& text, int position);
+    /// Removes a row; the rows below move up and the count drops by one.
+    void RemoveItem(int row);
+
+    /// Reorders the data rows (all rows below the fixed row) as whole rows by the
+    /// texts of the current column: 7 texts ascending, 8 descending (case told
+    /// apart), 3 numbers ascending, 4 descending. Equal keys keep their order.
+    void setSort(int mode);
+    /// Sorts only rows first..last (inclusive) by `col`, in one of the four modes.
+    void sortRows(int first, int last, int col, int mode);
+
+    bool Visible() const { return visible_; }
+    void setVisible(bool visible);
+
+    /// Replaces every data row at once (one reset for the view), keeping row 0.
+    void setDataRows(const QList<QStringList>& rows);
+
+Q_SIGNALS:
+    /// Any change of rows, columns or many cells at once: views reset.
+    void layoutReset();
+    void cellChanged(int row, int col);
+    void columnFormatChanged(int col);
+    void visibilityChanged(bool visible);
+    void currentCellChanged(int row, int col);
+
+private:
+    void resizeStorage();
+
+    int rowCount_;
+    int colCount_;
+    QList<QStringList> cells_; // cells_[row][col]
+    QList<int> widths_;
+    QList<int> alignments_;
+    int row_ = 1;
+    int col_ = 1;
+    bool visible_ = true;
+    int layoutDepth_ = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "store/expirepage.h"
+
+class FlexGrid;
+
+/// What the main window shows beside the grid for a page.
+struct PageHeaderTexts {
+    QString pharmacyName; ///< CleanText of PharmacyName, for the Textpharmacy box
+    QString dateText;     ///< "YYYY-MM-DD   hh:mm:ss" of PageDate, for the LLLdate label
+};
+
+/// The report grid's column numbers.
+enum ReportColumn { ColName = 1, ColExpire = 2, ColQuantity = 3, ColPrice = 4, ColCompany = 5 };
+
+/// Fills the report grid (rows 1..50) from a page; returns the texts for the
+/// pharmacy-name box and the date label. Widths, alignments and the header are
+/// left as they are.
+PageHeaderTexts ShowPage(FlexGrid& grid, const ExpirePages& book, int page);
+
+/// Copies grid rows 1..Rows-1 into the page (texts cleaned and cut, numbers by
+/// NumberValue in single precision), then saves the whole book. The page's
+/// PharmacyName and PageDate are not touched. On a failed save the pages in
+/// memory hold the grid's rows and the file keeps the last good book.
+FileResult StoreGridInPage(const FlexGrid& grid, ExpirePages& book, int page, const QString& reportFile);
