@@ -16,13 +16,19 @@ class FlexGrid : public QObject {
     Q_OBJECT
 public:
     enum Alignment { AlignDefault = -1, AlignCenterCenter = 4 };
-    enum SortMode { SortGenericAscending = 7, SortGenericDescending = 8, SortNumericAscending = 3,
-                    SortNumericDescending = 4 };
+    enum SortMode {
+        SortGenericAscending = 7,
+        SortGenericDescending = 8,
+        SortNumericAscending = 3,
+        SortNumericDescending = 4
+    };
 
     explicit FlexGrid(int rows = 2, int cols = 2, QObject* parent = nullptr);
 
     int Rows() const { return rowCount_; }
-    /// A smaller count drops rows at the end with their texts; a larger one appends empty rows.
+    /// A smaller count drops rows at the end with their texts; a larger one
+    /// appends empty rows. The fixed row always stays (a count below 1 gives 1).
+    /// Every accessor below ignores writes outside the grid and reads the empty text there.
     void setRows(int rows);
 
     int Cols() const { return colCount_; }
@@ -32,6 +38,7 @@ public:
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
 
+    /// -1 (the default) leaves the width to the view; 0 hides the column.
     int ColWidth(int col) const;
     void setColWidth(int col, int width);
     int ColAlignment(int col) const;
@@ -42,24 +49,31 @@ public:
     void setRow(int row);
     int Col() const { return col_; }
     void setCol(int col);
+    /// Sets row and column at once (a click on a cell); a cell outside the grid is ignored.
+    void setCurrentCell(int row, int col);
 
-    /// Inserts an empty row at `position` (the program uses 1: directly under the header).
+    /// Inserts a row at `position` (1 to Rows(); the program uses 1: directly
+    /// under the header). `text` holds the cells from column 0, separated by
+    /// tabs; the empty text gives an empty row. Other positions are ignored.
     void AddItem(const QString& text, int position);
-    /// Removes a row; the rows below move up and the count drops by one.
+    /// Removes a data row; the rows below move up and the count drops by one.
+    /// Row 0 and rows outside the grid are ignored.
     void RemoveItem(int row);
 
     /// Reorders the data rows (all rows below the fixed row) as whole rows by the
     /// texts of the current column: 7 texts ascending, 8 descending (case told
     /// apart), 3 numbers ascending, 4 descending. Equal keys keep their order.
     void setSort(int mode);
-    /// Sorts only rows first..last (inclusive) by `col`, in one of the four modes.
+    /// Sorts only rows first..last (inclusive, clamped to the data rows) by
+    /// `col`, in one of the four modes; anything else leaves the rows as they are.
     void sortRows(int first, int last, int col, int mode);
 
     bool Visible() const { return visible_; }
     void setVisible(bool visible);
 
     /// Replaces every data row at once (one reset for the view), keeping row 0.
-    void setDataRows(const QList<QStringList>& rows);
+    /// Each row is filled up or cut to Cols() cells.
+    void setDataRows(QList<QStringList> rows);
 
 Q_SIGNALS:
     /// Any change of rows, columns or many cells at once: views reset.
@@ -71,6 +85,8 @@ Q_SIGNALS:
 
 private:
     void resizeStorage();
+    void clampCurrentCell();
+    bool isCell(int row, int col) const;
 
     int rowCount_;
     int colCount_;
@@ -80,5 +96,4 @@ private:
     int row_ = 1;
     int col_ = 1;
     bool visible_ = true;
-    int layoutDepth_ = 0;
 };
