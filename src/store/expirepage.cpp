@@ -1,0 +1,153 @@
+#include "expirepage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Field offsets inside one record; the fields are packed without padding.
+constexpr std::size_t Rows = 51;
+constexpr std::size_t NamesAt = 0;
+constexpr std::size_t PricesAt = NamesAt + 100 * Rows;           // 5100
+constexpr std::size_t QuantitiesAt = PricesAt + 4 * Rows;        // 5304
+constexpr std::size_t ExpiresAt = QuantitiesAt + 4 * Rows;       // 5508
+constexpr std::size_t CompaniesAt = ExpiresAt + 7 * Rows;        // 5865
+constexpr std::size_t PharmacyNameAt = CompaniesAt + 100 * Rows; // 10965
+constexpr std::size_t PageDateAt = PharmacyNameAt + 20;          // 10985
+static_assert(PageDateAt + 8 == static_cast<std::size_t>(ExpirePages::RecordSize));
+
+template <std::size_t Width> void encodeTexts(const std::array<FixedText<Width>, Rows>& texts, char* at) {
+    for (const auto& text : texts) {
+        std::memcpy(at, text.bytes.data(), Width);
+        at += Width;
+    }
+}
+
+template <std::size_t Width> void decodeTexts(const char* at, std::array<FixedText<Width>, Rows>& texts) {
+    for (auto& text : texts) {
+        std::memcpy(text.bytes.data(), at, Width);
+        at += Width;
+    }
+}
+
+// Floats go through their bit patterns, so every pattern (index 0 may hold
+// anything a file brought along) comes back byte for byte.
+void encodeFloats(const std::array<float, Rows>& values, char* at) {
+    for (float value : values) {
+        qToLittleEndian(std::bit_cast<std::uint32_t>(value), at);
+        at += 4;
+    }
+}
+
+void decodeFloats(const char* at, std::array<float, Rows>& values) {
+    for (float& value : values) {
+        value = std::bit_cast<float>(qFromLittleEndian<std::uint32_t>(at));
+        at += 4;
+    }
+}
+
+} // namespace
+
+void EncodeExpirePage(const ExpirePage& page, char* record) {
+    encodeTexts(page.Names, record + NamesAt);
+    encodeFloats(page.Prices, record + PricesAt);
+    encodeFloats(page.Quantities, record + QuantitiesAt);
+    encodeTexts(page.Expires, record + ExpiresAt);
+    encodeTexts(page.Companies, record + CompaniesAt);
+    std::memcpy(record + PharmacyNameAt, page.PharmacyName.bytes.data(), page.PharmacyName.width);
+    qToLittleEndian(std::bit_cast<std::uint64_t>(page.PageDate), record + PageDateAt);
+}
+
+void DecodeExpirePage(const char* record, ExpirePage& page) {
+    decodeTexts(record + NamesAt, page.Names);
+    decodeFloats(record + PricesAt, page.Prices);
+    decodeFloats(record + QuantitiesAt, page.Quantities);
+    decodeTexts(record + ExpiresAt, page.Expires);
+    decodeTexts(record + CompaniesAt, page.Companies);
+    std::memcpy(page.PharmacyName.bytes.data(), record + PharmacyNameAt, page.PharmacyName.width);
+    page.PageDate = std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(record + PageDateAt));
+}
+
+FileResult LoadExpirePages(const QString& reportFile, ExpirePages& book) {
+    QByteArray bytes;
+    const FileResult read = ReadDataFile(reportFile, ExpirePages::FileSize, bytes);
+    if (!read.ok)
+        return read;
+
+    // Records past the end of a short file read as zero bytes, and so does the
+    // missing part of a record cut short.
+    const auto size = static_cast<std::size_t>(bytes.size());
+    const auto recordSize = static_cast<std::size_t>(ExpirePages::RecordSize);
+    char zeros[ExpirePages::RecordSize] = {};
+    for (int n = 1; n <= ExpirePages::PageCount; ++n) {
+        const std::size_t begin = static_cast<std::size_t>(n - 1) * recordSize;
+        if (begin + recordSize <= size) {
+            DecodeExpirePage(bytes.constData() + begin, book[n]);
+            continue;
+        }
+        std::memset(zeros, 0, sizeof zeros);
+        if (begin < size)
+            std::memcpy(zeros, bytes.constData() + begin, size - begin);
+        DecodeExpirePage(zeros, book[n]);
+    }
+    return FileResult::success();
+}
+
+namespace {
+
+// A file longer than the book keeps what lies behind record 500: the save
+// carries it over as it finds it on disk now.
+FileResult readTail(const QString& reportFile, QByteArray& tail) {
+    tail.clear();
+    const QFileInfo info(reportFile);
+    if (!info.isFile() || info.size() <= ExpirePages::FileSize)
+        return FileResult::success();
+    QFile file(reportFile);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(ExpirePages::FileSize))
+        return FileResult::failure(WriteErrorMessage(
+            reportFile,
+            QStringLiteral("تعذرت قراءة ما بعد الصفحة الأخيرة من الملف: %1").arg(file.errorString())));
+    tail = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileResult::failure(WriteErrorMessage(
+            reportFile,
+            QStringLiteral("تعذرت قراءة ما بعد الصفحة الأخيرة من الملف: %1").arg(file.errorString())));
+    return FileResult::success();
+}
+
+} // namespace
+
+FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book) {
+    QByteArray tail;
+    if (const FileResult r = readTail(reportFile, tail); !r.ok)
+        return r;
+
+    QByteArray content(ExpirePages::FileSize + tail.size(), Qt::Uninitialized);
+    char* out = content.data();
+    for (int n = 1; n <= ExpirePages::PageCount; ++n)
+        EncodeExpirePage(book[n], out + (n - 1) * ExpirePages::RecordSize);
+    if (!tail.isEmpty())
+        std::memcpy(out + ExpirePages::FileSize, tail.constData(), static_cast<std::size_t>(tail.size()));
+    return WriteDataFileAtomically(reportFile, content);
+}
+
+int FindFirstEmptyPage(const ExpirePages& book) {
+    for (int n = 1; n <= ExpirePages::PageCount; ++n)
+        if (book[n].Names[1].isEmpty())
+            return n;
+    return -1;
+}
+
+int FindFirstEmptyRow(const ExpirePages& book, int page) {
+    const ExpirePage& p = book[page];
+    for (int r = 1; r <= ExpirePage::RowCount; ++r)
+        if (p.Names[static_cast<std::size_t>(r)].isEmpty())
+            return r;
+    return -1;
+}

@@ -12,6 +12,10 @@
 /// One page of the report book: rows 1..50 of five arrays and two page fields.
 /// Index 0 of every array exists and keeps the bytes that were loaded; nothing
 /// reads or writes it otherwise.
+///
+/// Texts are kept as their Windows-1256 bytes (FixedText). A character that
+/// code page cannot hold is stored as "?": windows that take text from the user
+/// check IsCp1256Text first and tell the user before anything is stored.
 struct ExpirePage {
     static constexpr int RowCount = 50;
 
@@ -36,7 +40,9 @@ struct ExpirePages {
     const ExpirePage& operator[](int page) const { return pages.at(static_cast<std::size_t>(page)); }
 };
 
-/// Byte layout of one record.
+/// One page as one record of the report file (RecordSize bytes), fields packed
+/// in this order: Names, Prices, Quantities, Expires, Companies (elements 0..50
+/// each), PharmacyName, PageDate. Numbers are little-endian IEEE 754.
 void EncodeExpirePage(const ExpirePage& page, char* record);
 void DecodeExpirePage(const char* record, ExpirePage& page);
 
