@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+
+/// The texts the main window shows, in one place.
+namespace Messages {
+
+inline QString incompatibleData() {
+    return QStringLiteral("المشغل غير متوافق مع قواعد البيانات");
+}
+inline QString bookFull() {
+    return QStringLiteral("ربما امتلا البرنامج بالفواتير");
+}
+inline QString pageFull() {
+    return QStringLiteral("ربما امتلات الصفحة");
+}
+inline QString promptName() {
+    return QStringLiteral("ادخل الاسم");
+}
+inline QString promptPrice() {
+    return QStringLiteral("ادخل السعر");
+}
+inline QString promptExpire() {
+    return QStringLiteral("ادخل تاريخ الصلاحية");
+}
+inline QString promptQuantity() {
+    return QStringLiteral("ادخل الكمية");
+}
+inline QString promptCompany() {
+    return QStringLiteral("ادخل الشركة");
+}
+inline QString nameTooShort() {
+    return QStringLiteral("اسم الدواء قصير جدا");
+}
+inline QString badPrice() {
+    return QStringLiteral("ادخل سعر الدواء صححيا ");
+}
+inline QString badExpire() {
+    return QStringLiteral("True Value like this 06-2015 , 11-2012 , 01-2014");
+}
+inline QString badQuantity() {
+    return QStringLiteral("ادخل الكمية المتهية ");
+}
+inline QString deleteQuestion(const QString& name) {
+    return QStringLiteral("       ") + name;
+}
+inline QString unprintableExpiries() {
+    return QStringLiteral("يجب ان تكون كل تواريخ الصلاحية بالصياغة السيليمة مثل 03-2015");
+}
+
+/// A typed text holds characters that the report file cannot store.
+inline QString unstorableText(const QString& text) {
+    return QStringLiteral("لا يمكن حفظ هذا النص في ملف التقرير لأنه يحتوي على حروف غير مدعومة:\n%1\n"
+                          "لم يحفظ شيء. اكتب النص بحروف عربية أو لاتينية فقط.")
+        .arg(text);
+}
+
+/// Another copy of the program already works on the same data folder.
+inline QString alreadyRunning() {
+    return QStringLiteral("البرنامج مفتوح بالفعل على نفس ملفات البيانات.\n"
+                          "استعمل النسخة المفتوحة، أو أغلقها ثم افتح البرنامج من جديد.");
+}
+
+/// The community button: its caption and the address it shows.
+inline QString communityCaption() {
+    return QStringLiteral("مجتمع صيادلة التقارير");
+}
+inline QString communityAddress() {
+    return QStringLiteral("https://community.ex-report.org/pharmacists");
+}
+
+} // namespace Messages

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+/// The message and input boxes the commands use. The program shows real boxes
+/// (QtPrompter); tests answer them by script.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+
+    /// A message with an OK button only.
+    virtual void message(const QString& text) = 0;
+
+    /// A question with the buttons Yes and No; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+
+    /// An input box with a prompt and a default text. OK gives the text typed,
+    /// Cancel gives the empty text.
+    virtual QString input(const QString& prompt, const QString& defaultText = QString()) = 0;
+};

@@ -1,0 +1,295 @@
+#include "reportsession.h"
+
+#include "common/addtarget.h"
+#include "common/cleantext.h"
+#include "common/codepage.h"
+#include "common/dateserial.h"
+#include "common/numbertext.h"
+#include "common/numbervalue.h"
+#include "grid/sortgrid.h"
+#include "mainwin/messages.h"
+#include "mainwin/prompter.h"
+#include "store/expiretext.h"
+#include "store/pagegrid.h"
+
+#include <QDir>
+#include <QLockFile>
+
+namespace {
+
+// Widths of the report grid's columns in layout units (1/1440 inch).
+constexpr int kColumnWidths[6] = {0, 4600, 1300, 1000, 1000, 4300};
+
+} // namespace
+
+ReportSession::ReportSession(QString appFolder, Prompter& prompter, QObject* parent)
+    : QObject(parent), appFolder_(std::move(appFolder)), prompter_(prompter), grid_(51, 6) {}
+
+ReportSession::~ReportSession() = default;
+
+QString ReportSession::windowCaption() {
+    // The version is the number with which the marker file's name begins.
+    const QString marker = QStringLiteral("1.ver");
+    return QStringLiteral("Kestor Ex-Report  ") + PlainNumberText(NumberValue(marker)) +
+           QStringLiteral("    IV =  ") + QString::number(100);
+}
+
+bool ReportSession::startUp() {
+    const QDir files(QDir(appFolder_).filePath(QStringLiteral("Files")));
+    if (!FileExists(files.filePath(QStringLiteral("1.ver")))) {
+        prompter_.message(Messages::incompatibleData());
+        return false;
+    }
+
+    // One copy of the program per data folder: two copies would overwrite each
+    // other's saves. A lock left by a copy that died is taken over.
+    lock_ = std::make_unique<QLockFile>(files.filePath(QStringLiteral("ex-report.lock")));
+    lock_->setStaleLockTime(0);
+    if (!lock_->tryLock(0)) {
+        const bool heldByOther = lock_->error() == QLockFile::LockFailedError;
+        lock_.reset();
+        if (heldByOther) {
+            prompter_.message(Messages::alreadyRunning());
+            return false;
+        }
+        // A folder where no lock can be made (read-only) still lets the user
+        // look and print; a save there fails with its own message.
+    }
+
+    setUpGrid();
+
+    const FileResult report = LoadExpirePages(reportFilePath(), book_);
+    if (!report.ok) {
+        prompter_.message(report.error);
+        return false;
+    }
+    showStartPage();
+    return true;
+}
+
+QString ReportSession::reportFilePath() const {
+    return QDir(appFolder_).filePath(QStringLiteral("Files/Expire.Rpt"));
+}
+
+void ReportSession::setUpGrid() {
+    grid_.setRows(51);
+    grid_.setCols(6);
+    grid_.setTextMatrix(0, ColName, QStringLiteral("Name"));
+    grid_.setTextMatrix(0, ColExpire, QStringLiteral("Expire"));
+    grid_.setTextMatrix(0, ColQuantity, QStringLiteral("Quanity"));
+    grid_.setTextMatrix(0, ColPrice, QStringLiteral("Price"));
+    grid_.setTextMatrix(0, ColCompany, QStringLiteral("Company"));
+    for (int c = 0; c < 6; ++c)
+        grid_.setColWidth(c, kColumnWidths[c]);
+    for (int c : {ColExpire, ColQuantity, ColPrice})
+        grid_.setColAlignment(c, FlexGrid::AlignCenterCenter);
+}
+
+void ReportSession::showStartPage() {
+    int p = FindFirstEmptyPage(book_);
+    // With every page in use there is no page in front of an empty one: open the last page.
+    if (p == -1)
+        p = ExpirePages::PageCount;
+    else if (p > 1)
+        p -= 1;
+    showPage(p);
+}
+
+void ReportSession::showPage(int page) {
+    currentPage_ = page;
+    const PageHeaderTexts texts = ShowPage(grid_, book_, page);
+    pharmacyText_ = texts.pharmacyName;
+    pageDateText_ = texts.dateText;
+    Q_EMIT pageShown();
+}
+
+bool ReportSession::saveBook() {
+    const FileResult result = SaveExpirePages(reportFilePath(), book_);
+    if (!result.ok)
+        prompter_.message(result.error);
+    return result.ok;
+}
+
+bool ReportSession::checkStorable(const QString& text) {
+    if (IsCp1256Text(text))
+        return true;
+    prompter_.message(Messages::unstorableText(text));
+    return false;
+}
+
+void ReportSession::previousPage() {
+    if (currentPage_ <= 1)
+        return;
+    showPage(currentPage_ - 1);
+}
+
+void ReportSession::nextPage() {
+    const int e = FindFirstEmptyPage(book_);
+    if (currentPage_ >= e - 1)
+        return;
+    showPage(currentPage_ + 1);
+}
+
+void ReportSession::newPage() {
+    const int p = FindFirstEmptyPage(book_);
+    if (p == -1) {
+        prompter_.message(Messages::bookFull());
+        return;
+    }
+    if (p > 1)
+        book_[p].PharmacyName = book_[p - 1].PharmacyName;
+    book_[p].PageDate = CurrentDateSerial();
+    showPage(p);
+}
+
+bool ReportSession::reserveRowForAdd() {
+    AddTarget.PageNo = static_cast<std::int16_t>(currentPage_);
+    if (AddTarget.PageNo == -1) {
+        prompter_.message(Messages::bookFull());
+        return false;
+    }
+    AddTarget.RowNo = static_cast<std::int16_t>(FindFirstEmptyRow(book_, AddTarget.PageNo));
+    if (AddTarget.RowNo == -1) {
+        prompter_.message(Messages::pageFull());
+        return false;
+    }
+    return true;
+}
+
+void ReportSession::addByHand() {
+    if (!reserveRowForAdd())
+        return;
+
+    const QString name = prompter_.input(Messages::promptName());
+    if (name.size() < 4) {
+        prompter_.message(Messages::nameTooShort());
+        return;
+    }
+    const double price = NumberValue(prompter_.input(Messages::promptPrice()));
+    if (price == 0) {
+        prompter_.message(Messages::badPrice());
+        return;
+    }
+    const QString expire = prompter_.input(Messages::promptExpire());
+    if (!IsValidExpire(expire)) {
+        prompter_.message(Messages::badExpire());
+        return;
+    }
+    const double quantity = NumberValue(prompter_.input(Messages::promptQuantity()));
+    if (quantity == 0) {
+        prompter_.message(Messages::badQuantity());
+        return;
+    }
+    const QString company = CleanText(prompter_.input(Messages::promptCompany()));
+    const QString cleanName = CleanText(name);
+    if (!checkStorable(cleanName) || !checkStorable(company))
+        return;
+
+    ExpirePage& page = book_[AddTarget.PageNo];
+    const int r = AddTarget.RowNo;
+    const ExpirePage before = page;
+    page.Names[r].assign(cleanName);
+    page.Companies[r].assign(company);
+    page.Prices[r] = static_cast<float>(price);
+    page.Quantities[r] = static_cast<float>(quantity);
+    page.Expires[r].assign(NormalizedExpire(expire));
+    if (!saveBook()) {
+        // Nothing is stored when the file could not take it: the page goes back
+        // to what the file holds, and the grid keeps what it showed.
+        page = before;
+        return;
+    }
+    showPage(AddTarget.PageNo);
+}
+
+void ReportSession::addFromDatabase(const std::function<void()>& openSearch) {
+    if (!reserveRowForAdd())
+        return;
+    openSearch();
+    showPage(currentPage_);
+}
+
+void ReportSession::editCurrentCell() {
+    const int row = grid_.Row();
+    const int col = grid_.Col();
+    if (row < 1 || row >= grid_.Rows() || col < ColName || col > ColCompany)
+        return;
+    if (CleanText(grid_.TextMatrix(row, ColName)).isEmpty())
+        return;
+
+    const QString answer = prompter_.input(QString(), grid_.TextMatrix(row, col));
+    QString newText;
+    switch (col) {
+    case ColExpire:
+        if (!IsValidExpire(answer))
+            return;
+        newText = NormalizedExpire(answer);
+        break;
+    case ColQuantity:
+    case ColPrice: {
+        const double value = NumberValue(answer);
+        if (value == 0)
+            return;
+        newText = PlainNumberText(value);
+        break;
+    }
+    default: // name or company
+        newText = CleanText(answer);
+        if (newText.size() < 3)
+            return;
+        if (!checkStorable(newText))
+            return;
+        break;
+    }
+    grid_.setTextMatrix(row, col, newText);
+    savePage();
+}
+
+void ReportSession::deleteCurrentRow() {
+    const int row = grid_.Row();
+    if (row < 1 || row >= grid_.Rows())
+        return;
+    const QString name = grid_.TextMatrix(row, ColName);
+    if (CleanText(name).isEmpty())
+        return;
+    if (!prompter_.askYesNo(Messages::deleteQuestion(name)))
+        return;
+    grid_.RemoveItem(row);
+    grid_.setRows(51);
+}
+
+bool ReportSession::savePage() {
+    const QString pharmacy = CleanText(pharmacyText_);
+    if (!checkStorable(pharmacy))
+        return false;
+    book_[currentPage_].PharmacyName.assign(pharmacy);
+    const FileResult result = StoreGridInPage(grid_, book_, currentPage_, reportFilePath());
+    if (!result.ok)
+        prompter_.message(result.error);
+    return result.ok;
+}
+
+void ReportSession::sortByTradeName() {
+    SortGrid(grid_, ColName, u"AZ");
+}
+
+void ReportSession::sortByCompany() {
+    SortGrid(grid_, ColCompany, u"AZ");
+}
+
+void ReportSession::sortByPrice() {
+    SortGrid(grid_, ColPrice, u"321");
+}
+
+void ReportSession::sortByQuantity() {
+    SortGrid(grid_, ColQuantity, u"321");
+}
+
+void ReportSession::sortByExpire() {
+    SortByKeyColumn(
+        grid_, ColExpire, [](QStringView text) { return qint64(ExpireSortKey(text)); }, u"123");
+}
+
+void ReportSession::showCommunity() {
+    prompter_.message(Messages::communityAddress());
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "grid/flexgrid.h"
+#include "store/expirepage.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QLockFile;
+class Prompter;
+
+/// The main window's commands over the report book, without widgets: the book
+/// in memory, the report grid that shows one page of it, the page number on
+/// show and the pharmacy-name text. The window forwards its clicks here and
+/// follows the signals; tests drive it with scripted boxes.
+class ReportSession : public QObject {
+    Q_OBJECT
+public:
+    ReportSession(QString appFolder, Prompter& prompter, QObject* parent = nullptr);
+    ~ReportSession() override;
+
+    /// Paths of the data files below the program's folder.
+    QString appFolder() const { return appFolder_; }
+    QString reportFilePath() const;
+
+    ExpirePages& book() { return book_; }
+    const ExpirePages& book() const { return book_; }
+    FlexGrid& grid() { return grid_; }
+    const FlexGrid& grid() const { return grid_; }
+
+    /// The page on show, as the LLL button shows it.
+    int CurrentPage() const { return currentPage_; }
+
+    /// The Textpharmacy box: set by the window as the user types, replaced by ShowPage.
+    QString pharmacyText() const { return pharmacyText_; }
+    void setPharmacyText(const QString& text) { pharmacyText_ = text; }
+    /// The LLLdate label.
+    QString pageDateText() const { return pageDateText_; }
+
+    /// The start-up, in order: the data-version marker, the lock against a second
+    /// copy on the same data, the grid header, the data loads, the start page and
+    /// the column widths. False when the program must end; the user was told why.
+    bool startUp();
+
+    /// The main window's caption: "Kestor Ex-Report  1    IV =  100".
+    static QString windowCaption();
+
+    /// Sets up the grid's header row and shape (51 rows, 6 columns, widths and alignments).
+    void setUpGrid();
+    /// Opens on the page in front of the first empty page (page 500 when all are in use).
+    void showStartPage();
+
+    /// Fills the grid, the pharmacy text and the date from the stored page.
+    void showPage(int page);
+
+    // Commands of the main window.
+    void previousPage();
+    void nextPage();
+    void newPage();
+    void addByHand();
+    /// Runs `openSearch` (the search dialog) after reserving the row; then shows the page again.
+    void addFromDatabase(const std::function<void()>& openSearch);
+    void editCurrentCell();
+    void deleteCurrentRow();
+    /// Stores the pharmacy name and the grid into the page and writes the book. False on failure,
+    /// after the user was told; the grid and the pages in memory keep the user's work.
+    bool savePage();
+    void sortByTradeName();
+    void sortByCompany();
+    void sortByPrice();
+    void sortByQuantity();
+    void sortByExpire();
+    void showCommunity();
+
+    /// Writes the whole book; on failure tells the user and returns false.
+    bool saveBook();
+
+Q_SIGNALS:
+    /// The page number, the pharmacy text or the date label changed.
+    void pageShown();
+
+private:
+    bool reserveRowForAdd();
+    bool checkStorable(const QString& text);
+
+    std::unique_ptr<QLockFile> lock_;
+    QString appFolder_;
+    Prompter& prompter_;
+    ExpirePages book_;
+    FlexGrid grid_;
+    int currentPage_ = 1;
+    QString pharmacyText_;
+    QString pageDateText_;
+};

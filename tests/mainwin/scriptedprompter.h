@@ -1,0 +1,49 @@
+#pragma once
+
+#include "mainwin/prompter.h"
+
+#include <QStringList>
+
+#include <deque>
+
+/// Answers the boxes of a command from a script and records what was shown.
+/// A box that the script did not expect is recorded as such and answered
+/// with Cancel / No, so a wrong path shows up in `unexpected`.
+class ScriptedPrompter : public Prompter {
+public:
+    /// Answers for input boxes, in order.
+    std::deque<QString> inputs;
+    /// Answers for Yes/No questions, in order.
+    std::deque<bool> answers;
+
+    QStringList messages;
+    QStringList prompts;
+    QStringList defaults;
+    QStringList questions;
+    QStringList unexpected;
+
+    void message(const QString& text) override { messages << text; }
+
+    bool askYesNo(const QString& text) override {
+        questions << text;
+        if (answers.empty()) {
+            unexpected << QStringLiteral("question: ") + text;
+            return false;
+        }
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    QString input(const QString& prompt, const QString& defaultText) override {
+        prompts << prompt;
+        defaults << defaultText;
+        if (inputs.empty()) {
+            unexpected << QStringLiteral("input: ") + prompt;
+            return QString();
+        }
+        QString answer = inputs.front();
+        inputs.pop_front();
+        return answer;
+    }
+};

@@ -1,0 +1,563 @@
+// The main window's commands, driven through ReportSession with scripted boxes.
+#include "scriptedprompter.h"
+
+#include "common/addtarget.h"
+#include "common/dateserial.h"
+#include "mainwin/messages.h"
+#include "mainwin/reportsession.h"
+#include "store/expirepage.h"
+#include "store/pagegrid.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A program folder with the marker and a report book whose pages 1..used
+// hold `rowsPerPage` drugs each.
+struct Fixture {
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+
+    Fixture() {
+        QDir(dir.path()).mkpath(QStringLiteral("Files/DBI"));
+        QFile marker(dir.filePath(QStringLiteral("Files/1.ver")));
+        marker.open(QIODevice::WriteOnly);
+        marker.write("1");
+    }
+
+    QString reportPath() const { return dir.filePath(QStringLiteral("Files/Expire.Rpt")); }
+
+    void writeBook(const ExpirePages& book) { QVERIFY(SaveExpirePages(reportPath(), book).ok); }
+
+    QByteArray reportBytes() const {
+        QFile f(reportPath());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+};
+
+void fillRow(ExpirePage& page, int row, const QString& name, float price = 10, float quantity = 1,
+             const QString& expire = QStringLiteral("06-2015"),
+             const QString& company = QStringLiteral("Co")) {
+    page.Names[row].assign(name);
+    page.Prices[row] = price;
+    page.Quantities[row] = quantity;
+    page.Expires[row].assign(expire);
+    page.Companies[row].assign(company);
+}
+
+ExpirePages bookWithPages(const QList<int>& pagesInUse) {
+    ExpirePages book;
+    for (int p : pagesInUse) {
+        fillRow(book[p], 1, QStringLiteral("Drug %1").arg(p));
+        book[p].PharmacyName.assign(QStringLiteral("Pharmacy %1").arg(p));
+    }
+    return book;
+}
+
+QList<int> range(int from, int to) {
+    QList<int> out;
+    for (int i = from; i <= to; ++i)
+        out << i;
+    return out;
+}
+
+} // namespace
+
+class TestReportSession : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startPage_data();
+    void startPage();
+    void startRefusesWithoutMarker();
+    void startRefusesSecondCopy();
+    void startStopsOnUnreadableReport();
+    void caption();
+    void navigation();
+    void newPage();
+    void newPageWhenBookFull();
+    void addByHandRefusals_data();
+    void addByHandRefusals();
+    void addByHandStores();
+    void addByHandFullPage();
+    void addByHandUnstorableText();
+    void addByHandFailedSaveStoresNothing();
+    void editCell_data();
+    void editCell();
+    void editEmptyRowAsksNothing();
+    void deleteRow();
+    void deleteThenEditStoresDeletion();
+    void savePharmacyName();
+    void saveFailureKeepsWork();
+    void sortMenus();
+};
+
+void TestReportSession::startPage_data() {
+    QTest::addColumn<QList<int>>("inUse");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("empty report") << QList<int>{} << 1;
+    QTest::newRow("pages 1-7") << range(1, 7) << 7;
+    QTest::newRow("page 1 empty, 2-5 in use") << range(2, 5) << 1;
+    QTest::newRow("gap at page 4") << (range(1, 3) + range(5, 9)) << 3;
+    QTest::newRow("all 500 in use") << range(1, 500) << 500;
+}
+
+void TestReportSession::startPage() {
+    QFETCH(QList<int>, inUse);
+    QFETCH(int, expected);
+    Fixture f;
+    if (!inUse.isEmpty())
+        f.writeBook(bookWithPages(inUse));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    QCOMPARE(session.CurrentPage(), expected);
+    QVERIFY(f.prompter.messages.isEmpty());
+    QCOMPARE(session.grid().Rows(), 51);
+    QCOMPARE(session.grid().Cols(), 6);
+    QCOMPARE(session.grid().TextMatrix(0, 3), QStringLiteral("Quanity"));
+    QCOMPARE(session.grid().ColWidth(0), 0);
+    QCOMPARE(session.grid().ColAlignment(2), int(FlexGrid::AlignCenterCenter));
+    if (!inUse.isEmpty() && inUse.contains(expected)) {
+        QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Drug %1").arg(expected));
+        QCOMPARE(session.pharmacyText(), QStringLiteral("Pharmacy %1").arg(expected));
+    }
+    if (inUse.isEmpty()) {
+        QCOMPARE(session.pageDateText(), QStringLiteral("1899-12-30   00:00:00"));
+        QCOMPARE(QFileInfo(f.reportPath()).size(), 0); // created empty, not written
+    }
+}
+
+void TestReportSession::startRefusesWithoutMarker() {
+    Fixture f;
+    QFile::remove(f.dir.filePath(QStringLiteral("Files/1.ver")));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(!session.startUp());
+    QCOMPARE(f.prompter.messages, QStringList{Messages::incompatibleData()});
+    // Nothing was created: no report file, no lock.
+    QCOMPARE(QDir(f.dir.filePath(QStringLiteral("Files"))).entryList(QDir::Files), QStringList{});
+}
+
+void TestReportSession::startRefusesSecondCopy() {
+    Fixture f;
+    f.writeBook(bookWithPages({1}));
+    const QByteArray before = f.reportBytes();
+    ReportSession first(f.dir.path(), f.prompter);
+    QVERIFY(first.startUp());
+
+    ScriptedPrompter secondPrompter;
+    ReportSession second(f.dir.path(), secondPrompter);
+    QVERIFY(!second.startUp());
+    QCOMPARE(secondPrompter.messages, QStringList{Messages::alreadyRunning()});
+    QCOMPARE(f.reportBytes(), before);
+}
+
+void TestReportSession::startStopsOnUnreadableReport() {
+    Fixture f;
+    // A folder where the report file should be: it cannot be read, and the
+    // start-up must stop before anything could write over it.
+    QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("Files/Expire.Rpt")));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(!session.startUp());
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages.first().contains(QStringLiteral("Expire.Rpt")));
+    QVERIFY(QFileInfo(f.reportPath()).isDir());
+}
+
+void TestReportSession::caption() {
+    QCOMPARE(ReportSession::windowCaption(), QStringLiteral("Kestor Ex-Report  1    IV =  100"));
+}
+
+void TestReportSession::navigation() {
+    Fixture f;
+    f.writeBook(bookWithPages(range(1, 12)));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    QCOMPARE(session.CurrentPage(), 12);
+    session.nextPage(); // at the last page in use: nothing
+    QCOMPARE(session.CurrentPage(), 12);
+    for (int i = 0; i < 11; ++i)
+        session.previousPage();
+    QCOMPARE(session.CurrentPage(), 1);
+    session.previousPage();
+    QCOMPARE(session.CurrentPage(), 1);
+    session.nextPage();
+    QCOMPARE(session.CurrentPage(), 2);
+    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Drug 2"));
+
+    // A row deleted without a save comes back after moving away and back.
+    session.grid().setCurrentCell(1, 1);
+    f.prompter.answers = {true};
+    session.deleteCurrentRow();
+    QCOMPARE(session.grid().TextMatrix(1, 1), QString());
+    session.nextPage();
+    session.previousPage();
+    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Drug 2"));
+}
+
+void TestReportSession::newPage() {
+    Fixture f;
+    f.writeBook(bookWithPages(range(1, 4)));
+    const QByteArray before = f.reportBytes();
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.previousPage();
+    session.previousPage();
+    QCOMPARE(session.CurrentPage(), 2);
+
+    const double start = CurrentDateSerial();
+    session.newPage();
+    QCOMPARE(session.CurrentPage(), 5);
+    QCOMPARE(session.pharmacyText(), QStringLiteral("Pharmacy 4"));
+    QVERIFY(session.book()[5].PageDate >= start - 1.0 / 86400);
+    QCOMPARE(session.pageDateText(), PageDateText(session.book()[5].PageDate));
+    QCOMPARE(f.reportBytes(), before); // nothing written until a save
+
+    session.nextPage(); // the new page is still the first empty one
+    QCOMPARE(session.CurrentPage(), 5);
+    session.previousPage();
+    QCOMPARE(session.CurrentPage(), 4);
+    session.newPage(); // the same page again
+    QCOMPARE(session.CurrentPage(), 5);
+    QVERIFY(f.prompter.messages.isEmpty());
+}
+
+void TestReportSession::newPageWhenBookFull() {
+    Fixture f;
+    f.writeBook(bookWithPages(range(1, 500)));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.previousPage();
+    session.newPage();
+    QCOMPARE(f.prompter.messages, QStringList{Messages::bookFull()});
+    QCOMPARE(session.CurrentPage(), 499);
+    session.nextPage(); // no empty page: the button does nothing anywhere
+    QCOMPARE(session.CurrentPage(), 499);
+}
+
+void TestReportSession::addByHandRefusals_data() {
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("promptsShown");
+    const QString name = QStringLiteral("Panadol");
+    QTest::newRow("cancel at name") << QStringList{QString()} << Messages::nameTooShort() << 1;
+    QTest::newRow("3-letter name") << QStringList{QStringLiteral("abc")} << Messages::nameTooShort() << 1;
+    QTest::newRow("cancel at price") << QStringList{name, QString()} << Messages::badPrice() << 2;
+    QTest::newRow("letters as price")
+        << QStringList{name, QStringLiteral("abc")} << Messages::badPrice() << 2;
+    QTest::newRow("zero price") << QStringList{name, QStringLiteral("0")} << Messages::badPrice() << 2;
+    QTest::newRow("cancel at expiry")
+        << QStringList{name, QStringLiteral("5"), QString()} << Messages::badExpire() << 3;
+    QTest::newRow("6-char expiry") << QStringList{name, QStringLiteral("5"), QStringLiteral("6-2015")}
+                                   << Messages::badExpire() << 3;
+    QTest::newRow("cancel at quantity")
+        << QStringList{name, QStringLiteral("5"), QStringLiteral("06-2015"), QString()}
+        << Messages::badQuantity() << 4;
+}
+
+void TestReportSession::addByHandRefusals() {
+    QFETCH(QStringList, answers);
+    QFETCH(QString, message);
+    QFETCH(int, promptsShown);
+    Fixture f;
+    ExpirePages book = bookWithPages({1});
+    fillRow(book[1], 2, QStringLiteral("Second"));
+    f.writeBook(book);
+    const QByteArray before = f.reportBytes();
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    // An unsaved deletion in the grid stays as it is after a refusal.
+    session.grid().setCurrentCell(1, 1);
+    f.prompter.answers = {true};
+    session.deleteCurrentRow();
+
+    for (const QString& a : answers)
+        f.prompter.inputs.push_back(a);
+    session.addByHand();
+    QCOMPARE(f.prompter.messages, QStringList{message});
+    QCOMPARE(f.prompter.prompts.size(), promptsShown);
+    QCOMPARE(f.reportBytes(), before);
+    QVERIFY(session.book()[1].Names[3].isEmpty());
+    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Second"));
+    QCOMPARE(AddTarget.PageNo, 1);
+    QCOMPARE(AddTarget.RowNo, 3);
+}
+
+void TestReportSession::addByHandStores() {
+    Fixture f;
+    ExpirePages book;
+    fillRow(book[1], 1, QStringLiteral("One"));
+    fillRow(book[1], 2, QStringLiteral("Two"));
+    fillRow(book[1], 4, QStringLiteral("Four"));
+    f.writeBook(book);
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+
+    f.prompter.inputs = {QStringLiteral("   x"), QStringLiteral("12 pounds"), QStringLiteral("06-2015"),
+                         QStringLiteral("-5"), QString()};
+    session.addByHand();
+    QCOMPARE(f.prompter.messages, QStringList{});
+    QCOMPARE(f.prompter.prompts,
+             (QStringList{Messages::promptName(), Messages::promptPrice(), Messages::promptExpire(),
+                          Messages::promptQuantity(), Messages::promptCompany()}));
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QCOMPARE(stored[1].Names[3].text(), QStringLiteral("x"));
+    QCOMPARE(stored[1].Prices[3], 12.0f);
+    QCOMPARE(stored[1].Quantities[3], -5.0f);
+    QCOMPARE(stored[1].Expires[3].text(), QStringLiteral("06-2015"));
+    QCOMPARE(stored[1].Companies[3].text(), QString());
+    QCOMPARE(session.grid().TextMatrix(3, 1), QStringLiteral("x"));
+    QCOMPARE(session.grid().TextMatrix(3, 3), QStringLiteral("-5"));
+
+    // An expiry with a blank for the leading zero is stored in its plain form.
+    f.prompter.inputs = {QStringLiteral("Fifth"), QStringLiteral("3"), QStringLiteral(" 6-2016"),
+                         QStringLiteral("2"), QStringLiteral("  Acme  ")};
+    session.addByHand();
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QCOMPARE(stored[1].Names[5].text(), QStringLiteral("Fifth"));
+    QCOMPARE(stored[1].Expires[5].text(), QStringLiteral("06-2016"));
+    QCOMPARE(stored[1].Companies[5].text(), QStringLiteral("Acme"));
+}
+
+void TestReportSession::addByHandFullPage() {
+    Fixture f;
+    ExpirePages book;
+    for (int r = 1; r <= 50; ++r)
+        fillRow(book[1], r, QStringLiteral("Drug %1").arg(r));
+    f.writeBook(book);
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.addByHand();
+    QCOMPARE(f.prompter.messages, QStringList{Messages::pageFull()});
+    QVERIFY(f.prompter.prompts.isEmpty());
+    session.addFromDatabase([] { QFAIL("the search dialog must not open on a full page"); });
+    QCOMPARE(f.prompter.messages.size(), 2);
+}
+
+void TestReportSession::addByHandUnstorableText() {
+    Fixture f;
+    f.writeBook(bookWithPages({1}));
+    const QByteArray before = f.reportBytes();
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    // Greek letters have no place in the report file's code page.
+    f.prompter.inputs = {QStringLiteral("Ωμέγα tabs"), QStringLiteral("3"), QStringLiteral("06-2015"),
+                         QStringLiteral("2"), QStringLiteral("Acme")};
+    session.addByHand();
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages.first().contains(QStringLiteral("Ωμέγα")));
+    QCOMPARE(f.reportBytes(), before);
+    QVERIFY(session.book()[1].Names[2].isEmpty());
+}
+
+void TestReportSession::addByHandFailedSaveStoresNothing() {
+    Fixture f;
+    f.writeBook(bookWithPages({1}));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    // The report file's folder is gone: the save cannot be made.
+    QVERIFY(QDir(f.dir.filePath(QStringLiteral("Files"))).removeRecursively());
+
+    f.prompter.inputs = {QStringLiteral("Fifth"), QStringLiteral("3"), QStringLiteral("06-2016"),
+                         QStringLiteral("2"), QStringLiteral("Acme")};
+    session.addByHand();
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages.first().contains(QStringLiteral("Expire.Rpt")));
+    QVERIFY(session.book()[1].Names[2].isEmpty());
+    QCOMPARE(session.grid().TextMatrix(2, 1), QString());
+}
+
+void TestReportSession::editCell_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("cellAfter"); // empty: refused, cell unchanged
+    QTest::newRow("quantity 12.50") << 3 << QStringLiteral("12.50") << QStringLiteral("12.5");
+    QTest::newRow("quantity 0") << 3 << QStringLiteral("0") << QString();
+    QTest::newRow("quantity letters") << 3 << QStringLiteral("abc") << QString();
+    QTest::newRow("quantity cancel") << 3 << QString() << QString();
+    QTest::newRow("price 7 boxes") << 4 << QStringLiteral("7 boxes") << QStringLiteral("7");
+    QTest::newRow("price nothing") << 4 << QString() << QString();
+    QTest::newRow("expiry 6-2015") << 2 << QStringLiteral("6-2015") << QString();
+    QTest::newRow("expiry 07-2016") << 2 << QStringLiteral("07-2016") << QStringLiteral("07-2016");
+    QTest::newRow("expiry blank month") << 2 << QStringLiteral(" 7-2016") << QStringLiteral("07-2016");
+    QTest::newRow("name two letters") << 1 << QStringLiteral("ab") << QString();
+    QTest::newRow("name two letters in blanks") << 1 << QStringLiteral("  ab  ") << QString();
+    QTest::newRow("name three letters") << 1 << QStringLiteral("  abc ") << QStringLiteral("abc");
+    QTest::newRow("company two letters") << 5 << QStringLiteral("ab") << QString();
+    QTest::newRow("company arabic") << 5 << QStringLiteral(" شركة الدواء ") << QStringLiteral("شركة الدواء");
+}
+
+void TestReportSession::editCell() {
+    QFETCH(int, col);
+    QFETCH(QString, answer);
+    QFETCH(QString, cellAfter);
+    Fixture f;
+    ExpirePages book = bookWithPages({1});
+    fillRow(book[1], 2, QStringLiteral("Second"), 4, 3, QStringLiteral("01-2014"), QStringLiteral("Acme"));
+    f.writeBook(book);
+    const QByteArray before = f.reportBytes();
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    const QString old = session.grid().TextMatrix(2, col);
+    session.grid().setCurrentCell(2, col);
+    f.prompter.inputs = {answer};
+    session.editCurrentCell();
+    QCOMPARE(f.prompter.defaults, QStringList{old});
+    QCOMPARE(f.prompter.prompts, QStringList{QString()});
+    QVERIFY(f.prompter.messages.isEmpty());
+    if (cellAfter.isEmpty()) {
+        QCOMPARE(session.grid().TextMatrix(2, col), old);
+        QCOMPARE(f.reportBytes(), before);
+    } else {
+        QCOMPARE(session.grid().TextMatrix(2, col), cellAfter);
+        ExpirePages stored;
+        QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+        FlexGrid shown(51, 6);
+        ShowPage(shown, stored, 1);
+        QCOMPARE(shown.TextMatrix(2, col), cellAfter);
+    }
+}
+
+void TestReportSession::editEmptyRowAsksNothing() {
+    Fixture f;
+    f.writeBook(bookWithPages({1}));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.grid().setCurrentCell(5, 1);
+    session.editCurrentCell();
+    session.deleteCurrentRow();
+    QVERIFY(f.prompter.prompts.isEmpty());
+    QVERIFY(f.prompter.questions.isEmpty());
+}
+
+void TestReportSession::deleteRow() {
+    Fixture f;
+    ExpirePages book;
+    fillRow(book[1], 1, QStringLiteral("ABC"));
+    fillRow(book[1], 2, QStringLiteral("Second"));
+    fillRow(book[1], 3, QStringLiteral("Third"));
+    f.writeBook(book);
+    const QByteArray before = f.reportBytes();
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.grid().setCurrentCell(1, 3);
+
+    f.prompter.answers = {false};
+    session.deleteCurrentRow();
+    QCOMPARE(f.prompter.questions, QStringList{QStringLiteral("       ABC")});
+    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("ABC"));
+
+    f.prompter.answers = {true};
+    session.deleteCurrentRow();
+    QCOMPARE(session.grid().Rows(), 51);
+    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Second"));
+    QCOMPARE(session.grid().TextMatrix(2, 1), QStringLiteral("Third"));
+    QCOMPARE(session.grid().TextMatrix(3, 1), QString());
+    QCOMPARE(session.grid().TextMatrix(50, 1), QString());
+    QCOMPARE(f.reportBytes(), before); // a deletion alone writes nothing
+}
+
+void TestReportSession::deleteThenEditStoresDeletion() {
+    Fixture f;
+    ExpirePages book;
+    fillRow(book[1], 1, QStringLiteral("First"));
+    fillRow(book[1], 2, QStringLiteral("Second"));
+    f.writeBook(book);
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.grid().setCurrentCell(1, 1);
+    f.prompter.answers = {true};
+    session.deleteCurrentRow();
+    session.grid().setCurrentCell(1, 3);
+    f.prompter.inputs = {QStringLiteral("9")};
+    session.editCurrentCell();
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QCOMPARE(stored[1].Names[1].text(), QStringLiteral("Second"));
+    QCOMPARE(stored[1].Quantities[1], 9.0f);
+    QVERIFY(stored[1].Names[2].isEmpty());
+}
+
+void TestReportSession::savePharmacyName() {
+    Fixture f;
+    f.writeBook(bookWithPages({1}));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.setPharmacyText(QStringLiteral("  ABCDEFGHIJKLMNOPQRSTUVWXY"));
+    QVERIFY(session.savePage());
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    QVERIFY(f.prompter.messages.isEmpty());
+}
+
+void TestReportSession::saveFailureKeepsWork() {
+    Fixture f;
+    f.writeBook(bookWithPages({1}));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    // A folder that takes no new files: replace the report file's place with
+    // one the save cannot rename over (a non-empty folder).
+    QVERIFY(QFile::rename(f.reportPath(), f.reportPath() + QStringLiteral(".kept")));
+    QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("Files/Expire.Rpt/blocker")));
+
+    session.grid().setTextMatrix(1, 1, QStringLiteral("Renamed"));
+    QVERIFY(!session.savePage());
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Renamed"));
+    QCOMPARE(session.book()[1].Names[1].text(), QStringLiteral("Renamed"));
+
+    // Once the place is free again, saving again works.
+    QVERIFY(QDir(f.reportPath()).removeRecursively());
+    QVERIFY(session.savePage());
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QCOMPARE(stored[1].Names[1].text(), QStringLiteral("Renamed"));
+}
+
+void TestReportSession::sortMenus() {
+    Fixture f;
+    ExpirePages book;
+    fillRow(book[1], 1, QStringLiteral("Bravo"), 5, 2, QStringLiteral("03-2016"), QStringLiteral("Zed"));
+    fillRow(book[1], 2, QStringLiteral("alpha"), 50, 1, QStringLiteral("12-2014"), QStringLiteral("Acme"));
+    fillRow(book[1], 3, QStringLiteral("Charlie"), 7.5f, 30, QStringLiteral("01-2015"),
+            QStringLiteral("Mid"));
+    f.writeBook(book);
+    const QByteArray before = f.reportBytes();
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    auto column = [&](int col) {
+        QStringList out;
+        for (int r = 1; r <= 4; ++r)
+            out << session.grid().TextMatrix(r, col);
+        return out;
+    };
+    session.sortByTradeName(); // case told apart: upper case letters come first
+    QCOMPARE(column(1), (QStringList{QStringLiteral("Bravo"), QStringLiteral("Charlie"),
+                                     QStringLiteral("alpha"), QString()}));
+    session.sortByPrice();
+    QCOMPARE(column(4),
+             (QStringList{QStringLiteral("50"), QStringLiteral("7.5"), QStringLiteral("5"), QString()}));
+    session.sortByQuantity();
+    QCOMPARE(column(3),
+             (QStringList{QStringLiteral("30"), QStringLiteral("2"), QStringLiteral("1"), QString()}));
+    session.sortByCompany();
+    QCOMPARE(column(5),
+             (QStringList{QStringLiteral("Acme"), QStringLiteral("Mid"), QStringLiteral("Zed"), QString()}));
+    session.sortByExpire();
+    QCOMPARE(column(2), (QStringList{QStringLiteral("12-2014"), QStringLiteral("01-2015"),
+                                     QStringLiteral("03-2016"), QString()}));
+    QCOMPARE(session.grid().Cols(), 6);
+    QCOMPARE(f.reportBytes(), before); // sorting changes the grid only
+
+    session.nextPage(); // nothing after page 1 in use; go through a new page and back
+    session.newPage();
+    session.previousPage();
+    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Bravo"));
+}
+
+QTEST_GUILESS_MAIN(TestReportSession)
+#include "tst_reportsession.moc"
