@@ -8,7 +8,9 @@
 
 /// Decodes `size` bytes; NUL bytes become NUL characters.
 QString DecodeCp1256(const char* bytes, qsizetype size);
-inline QString DecodeCp1256(const QByteArray& bytes) { return DecodeCp1256(bytes.constData(), bytes.size()); }
+inline QString DecodeCp1256(const QByteArray& bytes) {
+    return DecodeCp1256(bytes.constData(), bytes.size());
+}
 
 /// The byte of one character, or -1 when code page 1256 cannot hold it.
 int Cp1256Byte(QChar c);

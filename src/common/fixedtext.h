@@ -11,8 +11,7 @@
 /// A fixed-width text field of a data file, kept as its code page 1256 bytes.
 /// A field never assigned holds NUL bytes; an assigned text is left-aligned,
 /// padded with spaces and cut at the width. Readers treat both paddings alike.
-template <std::size_t Width>
-struct FixedText {
+template <std::size_t Width> struct FixedText {
     static constexpr std::size_t width = Width;
     std::array<char, Width> bytes{};
 

@@ -64,8 +64,8 @@ QString SearchPriceText(float value) {
         return QStringLiteral("0");
     // Round to seven significant digits first, then lay the digits out without exponent.
     char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(value),
-                                 std::chars_format::scientific, 6);
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 6);
     std::string sci(buf, r.ptr);
     const auto e = sci.find('e');
     const int exponent = std::stoi(sci.substr(e + 1));
