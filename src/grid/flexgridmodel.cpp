@@ -1,0 +1,206 @@
+#include "flexgridmodel.h"
+
+#include "flexgrid.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPalette>
+#include <QTableView>
+
+#include <cmath>
+
+namespace {
+
+// The grid's alignment codes: 0..8 are left/centre/right, each top/centre/
+// bottom; anything else is the default, left and vertically centred. Qt
+// mirrors left and right itself in a right-to-left view.
+Qt::Alignment CellAlignment(int code) {
+    if (code < 0 || code > 8)
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    static constexpr Qt::AlignmentFlag horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static constexpr Qt::AlignmentFlag vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return horizontal[code / 3] | vertical[code % 3];
+}
+
+} // namespace
+
+FlexGridModel::FlexGridModel(FlexGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid), rows_(grid.Rows() - 1), cols_(grid.Cols()) {
+    connect(&grid_, &FlexGrid::layoutReset, this, &FlexGridModel::resetFromGrid);
+    connect(&grid_, &FlexGrid::cellChanged, this, &FlexGridModel::onCellChanged);
+    connect(&grid_, &FlexGrid::columnFormatChanged, this, &FlexGridModel::onColumnFormatChanged);
+    // A grid that goes away takes its model's content with it.
+    connect(&grid_, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        rows_ = 0;
+        cols_ = 0;
+        endResetModel();
+    });
+}
+
+int FlexGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int FlexGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cols_;
+}
+
+QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int row = index.row() + 1;
+    const int col = index.column();
+    const bool fixed = col == 0;
+    switch (role) {
+    case Qt::DisplayRole:
+        return grid_.TextMatrix(row, col);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(CellAlignment(grid_.ColAlignment(col)));
+    case Qt::FontRole:
+        return font_ ? QVariant(*font_) : QVariant();
+    case Qt::ForegroundRole: {
+        const QColor& color = fixed ? fixedForeground_ : foreground_;
+        return color.isValid() ? QVariant(color) : QVariant();
+    }
+    case Qt::BackgroundRole: {
+        if (!fixed)
+            return background_.isValid() ? QVariant(background_) : QVariant();
+        return fixedBackground_.isValid() ? fixedBackground_
+                                          : QGuiApplication::palette().color(QPalette::Button);
+    }
+    default:
+        return {};
+    }
+}
+
+QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (section < 0 || section >= cols_)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return grid_.TextMatrix(0, section);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Qt::FontRole:
+        return font_ ? QVariant(*font_) : QVariant();
+    default:
+        return {};
+    }
+}
+
+// Cells are changed through the program's own prompts, never edited in place.
+Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+QPoint FlexGridModel::gridCell(const QModelIndex& index) const {
+    if (!index.isValid() || index.model() != this)
+        return {-1, -1};
+    return {index.column(), index.row() + 1};
+}
+
+QModelIndex FlexGridModel::indexOfCell(int row, int col) const {
+    if (row < 1 || row > rows_ || col < 0 || col >= cols_)
+        return {};
+    return index(row - 1, col);
+}
+
+void FlexGridModel::setCellFont(const QFont& font) {
+    font_ = font;
+    styleChanged();
+    if (cols_ > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+}
+
+void FlexGridModel::setCellForeground(const QColor& color) {
+    foreground_ = color;
+    styleChanged();
+}
+
+void FlexGridModel::setCellBackground(const QColor& color) {
+    background_ = color;
+    styleChanged();
+}
+
+void FlexGridModel::setFixedForeground(const QColor& color) {
+    fixedForeground_ = color;
+    styleChanged();
+}
+
+void FlexGridModel::setFixedBackground(const QColor& color) {
+    fixedBackground_ = color;
+    styleChanged();
+}
+
+void FlexGridModel::styleChanged() {
+    if (rows_ > 0 && cols_ > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1),
+                           {Qt::FontRole, Qt::ForegroundRole, Qt::BackgroundRole});
+}
+
+void FlexGridModel::resetFromGrid() {
+    beginResetModel();
+    rows_ = grid_.Rows() - 1;
+    cols_ = grid_.Cols();
+    endResetModel();
+}
+
+void FlexGridModel::onCellChanged(int row, int col) {
+    if (col < 0 || col >= cols_)
+        return;
+    if (row == 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
+    else if (row <= rows_)
+        Q_EMIT dataChanged(index(row - 1, col), index(row - 1, col), {Qt::DisplayRole});
+}
+
+void FlexGridModel::onColumnFormatChanged(int col) {
+    if (col < 0 || col >= cols_ || rows_ == 0)
+        return;
+    Q_EMIT dataChanged(index(0, col), index(rows_ - 1, col), {Qt::TextAlignmentRole});
+}
+
+int GridUnitsToPixels(int units, int logicalDpi) {
+    return static_cast<int>(std::lround(static_cast<double>(units) * logicalDpi / 1440.0));
+}
+
+void ApplyColumnWidths(QTableView* view, const FlexGrid& grid) {
+    if (!view)
+        return;
+    const int dpi = view->logicalDpiX();
+    QHeaderView* header = view->horizontalHeader();
+    for (int col = 0; col < grid.Cols() && col < header->count(); ++col) {
+        const int width = grid.ColWidth(col);
+        view->setColumnHidden(col, width == 0);
+        if (width > 0)
+            view->setColumnWidth(col, GridUnitsToPixels(width, dpi));
+        else if (width < 0)
+            view->setColumnWidth(col, header->defaultSectionSize());
+    }
+}
+
+bool SetCurrentCellFromIndex(FlexGrid& grid, const QModelIndex& index) {
+    if (!index.isValid())
+        return false;
+    grid.setCurrentCell(index.row() + 1, index.column());
+    return true;
+}
+
+void FollowGridLayout(QTableView* view, FlexGrid& grid) {
+    if (!view)
+        return;
+    const auto apply = [view, &grid] {
+        ApplyColumnWidths(view, grid);
+    };
+    QObject::connect(&grid, &FlexGrid::layoutReset, view, apply);
+    QObject::connect(&grid, &FlexGrid::columnFormatChanged, view, apply);
+    QObject::connect(&grid, &FlexGrid::visibilityChanged, view, &QWidget::setVisible);
+    apply();
+    if (!grid.Visible())
+        view->setVisible(false);
+}

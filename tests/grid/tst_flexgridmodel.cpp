@@ -1,0 +1,179 @@
+#include "grid/flexgrid.h"
+#include "grid/flexgridmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+class TestFlexGridModel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Every grid operation, watched by Qt's model checker, which fails the
+    // test on any inconsistency between the model's signals and its answers.
+    void followsEveryGridOperation() {
+        FlexGrid grid(51, 6);
+        FlexGridModel model(grid);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.rowCount(), 50);
+        QCOMPARE(model.columnCount(), 6);
+
+        grid.setTextMatrix(0, 1, u"Name"_qs);
+        grid.setTextMatrix(2, 1, u"b"_qs);
+        grid.setTextMatrix(1, 1, u"a"_qs);
+        grid.setRows(1);
+        QCOMPARE(model.rowCount(), 0);
+        grid.setRows(51);
+        grid.setCols(7);
+        QCOMPARE(model.columnCount(), 7);
+        grid.setCols(6);
+        grid.AddItem(QString(), 1);
+        grid.RemoveItem(3);
+        grid.setCol(1);
+        grid.setSort(FlexGrid::SortGenericDescending);
+        grid.setDataRows({{u"1"_qs, u"x"_qs}, {u"2"_qs, u"y"_qs}});
+        QCOMPARE(model.rowCount(), 2);
+        grid.setColAlignment(2, 4);
+        grid.setVisible(false);
+        grid.setDataRows({});
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    void showsTextsHeaderAndAlignment() {
+        FlexGrid grid(3, 4);
+        grid.setTextMatrix(0, 2, u"Expire"_qs);
+        grid.setTextMatrix(1, 0, u"17"_qs);
+        grid.setTextMatrix(2, 3, u"\u0628\u0627\u064a\u0631"_qs);
+        grid.setColAlignment(2, FlexGrid::AlignCenterCenter);
+        FlexGridModel model(grid);
+
+        QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), u"Expire"_qs);
+        QCOMPARE(model.index(0, 0).data().toString(), u"17"_qs);
+        QCOMPARE(model.index(1, 3).data().toString(), u"\u0628\u0627\u064a\u0631"_qs);
+        QCOMPARE(model.index(0, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(model.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    void cellChangesReachTheView() {
+        FlexGrid grid(51, 6);
+        FlexGridModel model(grid);
+        QSignalSpy data(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy header(&model, &QAbstractItemModel::headerDataChanged);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        grid.setTextMatrix(50, 5, u"co"_qs);
+        QCOMPARE(data.count(), 1);
+        QCOMPARE(data.at(0).at(0).toModelIndex(), model.index(49, 5));
+        grid.setTextMatrix(0, 3, u"Quanity"_qs);
+        QCOMPARE(header.count(), 1);
+        QCOMPARE(header.at(0).at(1).toInt(), 3);
+        QCOMPARE(reset.count(), 0);
+        grid.RemoveItem(1);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(model.index(48, 5).data().toString(), u"co"_qs);
+    }
+
+    void coloursAndFontForDataCells() {
+        FlexGrid grid(3, 3);
+        FlexGridModel model(grid);
+        QVERIFY(!model.index(0, 1).data(Qt::ForegroundRole).isValid());
+        const QColor text(0, 64, 0);
+        const QColor back(255, 255, 192);
+        QFont font(u"Arabic Transparent"_qs, 12);
+        font.setBold(true);
+        QSignalSpy data(&model, &QAbstractItemModel::dataChanged);
+        model.setCellForeground(text);
+        model.setCellBackground(back);
+        model.setCellFont(font);
+        QCOMPARE(data.count(), 3);
+        QCOMPARE(model.index(1, 2).data(Qt::ForegroundRole).value<QColor>(), text);
+        QCOMPARE(model.index(1, 2).data(Qt::BackgroundRole).value<QColor>(), back);
+        QCOMPARE(model.index(1, 2).data(Qt::FontRole).value<QFont>(), font);
+        QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>(), font);
+        // The fixed column keeps its own look.
+        QVERIFY(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>() != back);
+        model.setFixedBackground(Qt::gray);
+        QCOMPARE(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::gray));
+    }
+
+    void indexesMapToGridCells() {
+        FlexGrid grid(4, 3);
+        FlexGridModel model(grid);
+        QCOMPARE(model.gridCell(model.index(2, 1)), QPoint(1, 3));
+        QCOMPARE(model.gridCell(QModelIndex()), QPoint(-1, -1));
+        QCOMPARE(model.indexOfCell(3, 2), model.index(2, 2));
+        QVERIFY(!model.indexOfCell(0, 1).isValid());
+        QVERIFY(!model.indexOfCell(4, 1).isValid());
+        QVERIFY(SetCurrentCellFromIndex(grid, model.index(2, 2)));
+        QCOMPARE(grid.Row(), 3);
+        QCOMPARE(grid.Col(), 2);
+        QVERIFY(!SetCurrentCellFromIndex(grid, QModelIndex()));
+        QCOMPARE(grid.Row(), 3);
+    }
+
+    void clickInTheViewSetsTheCurrentCell() {
+        FlexGrid grid(6, 4);
+        FlexGridModel model(grid);
+        QTableView view;
+        view.setModel(&model);
+        QObject::connect(&view, &QTableView::clicked, &grid,
+                         [&grid](const QModelIndex& index) { SetCurrentCellFromIndex(grid, index); });
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QModelIndex target = model.indexOfCell(4, 2);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(target).center());
+        QCOMPARE(grid.Row(), 4);
+        QCOMPARE(grid.Col(), 2);
+    }
+
+    void widthsInLayoutUnits() {
+        QCOMPARE(GridUnitsToPixels(1440, 96), 96);
+        QCOMPARE(GridUnitsToPixels(4000, 96), 267);
+        QCOMPARE(GridUnitsToPixels(0, 96), 0);
+        QCOMPARE(GridUnitsToPixels(1440, 120), 120);
+
+        FlexGrid grid(3, 4);
+        FlexGridModel model(grid);
+        QTableView view;
+        view.setModel(&model);
+        grid.setColWidth(0, 0);
+        grid.setColWidth(1, 4000);
+        grid.setColWidth(2, 1440);
+        FollowGridLayout(&view, grid);
+        const int dpi = view.logicalDpiX();
+        QVERIFY(view.isColumnHidden(0));
+        QCOMPARE(view.columnWidth(1), GridUnitsToPixels(4000, dpi));
+        QCOMPARE(view.columnWidth(2), GridUnitsToPixels(1440, dpi));
+        QVERIFY(!view.isColumnHidden(3));
+
+        // A reset of the model keeps the widths, and later changes follow.
+        grid.setRows(1);
+        grid.setRows(51);
+        QVERIFY(view.isColumnHidden(0));
+        QCOMPARE(view.columnWidth(1), GridUnitsToPixels(4000, dpi));
+        grid.setColWidth(0, 720);
+        QVERIFY(!view.isColumnHidden(0));
+        QCOMPARE(view.columnWidth(0), GridUnitsToPixels(720, dpi));
+    }
+
+    void viewHiddenWhileGridInvisible() {
+        FlexGrid grid(3, 3);
+        FlexGridModel model(grid);
+        QTableView view;
+        view.setModel(&model);
+        view.show();
+        FollowGridLayout(&view, grid);
+        grid.setVisible(false);
+        QVERIFY(view.isHidden());
+        grid.setTextMatrix(1, 1, u"kept"_qs);
+        grid.setVisible(true);
+        QVERIFY(!view.isHidden());
+        QCOMPARE(model.indexOfCell(1, 1).data().toString(), u"kept"_qs);
+    }
+};
+
+QTEST_MAIN(TestFlexGridModel)
+#include "tst_flexgridmodel.moc"
