@@ -1,0 +1,352 @@
+#include "common/dateserial.h"
+#include "grid/flexgrid.h"
+#include "store/pagegrid.h"
+#include "storetestsupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+
+using namespace storetest;
+
+namespace {
+
+void setTitles(FlexGrid& grid) {
+    const QStringList titles = {QString(),
+                                QStringLiteral("Name"),
+                                QStringLiteral("Expire"),
+                                QStringLiteral("Quanity"),
+                                QStringLiteral("Price"),
+                                QStringLiteral("Company")};
+    for (int c = 0; c < 6; ++c)
+        grid.setTextMatrix(0, c, titles[c]);
+}
+
+} // namespace
+
+class TestPageGrid : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void emptyPageShowsEmptyCells();
+    void numberCells_data();
+    void numberCells();
+    void textCells();
+    void headerTexts();
+    void storeAfterShowRoundsNumbersOnly();
+    void storeCells_data();
+    void storeCells();
+    void storeTakesOnlyTheGridsRows();
+    void failedSaveKeepsGridRowsInPage();
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+void TestPageGrid::init() {
+    QVERIFY(dir_.isValid());
+    path_ = dir_.filePath(QStringLiteral("Expire.Rpt"));
+    QFile::remove(path_);
+}
+
+void TestPageGrid::emptyPageShowsEmptyCells() {
+    FlexGrid grid(51, 6);
+    setTitles(grid);
+    grid.setRows(30);
+    for (int r = 1; r < 30; ++r)
+        for (int c = 0; c < 6; ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("old"));
+
+    const ExpirePages book;
+    const PageHeaderTexts header = ShowPage(grid, book, 250);
+    QCOMPARE(grid.Rows(), 51);
+    QCOMPARE(grid.Cols(), 6);
+    QCOMPARE(grid.TextMatrix(0, 2), QStringLiteral("Expire"));
+    for (int r = 1; r <= 50; ++r)
+        for (int c = 0; c < 6; ++c)
+            QVERIFY2(grid.TextMatrix(r, c).isEmpty(), qPrintable(QStringLiteral("cell %1,%2").arg(r).arg(c)));
+    QCOMPARE(header.pharmacyName, QString());
+    QCOMPARE(header.dateText, QStringLiteral("1899-12-30   00:00:00"));
+}
+
+void TestPageGrid::numberCells_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("0 is empty") << 0.0f << QString();
+    QTest::newRow("0.004 rounds to 0, empty") << 0.004f << QString();
+    QTest::newRow("-0.001 is not -0") << -0.001f << QString();
+    QTest::newRow("3") << 3.0f << QStringLiteral("3");
+    QTest::newRow("7") << 7.0f << QStringLiteral("7");
+    QTest::newRow("12.5") << 12.5f << QStringLiteral("12.5");
+    QTest::newRow("12.345") << 12.345f << QStringLiteral("12.35");
+    QTest::newRow("2.125 half to even") << 2.125f << QStringLiteral("2.12");
+    QTest::newRow("0.006 shows 0.01") << 0.006f << QStringLiteral("0.01");
+    QTest::newRow("negative") << -4.25f << QStringLiteral("-4.25");
+    QTest::newRow("large") << 1234567.0f << QStringLiteral("1234567");
+}
+
+void TestPageGrid::numberCells() {
+    QFETCH(float, value);
+    QFETCH(QString, shown);
+    ExpirePages book;
+    book[9].Quantities[4] = value;
+    book[9].Prices[5] = value;
+    FlexGrid grid(51, 6);
+    setTitles(grid);
+    ShowPage(grid, book, 9);
+    QCOMPARE(grid.TextMatrix(4, ColQuantity), shown);
+    QCOMPARE(grid.TextMatrix(5, ColPrice), shown);
+    QCOMPARE(grid.TextMatrix(4, ColPrice), QString());
+}
+
+void TestPageGrid::textCells() {
+    ExpirePages book;
+    ExpirePage& page = book[1];
+    page.Names[1].assign(u"  Panadol 500  ");
+    page.Expires[1].assign(u"06-2015");
+    page.Companies[1].assign(u"شركة الدواء");
+    page.Names[2].assign(u"0");     // a name "0" stays
+    page.Expires[2].assign(u"0");   // an expiry "0" shows empty
+    page.Companies[2].assign(u"0"); // a company "0" stays
+    page.Expires[3].bytes = {' ', '0', 0, 0, 0, 0, 0};
+    page.Names[50].bytes.fill('\0');
+    page.Names[50].bytes[0] = 'Z';
+    page.Names[0].assign(u"never shown");
+
+    FlexGrid grid(51, 6);
+    setTitles(grid);
+    ShowPage(grid, book, 1);
+    QCOMPARE(grid.TextMatrix(1, ColName), QStringLiteral("Panadol 500"));
+    QCOMPARE(grid.TextMatrix(1, ColExpire), QStringLiteral("06-2015"));
+    QCOMPARE(grid.TextMatrix(1, ColCompany), QStringLiteral("شركة الدواء"));
+    QCOMPARE(grid.TextMatrix(2, ColName), QStringLiteral("0"));
+    QCOMPARE(grid.TextMatrix(2, ColExpire), QString());
+    QCOMPARE(grid.TextMatrix(2, ColCompany), QStringLiteral("0"));
+    QCOMPARE(grid.TextMatrix(3, ColExpire), QString());
+    QCOMPARE(grid.TextMatrix(50, ColName), QStringLiteral("Z"));
+    QCOMPARE(grid.TextMatrix(0, ColName), QStringLiteral("Name"));
+}
+
+void TestPageGrid::headerTexts() {
+    ExpirePages book;
+    book[2].PharmacyName.assign(u" صيدلية النور");
+    book[2].PageDate = DateSerialFromDateTime(QDateTime(QDate(2016, 3, 3), QTime(9, 5, 7)));
+    FlexGrid grid(51, 6);
+    setTitles(grid);
+    const PageHeaderTexts header = ShowPage(grid, book, 2);
+    QCOMPARE(header.pharmacyName, QStringLiteral("صيدلية النور"));
+    QCOMPARE(header.dateText, QStringLiteral("2016-03-03   09:05:07"));
+}
+
+// Show then store leaves texts as they were and rounds the numbers to what
+// the grid showed; the page fields, index 0 and other pages stay as they were.
+void TestPageGrid::storeAfterShowRoundsNumbersOnly() {
+    ExpirePages book = sampleBook(5);
+    ExpirePage& page = book[3];
+    page.Prices[1] = 12.345f;
+    page.Quantities[1] = 2.125f;
+    page.Prices[2] = 0.004f;
+    page.Names[2].bytes.fill('\0');
+    page.Names[2].bytes[0] = 'N'; // NUL padded from an old file
+    page.Names[0].assign(u"index zero");
+    page.Prices[0] = 99.999f;
+    const ExpirePage before = page;
+    const QByteArray otherPage = [&] {
+        QByteArray r(ExpirePages::RecordSize, '\0');
+        EncodeExpirePage(book[73], r.data());
+        return r;
+    }();
+
+    FlexGrid grid(51, 6);
+    setTitles(grid);
+    ShowPage(grid, book, 3);
+    const FileResult saved = StoreGridInPage(grid, book, 3, path_);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+
+    QCOMPARE(page.Prices[1], 12.35f);
+    QCOMPARE(page.Quantities[1], 2.12f);
+    QCOMPARE(page.Prices[2], 0.0f);
+    for (std::size_t r = 1; r <= 50; ++r) {
+        QCOMPARE(page.Names[r].text(), before.Names[r].text());
+        QCOMPARE(page.Expires[r].text(), before.Expires[r].text());
+        QCOMPARE(page.Companies[r].text(), before.Companies[r].text());
+    }
+    QCOMPARE(page.Quantities[7], before.Quantities[7]);
+    QCOMPARE(page.Names[0], before.Names[0]);
+    QCOMPARE(page.Prices[0], 99.999f);
+    QCOMPARE(page.PharmacyName, before.PharmacyName);
+    QCOMPARE(page.PageDate, before.PageDate);
+    QByteArray r(ExpirePages::RecordSize, '\0');
+    EncodeExpirePage(book[73], r.data());
+    QVERIFY(r == otherPage);
+
+    // The whole book went to the file.
+    QVERIFY(readAll(path_) == bookImage(book));
+}
+
+void TestPageGrid::storeCells_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expire");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("storedExpire");
+    QTest::addColumn<float>("storedQuantity");
+    QTest::addColumn<float>("storedPrice");
+    QTest::addColumn<QString>("storedCompany");
+
+    const QString name150 = QString(100, u'a') + QString(50, u'b');
+    QTest::newRow("plain") << "Panadol"
+                           << "06-2015"
+                           << "3"
+                           << "12.5"
+                           << "GSK"
+                           << "Panadol"
+                           << "06-2015" << 3.0f << 12.5f << "GSK";
+    QTest::newRow("150-char name cut to 100")
+        << name150 << ""
+        << ""
+        << "" << name150 << QString(100, u'a') << "" << 0.0f << 0.0f << QString(100, u'a');
+    QTest::newRow("price not a number") << "X"
+                                        << ""
+                                        << "2"
+                                        << "abc"
+                                        << ""
+                                        << "X"
+                                        << "" << 2.0f << 0.0f << "";
+    QTest::newRow("leading number") << "X"
+                                    << ""
+                                    << "5 boxes"
+                                    << "12abc"
+                                    << ""
+                                    << "X"
+                                    << "" << 5.0f << 12.0f << "";
+    QTest::newRow("spaces cleaned, expiry cut to 7") << "  Brufen  "
+                                                     << " 06-2015 x"
+                                                     << " 1.5 "
+                                                     << "-3.25"
+                                                     << " Abbott "
+                                                     << "Brufen"
+                                                     << "06-2015" << 1.5f << -3.25f << "Abbott";
+    QTest::newRow("empty row") << ""
+                               << ""
+                               << ""
+                               << ""
+                               << ""
+                               << ""
+                               << "" << 0.0f << 0.0f << "";
+    QTest::newRow("beyond single range")
+        << "X"
+        << ""
+        << "-1e39"
+        << "1e300"
+        << ""
+        << "X"
+        << "" << -std::numeric_limits<float>::max() << std::numeric_limits<float>::max() << "";
+    QTest::newRow("Arabic name") << "باراسيتامول"
+                                 << "01-2020"
+                                 << "1"
+                                 << "7"
+                                 << "فاركو"
+                                 << "باراسيتامول"
+                                 << "01-2020" << 1.0f << 7.0f << "فاركو";
+    QTest::newRow("not in code page") << QStringLiteral("Drug \u2713") << ""
+                                      << ""
+                                      << ""
+                                      << ""
+                                      << "Drug ?"
+                                      << "" << 0.0f << 0.0f << "";
+}
+
+void TestPageGrid::storeCells() {
+    QFETCH(QString, name);
+    QFETCH(QString, expire);
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    QFETCH(QString, company);
+
+    ExpirePages book;
+    ExpirePage& page = book[12];
+    page.Names[6].assign(u"previous");
+    page.Prices[6] = 55;
+    page.Quantities[6] = 66;
+    FlexGrid grid(51, 6);
+    setTitles(grid);
+    ShowPage(grid, book, 12);
+    grid.setTextMatrix(6, ColName, name);
+    grid.setTextMatrix(6, ColExpire, expire);
+    grid.setTextMatrix(6, ColQuantity, quantity);
+    grid.setTextMatrix(6, ColPrice, price);
+    grid.setTextMatrix(6, ColCompany, company);
+    QVERIFY(StoreGridInPage(grid, book, 12, path_).ok);
+
+    QTEST(page.Names[6].text(), "storedName");
+    QTEST(page.Expires[6].text(), "storedExpire");
+    QTEST(page.Quantities[6], "storedQuantity");
+    QTEST(page.Prices[6], "storedPrice");
+    QTEST(page.Companies[6].text(), "storedCompany");
+
+    ExpirePages reread;
+    QVERIFY(LoadExpirePages(path_, reread).ok);
+    QTEST(reread[12].Names[6].text(), "storedName");
+    QTEST(reread[12].Prices[6], "storedPrice");
+}
+
+// Only grid rows 1..Rows-1 reach the page, and never more than its 50 rows.
+void TestPageGrid::storeTakesOnlyTheGridsRows() {
+    ExpirePages book;
+    for (std::size_t r = 1; r <= 50; ++r)
+        book[4].Names[r].assign(QStringLiteral("kept %1").arg(r));
+
+    FlexGrid small(51, 6);
+    small.setRows(11);
+    for (int r = 1; r < 11; ++r)
+        small.setTextMatrix(r, ColName, QStringLiteral("new %1").arg(r));
+    QVERIFY(StoreGridInPage(small, book, 4, path_).ok);
+    QCOMPARE(book[4].Names[10].text(), QStringLiteral("new 10"));
+    QCOMPARE(book[4].Names[11].text(), QStringLiteral("kept 11"));
+
+    FlexGrid large(51, 6);
+    large.setRows(60);
+    for (int r = 1; r < 60; ++r)
+        large.setTextMatrix(r, ColName, QStringLiteral("row %1").arg(r));
+    QVERIFY(StoreGridInPage(large, book, 4, path_).ok);
+    QCOMPARE(book[4].Names[50].text(), QStringLiteral("row 50"));
+    QCOMPARE(book[5].Names[1].text(), QString());
+}
+
+// A save that fails leaves the grid's rows in the page, so a later save can
+// still write them, and tells the caller in Arabic.
+void TestPageGrid::failedSaveKeepsGridRowsInPage() {
+    const QString folder = dir_.filePath(QStringLiteral("Files"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Expire.Rpt");
+    ExpirePages book;
+    QVERIFY(LoadExpirePages(path, book).ok);
+    FlexGrid grid(51, 6);
+    setTitles(grid);
+    ShowPage(grid, book, 1);
+    grid.setTextMatrix(1, ColName, QStringLiteral("Panadol"));
+    grid.setTextMatrix(1, ColPrice, QStringLiteral("12.5"));
+    QVERIFY(QDir(folder).removeRecursively());
+
+    const FileResult saved = StoreGridInPage(grid, book, 1, path);
+    QVERIFY(!saved.ok);
+    QVERIFY(saved.error.contains(QStringLiteral("تعذر حفظ الملف")));
+    QCOMPARE(book[1].Names[1].text(), QStringLiteral("Panadol"));
+    QCOMPARE(book[1].Prices[1], 12.5f);
+    QVERIFY(!QFileInfo::exists(folder));
+
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(SaveExpirePages(path, book).ok);
+    ExpirePages reread;
+    QVERIFY(LoadExpirePages(path, reread).ok);
+    QCOMPARE(reread[1].Names[1].text(), QStringLiteral("Panadol"));
+}
+
+QTEST_GUILESS_MAIN(TestPageGrid)
+#include "tst_pagegrid.moc"
