@@ -1,0 +1,75 @@
+#include "printing/cupsqueue.h"
+
+#include <cups/cups.h>
+
+#include <QByteArray>
+
+namespace {
+
+struct DestName {
+    QByteArray name;
+    QByteArray instance;
+};
+
+DestName SplitDeviceName(const QString& deviceName) {
+    const qsizetype slash = deviceName.indexOf(u'/');
+    if (slash < 0)
+        return {deviceName.toUtf8(), {}};
+    return {deviceName.left(slash).toUtf8(), deviceName.mid(slash + 1).toUtf8()};
+}
+
+QString DestOption(const cups_dest_t* dest, const char* name) {
+    return QString::fromUtf8(cupsGetOption(name, dest->num_options, dest->options));
+}
+
+// The free-text state message is not among a destination's options; ask for it.
+QString StateMessage(const cups_dest_t* dest) {
+    const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+    if (!uri)
+        return {};
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-state-message");
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QString message;
+    if (response) {
+        if (ipp_attribute_t* attr = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+            message = QString::fromUtf8(ippGetString(attr, 0, nullptr));
+        ippDelete(response);
+    }
+    return message;
+}
+
+} // namespace
+
+CupsQueueState ReadCupsQueueState(const QString& deviceName) {
+    const DestName name = SplitDeviceName(deviceName);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(),
+                                         name.instance.isEmpty() ? nullptr : name.instance.constData());
+    CupsQueueState state;
+    if (!dest)
+        return state;
+    state.found = true;
+    state.accepting = DestOption(dest, "printer-is-accepting-jobs") != QStringLiteral("false");
+    state.stopped = DestOption(dest, "printer-state").toInt() == IPP_PSTATE_STOPPED;
+    if (state.stopped) {
+        state.reason = StateMessage(dest);
+        if (state.reason.isEmpty())
+            state.reason = DestOption(dest, "printer-state-reasons");
+    }
+    cupsFreeDests(1, dest);
+    return state;
+}
+
+QString SubmitPdfToCups(const QString& deviceName, const QString& pdfPath, const QString& title) {
+    const DestName name = SplitDeviceName(deviceName);
+    const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.name.constData(),
+                                   pdfPath.toLocal8Bit().constData(), title.toUtf8().constData(), 0, nullptr);
+    if (job > 0)
+        return {};
+    QString error = QString::fromUtf8(cupsLastErrorString());
+    if (error.isEmpty())
+        error = QStringLiteral("Unknown printing error");
+    return error;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+/// What the print server says about one of its queues.
+struct CupsQueueState {
+    bool found = false;     ///< the server knows the queue
+    bool accepting = false; ///< it takes new jobs
+    bool stopped = false;   ///< it holds its jobs instead of printing them
+    QString reason;         ///< the server's words on why it is stopped, if any
+};
+
+/// Asks the print server about the queue with this device name ("name" or
+/// "name/instance").
+CupsQueueState ReadCupsQueueState(const QString& deviceName);
+
+/// Hands a PDF file to a queue as one job. Empty on success, else the
+/// server's own description of the failure.
+QString SubmitPdfToCups(const QString& deviceName, const QString& pdfPath, const QString& title);

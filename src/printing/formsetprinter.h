@@ -1,0 +1,44 @@
+#pragma once
+
+#include "printing/reportprinting.h"
+
+#include <QDialog>
+
+class PrinterService;
+class QListWidget;
+
+/// The printer choice window: lists the installed printers, and the first
+/// change of the selected entry, by mouse or by arrow key, makes that printer
+/// current and closes the window. Its close box chooses nothing. It hands
+/// nothing back: the choice lives in the printer service.
+class Formsetprinter : public QDialog {
+    Q_OBJECT
+public:
+    /// Fills the list at once. `showMessage` shows the refusal of a printer;
+    /// when empty, a plain message box is used.
+    Formsetprinter(PrinterService& printers, ShowMessageFn showMessage, QWidget* parent = nullptr);
+
+    /// The list of printers.
+    QListWidget* List1() const { return list_; }
+
+    /// The window's outer size in layout units of 1/1440 inch.
+    static constexpr int OuterWidthTwips = 8415;
+    static constexpr int OuterHeightTwips = 3675;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void chooseSelected();
+    int pixels(int twips) const;
+    void applyOuterSize();
+
+    PrinterService& printers_;
+    ShowMessageFn showMessage_;
+    QListWidget* list_;
+    bool choosing_ = false;
+};
+
+/// A message box with the text and an OK button only, no icon, titled with the
+/// application's name.
+ShowMessageFn PlainMessageBox(QWidget* parent);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "printing/reportprinting.h"
+
+class FlexGrid;
+class PrinterService;
+class QWidget;
+struct ExpirePage;
+
+/// The print command: refuses when the report grid holds an expiry that is
+/// not a valid month (nothing else happens then), else lets the user choose
+/// the printer and prints the stored page, whatever the window's outcome.
+/// False when nothing was handed to a printer.
+bool RunPrintCommand(const FlexGrid& grid, const ExpirePage& storedPage, PrinterService& printers,
+                     QWidget* parent, const ShowMessageFn& showMessage);

@@ -1,0 +1,44 @@
+#include "printing/printerservice.h"
+
+namespace {
+
+// Only the space character is trimmed: a tab or line break is part of the name.
+QString TrimSpaces(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == u' ')
+        ++begin;
+    while (end > begin && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+} // namespace
+
+bool FillPrinterList(QStringList& list, PrinterService& service) {
+    list.clear();
+    const std::optional<QStringList> names = service.deviceNames();
+    if (!names)
+        return false;
+    if (names->isEmpty())
+        list.append(QString::fromUtf16(NoPrinterEntry));
+    else
+        list.append(*names);
+    return true;
+}
+
+bool SelectPrinter(const QString& name, PrinterService& service) {
+    const QString wanted = TrimSpaces(name);
+    const std::optional<QString> current = service.currentPrinterName();
+    if (!current)
+        return false;
+    if (wanted == *current)
+        return true;
+    const std::optional<QStringList> names = service.deviceNames();
+    if (!names)
+        return false;
+    for (const QString& deviceName : *names)
+        if (deviceName == wanted)
+            return service.select(deviceName);
+    return false;
+}

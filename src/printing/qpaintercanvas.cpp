@@ -1,0 +1,70 @@
+#include "printing/qpaintercanvas.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+QPainterCanvas::QPainterCanvas(QPainter& painter, int dotsPerInch)
+    : painter_(painter), dotsPerMm_(dotsPerInch / 25.4) {
+    // Texts read left to right as a whole, as a printer writes them: a
+    // number's sign stays in front of it and the order of mixed runs is fixed.
+    painter_.setLayoutDirection(Qt::LeftToRight);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.setBrush(Qt::NoBrush);
+    setLineWidth(lineWidth_);
+    applyFont();
+}
+
+void QPainterCanvas::applyFont() {
+    painter_.setFont(font_);
+}
+
+void QPainterCanvas::setFontFace(const QString& face) {
+    font_.setFamily(face);
+    applyFont();
+}
+
+void QPainterCanvas::setFontSize(double points) {
+    font_.setPointSizeF(points);
+    applyFont();
+}
+
+void QPainterCanvas::setFontBold(bool bold) {
+    font_.setBold(bold);
+    applyFont();
+}
+
+void QPainterCanvas::setFontItalic(bool italic) {
+    font_.setItalic(italic);
+    applyFont();
+}
+
+double QPainterCanvas::textWidth(const QString& text) {
+    return QFontMetricsF(painter_.font(), painter_.device()).horizontalAdvance(text) / dotsPerMm_;
+}
+
+void QPainterCanvas::drawText(double x, double y, const QString& text) {
+    // Qt places the baseline at the point; the sheet gives the top of the line.
+    const QFontMetricsF metrics(painter_.font(), painter_.device());
+    painter_.drawText(QPointF(dots(x), dots(y) + metrics.ascent()), text);
+}
+
+void QPainterCanvas::setLineWidth(int dots) {
+    lineWidth_ = dots;
+    // Round ends and corners, as the printer's own pens draw them.
+    painter_.setPen(QPen(Qt::black, dots, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void QPainterCanvas::drawLine(double x1, double y1, double x2, double y2) {
+    painter_.drawLine(QPointF(dots(x1), dots(y1)), QPointF(dots(x2), dots(y2)));
+}
+
+void QPainterCanvas::drawRectangle(double x, double y, double width, double height) {
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(QRectF(dots(x), dots(y), dots(width), dots(height)));
+}
+
+void QPainterCanvas::fillRectangle(double x, double y, double width, double height, quint32 rgb) {
+    painter_.fillRect(QRectF(dots(x), dots(y), dots(width), dots(height)), QColor(QRgb(rgb)));
+}

@@ -1,0 +1,121 @@
+#include "printing/reportprinting.h"
+
+#include "printing/cupsqueue.h"
+#include "printing/printerservice.h"
+#include "printing/qpaintercanvas.h"
+#include "printing/reportsheet.h"
+#include "store/expirepage.h"
+
+#include <QDir>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+namespace {
+
+const QString& DocumentTitle() {
+    static const QString title = QStringLiteral("تقرير ادوية مرتجعة");
+    return title;
+}
+
+// A saved sheet gets the printable area of a common office printer.
+constexpr double SavedSheetMarginMm = 6.35;
+constexpr int SavedSheetResolution = 1200;
+
+QString PrintFailure(const QString& description) {
+    return QStringLiteral("تعذرت الطباعة:\n%1").arg(description);
+}
+
+bool PaintSheet(QPaintDevice& device, int resolution, const ExpirePage& page, const QDate& printDate) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    QPainterCanvas canvas(painter, resolution);
+    DrawReportSheet(canvas, page, printDate);
+    return painter.end();
+}
+
+bool RenderSheetPdf(QIODevice& out, const ExpirePage& page, const QDate& printDate, int resolution,
+                    const QMarginsF& marginsMm) {
+    QPdfWriter writer(&out);
+    writer.setTitle(DocumentTitle());
+    writer.setCreator(QStringLiteral("ex-report"));
+    writer.setResolution(resolution);
+    if (!writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, marginsMm, QPageLayout::Millimeter)))
+        return false;
+    return PaintSheet(writer, writer.resolution(), page, printDate);
+}
+
+// Qt hands a printed document to the print server without looking at the
+// answer, so a queue that takes no jobs would swallow the sheet in silence.
+// Such a queue gets the same sheet as a PDF straight from here, and its
+// refusal is shown.
+bool SubmitThroughServer(const QPrinter& printer, const QString& deviceName, const ExpirePage& page,
+                         const QDate& printDate, const ShowMessageFn& showError) {
+    QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/ex-report-XXXXXX.pdf"));
+    if (!pdf.open() ||
+        !RenderSheetPdf(pdf, page, printDate, printer.resolution(),
+                        printer.pageLayout().margins(QPageLayout::Millimeter)) ||
+        !pdf.flush()) {
+        showError(PrintFailure(pdf.errorString()));
+        return false;
+    }
+    const QString error = SubmitPdfToCups(deviceName, pdf.fileName(), DocumentTitle());
+    if (!error.isEmpty()) {
+        showError(PrintFailure(error));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool PrintReportPage(const ExpirePage& page, PrinterService& printers, const ShowMessageFn& showError,
+                     const QDate& printDate) {
+    const std::optional<QString> deviceName = printers.currentPrinterName();
+    if (!deviceName) {
+        showError(PrintFailure(QStringLiteral("لا توجد طابعة مثبتة")));
+        return false;
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(*deviceName);
+    printer.setFullPage(false);
+    printer.setDocName(DocumentTitle());
+
+    const CupsQueueState queue = ReadCupsQueueState(*deviceName);
+    if (!queue.found || !queue.accepting || !printer.isValid())
+        return SubmitThroughServer(printer, *deviceName, page, printDate, showError);
+
+    if (!PaintSheet(printer, printer.resolution(), page, printDate)) {
+        showError(PrintFailure(QStringLiteral("لم تقبل الطابعة الورقة")));
+        return false;
+    }
+    if (queue.stopped)
+        showError(QStringLiteral("الطابعة متوقفة، وستخرج الورقة حين تعود للعمل:\n%1").arg(queue.reason));
+    return true;
+}
+
+FileResult SaveReportPagePdf(const ExpirePage& page, const QString& path, const QDate& printDate) {
+    const auto failure = [&path](const QString& reason) {
+        return FileResult::failure(
+            QStringLiteral("تعذر حفظ ملف PDF:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason));
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(file.errorString());
+    const QMarginsF margins(SavedSheetMarginMm, SavedSheetMarginMm, SavedSheetMarginMm, SavedSheetMarginMm);
+    if (!RenderSheetPdf(file, page, printDate, SavedSheetResolution, margins)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failure(reason);
+    }
+    if (!file.commit())
+        return failure(file.errorString());
+    return FileResult::success();
+}

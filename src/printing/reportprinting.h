@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/datafile.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+class PrinterService;
+struct ExpirePage;
+
+/// Shows one message to the user (a box with an OK button).
+using ShowMessageFn = std::function<void(const QString&)>;
+
+/// Prints the sheet of a stored page on the service's current printer, as one
+/// document of exactly one sheet. A failure of the printing service (no
+/// printer, a queue that takes no jobs) is shown through `showError` with
+/// the service's own description, and false comes back. A printer that is
+/// paused takes the sheet into its queue; the user is told so and true comes
+/// back.
+bool PrintReportPage(const ExpirePage& page, PrinterService& printers, const ShowMessageFn& showError,
+                     const QDate& printDate = QDate::currentDate());
+
+/// Writes the sheet of a stored page to an A4 PDF file, drawn exactly as on
+/// paper. The file is replaced only when the whole document was written.
+FileResult SaveReportPagePdf(const ExpirePage& page, const QString& path,
+                             const QDate& printDate = QDate::currentDate());

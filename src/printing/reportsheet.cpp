@@ -1,0 +1,151 @@
+#include "printing/reportsheet.h"
+
+#include "common/cleantext.h"
+#include "common/dateserial.h"
+#include "common/numbertext.h"
+#include "store/expirepage.h"
+
+namespace {
+
+// Everything but the trade names hangs off this origin; the table is W wide
+// and its rows are 5 mm apart.
+constexpr double X0 = 4;
+constexpr double Y0 = 4;
+constexpr double W = 190;
+constexpr double RowPitch = 5;
+
+constexpr double TableTop = Y0 + 19; // the first rule, top of the title band
+constexpr double TableBottom = 278;  // bottom of the frame and of the verticals
+constexpr double NameX = 10;         // trade names start here, whatever X0 is
+constexpr int HorizontalRules = 51;
+
+constexpr quint32 TitleBandGrey = 0xC0C0C0;
+
+constexpr int NameCut = 33;
+constexpr int CompanyCut = 22;
+
+struct Band {
+    double left;
+    double width;
+};
+
+constexpr Band HeadingRight{X0 + 120, 70};
+constexpr Band HeadingTitle{X0 + 60, 70};
+constexpr Band ExpiryBand{X0 + 75, 20};
+constexpr Band QuantityBand{X0 + 95, 20};
+constexpr Band PriceBand{X0 + 115, 20};
+constexpr Band CompanyBand{X0 + 135, 55};
+
+double CentredLeft(SheetCanvas& canvas, const Band& band, const QString& measured) {
+    return band.left + (band.width - canvas.textWidth(measured)) / 2;
+}
+
+void DrawCentred(SheetCanvas& canvas, const Band& band, double y, const QString& text) {
+    canvas.drawText(CentredLeft(canvas, band, text), y, text);
+}
+
+double RowTop(int row) {
+    return Y0 + 20 + RowPitch * row;
+}
+
+// A stored field as it stands, padding included; a NUL has no glyph, so it is
+// laid out like the space that pads an assigned field.
+template <typename Field> QString StoredText(const Field& field, int cut) {
+    QString text = field.raw().left(cut);
+    text.replace(QChar(u'\0'), QChar(u' '));
+    return text;
+}
+
+// Numbers go out the way a printer's text output writes them: a sign place
+// in front (a space unless negative) and a space behind. Only the bare number
+// is measured for centring, so the digits of a number that is not negative
+// stand one space width right of the centre, and a negative one is centred.
+void DrawNumberCell(SheetCanvas& canvas, const Band& band, double y, float value) {
+    const QString bare = SheetNumberText(value);
+    const QString printed = (value < 0 ? QString() : QStringLiteral(" ")) + bare + QStringLiteral(" ");
+    canvas.drawText(CentredLeft(canvas, band, bare), y, printed);
+}
+
+void DrawHeading(SheetCanvas& canvas, const ExpirePage& page, const QDate& printDate) {
+    canvas.setFontFace(QString::fromUtf16(SheetFontFace));
+    canvas.setFontBold(true);
+    canvas.setFontItalic(false);
+    canvas.setFontSize(12);
+    DrawCentred(canvas, HeadingRight, Y0 + 2, QStringLiteral("العميل"));
+    DrawCentred(canvas, HeadingRight, Y0 + 8, page.PharmacyName.text());
+    DrawCentred(canvas, HeadingRight, Y0 + 14, SheetDateText(printDate));
+    DrawCentred(canvas, HeadingTitle, Y0 + 7, QStringLiteral("تقرير ادوية مرتجعة"));
+    canvas.setFontSize(5);
+    canvas.drawText(X0 + 5, Y0 + 4, SheetCreditLine());
+}
+
+void DrawRuling(SheetCanvas& canvas) {
+    canvas.setFontSize(9);
+    DrawBox(canvas, X0 + 2, TableTop, W, RowPitch, TitleBandGrey);
+    canvas.setLineWidth(8);
+    DrawBox(canvas, X0 + 2, Y0 + 2, W, TableBottom - (Y0 + 2), 0);
+    canvas.setLineWidth(6);
+    for (int k = 0; k < HorizontalRules; ++k) {
+        const double y = TableTop + RowPitch * k;
+        DrawLine(canvas, X0 + 2, y, X0 + 2 + W, y);
+    }
+    for (const double x : {X0 + 75, X0 + 95, X0 + 115, X0 + 135})
+        DrawLine(canvas, x, TableTop, x, TableTop + 255);
+}
+
+void DrawColumnTitles(SheetCanvas& canvas) {
+    canvas.setFontBold(false);
+    canvas.setFontSize(9);
+    canvas.setFontFace(QString::fromUtf16(SheetFontFace));
+    const double y = Y0 + 20;
+    canvas.drawText(X0 + 35, y, QStringLiteral("الصنف"));
+    canvas.drawText(X0 + 80, y, QStringLiteral("الصلاحية"));
+    canvas.drawText(X0 + 103, y, QStringLiteral("الكمية"));
+    canvas.drawText(X0 + 122, y, QStringLiteral("السعر"));
+    canvas.drawText(X0 + 160, y, QStringLiteral("الشركة"));
+}
+
+void DrawCells(SheetCanvas& canvas, const ExpirePage& page) {
+    const auto named = [&page](int r) {
+        return !page.Names[r].isEmpty();
+    };
+    for (int r = 1; r <= ExpirePage::RowCount; ++r)
+        if (named(r))
+            canvas.drawText(NameX, RowTop(r), StoredText(page.Names[r], NameCut));
+    for (int r = 1; r <= ExpirePage::RowCount; ++r)
+        if (named(r))
+            DrawCentred(canvas, ExpiryBand, RowTop(r), StoredText(page.Expires[r], 7));
+    for (int r = 1; r <= ExpirePage::RowCount; ++r)
+        if (named(r))
+            DrawNumberCell(canvas, QuantityBand, RowTop(r), page.Quantities[r]);
+    for (int r = 1; r <= ExpirePage::RowCount; ++r)
+        if (named(r))
+            DrawNumberCell(canvas, PriceBand, RowTop(r), page.Prices[r]);
+    for (int r = 1; r <= ExpirePage::RowCount; ++r)
+        if (!page.Companies[r].isEmpty())
+            DrawCentred(canvas, CompanyBand, RowTop(r), page.Companies[r].text().left(CompanyCut));
+}
+
+} // namespace
+
+QString SheetCreditLine() {
+    return QStringLiteral("Kestor Reports ") + QString::fromUtf16(CreditTelephone);
+}
+
+void DrawLine(SheetCanvas& canvas, double x1, double y1, double x2, double y2) {
+    canvas.drawLine(x1, y1, x2, y2);
+}
+
+void DrawBox(SheetCanvas& canvas, double x, double y, double width, double height, quint32 rgb) {
+    if (rgb == 0)
+        canvas.drawRectangle(x, y, width, height);
+    else
+        canvas.fillRectangle(x, y, width, height, rgb);
+}
+
+void DrawReportSheet(SheetCanvas& canvas, const ExpirePage& page, const QDate& printDate) {
+    DrawHeading(canvas, page, printDate);
+    DrawRuling(canvas);
+    DrawColumnTitles(canvas);
+    DrawCells(canvas, page);
+}
