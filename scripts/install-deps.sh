@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth imagemagick poppler-utils
   cups printer-driver-cups-pdf util-linux
+  tzdata
 )
 
 missing=()

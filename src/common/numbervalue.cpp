@@ -1,13 +1,15 @@
 #include "numbervalue.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <string>
 
 namespace {
 
+// Carriage returns are not among them: "1\r2" reads as 1.
 bool isSkipped(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    return c == u' ' || c == u'\t' || c == u'\n';
 }
 
 int digitValue(QChar c, int base) {
@@ -31,6 +33,32 @@ double readWhole(const std::u16string& s, std::size_t i, int base) {
         value = value * base + d;
     }
     return value;
+}
+
+// The power of ten of the leading digit of a number text of the form
+// digits [. digits] [e [sign] digits], saturated far beyond any double: it
+// tells an overflow (>= 0) from an underflow (< 0) whatever the mantissa
+// looks like ("0.000...1e+5" is tiny although its exponent is positive).
+long long decimalMagnitude(const std::string& number) {
+    const auto e = number.find('e');
+    const std::string mantissa = number.substr(0, e);
+    const auto point = std::min(mantissa.find('.'), mantissa.size());
+    const auto first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return std::numeric_limits<int>::min();
+    long long magnitude =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    if (e != std::string::npos) {
+        std::size_t i = e + 1;
+        const bool negative = i < number.size() && number[i] == '-';
+        if (i < number.size() && (number[i] == '-' || number[i] == '+'))
+            ++i;
+        long long exponent = 0;
+        for (; i < number.size(); ++i)
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude;
 }
 
 } // namespace
@@ -96,8 +124,7 @@ double NumberValue(QStringView text) {
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
         // Overflow reads as the largest value, underflow as 0: never an error.
-        const bool tiny = number.find("e-") != std::string::npos;
-        value = tiny ? 0.0 : std::numeric_limits<double>::max();
+        value = decimalMagnitude(number) < 0 ? 0.0 : std::numeric_limits<double>::max();
     }
     return negative ? -value : value;
 }
