@@ -1,10 +1,24 @@
+#include "mainwin/appfonts.h"
+#include "mainwin/formreport.h"
+#include "mainwin/qtprompter.h"
+#include "mainwin/reportsession.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("ex-report"));
-    placeholder.resize(400, 200);
-    placeholder.show();
+    QApplication::setApplicationName(QStringLiteral("ex-report"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kestor Ex-Report"));
+    InstallFontSubstitutions();
+
+    // All data lives below the program's own folder.
+    QtPrompter prompter;
+    ReportSession session(QCoreApplication::applicationDirPath(), prompter);
+    if (!session.startUp())
+        return 1;
+
+    FormReport window(session, ReportSession::windowCaption());
+    prompter.setParent(&window);
+    window.show();
     return app.exec();
 }

@@ -1,0 +1,13 @@
+#include "appfonts.h"
+
+#include <QFont>
+#include <QStringList>
+
+void InstallFontSubstitutions() {
+    // Noto Sans Arabic draws Latin digits and the full stop plainly, which
+    // matters for prices; Noto Naskh Arabic draws the full stop like a comma.
+    const QStringList arabic = {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans"),
+                                QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("Arabic Transparent"), arabic);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), arabic);
+}

@@ -1,0 +1,182 @@
+#include "formreport.h"
+
+#include "grid/flexgridmodel.h"
+#include "mainwin/layoutunits.h"
+#include "mainwin/messages.h"
+#include "mainwin/reportsession.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+
+namespace {
+
+const QColor kWindowColour(77, 158, 213);
+const QColor kCellBackground(255, 255, 192);
+const QColor kCellText(0, 64, 0);
+
+QFont boldFont(const QString& family, double points) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+FormReport::FormReport(ReportSession& session, const QString& caption, QWidget* parent)
+    : QMainWindow(parent), session_(session) {
+    setObjectName(QStringLiteral("FormReport"));
+    setWindowTitle(caption);
+    // A sizable border without a maximise button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The controls stand where the layout puts them, left to right; Arabic
+    // texts still run right to left inside each control.
+    setLayoutDirection(Qt::LeftToRight);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralArea"));
+    central->setAutoFillBackground(true);
+    QPalette palette = central->palette();
+    palette.setColor(QPalette::Window, kWindowColour);
+    central->setPalette(palette);
+    setCentralWidget(central);
+
+    auto* community = addButton("Command10", Messages::communityCaption(), 165, 180, 7995, 420);
+    connect(community, &QPushButton::clicked, this, [this] { session_.showCommunity(); });
+    addButton("Command7", QStringLiteral("اضافة دواء"), 8145, 180, 4710, 420);
+
+    auto* previous = addButton("Command3", QStringLiteral("<"), 165, 585, 855, 405);
+    connect(previous, &QPushButton::clicked, this, [this] { session_.previousPage(); });
+    lll_ = addButton("LLL", QStringLiteral("1"), 1005, 585, 1455, 405);
+    auto* next = addButton("Command2", QStringLiteral(">"), 2445, 585, 495, 405);
+    connect(next, &QPushButton::clicked, this, [this] { session_.nextPage(); });
+    auto* newPage = addButton("Command4", QStringLiteral("جديد"), 2925, 585, 945, 405);
+    connect(newPage, &QPushButton::clicked, this, [this] { session_.newPage(); });
+    auto* remove = addButton("Command6", QStringLiteral("حذف دواء"), 3855, 585, 4305, 405);
+    connect(remove, &QPushButton::clicked, this, [this] { session_.deleteCurrentRow(); });
+    auto* byHand = addButton("Command8", QStringLiteral("يدوي"), 8145, 585, 2415, 405);
+    connect(byHand, &QPushButton::clicked, this, [this] { session_.addByHand(); });
+    auto* fromBase = addButton("Command1", QStringLiteral("من القاعدة"), 10545, 585, 2310, 405);
+    connect(fromBase, &QPushButton::clicked, this, [this] {
+        session_.addFromDatabase([this] {
+            if (openSearch_)
+                openSearch_(this);
+        });
+    });
+
+    xxx_ = new QTableView(central);
+    xxx_->setObjectName(QStringLiteral("XXX"));
+    PlaceWidget(xxx_, 180, 1005, 12675, 7155);
+    model_ = new FlexGridModel(session_.grid(), xxx_);
+    model_->setCellFont(boldFont(QStringLiteral("Arabic Transparent"), 12));
+    model_->setCellForeground(kCellText);
+    model_->setCellBackground(kCellBackground);
+    xxx_->setModel(model_);
+    xxx_->setFont(boldFont(QStringLiteral("Arabic Transparent"), 12));
+    xxx_->setSelectionMode(QAbstractItemView::SingleSelection);
+    xxx_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    xxx_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    xxx_->verticalHeader()->setVisible(false);
+    // Rows as high as the cell font needs, not as the header's style would make them.
+    xxx_->verticalHeader()->setMinimumSectionSize(1);
+    xxx_->verticalHeader()->setDefaultSectionSize(QFontMetrics(xxx_->font()).height() + 4);
+    xxx_->horizontalHeader()->setHighlightSections(false);
+    connect(xxx_, &QTableView::clicked, this, &FormReport::syncCurrentCell);
+    connect(xxx_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        syncCurrentCell(index);
+        session_.editCurrentCell();
+    });
+    connect(xxx_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) { syncCurrentCell(index); });
+
+    auto* print = addButton("Command9", QStringLiteral("طباعة"), 180, 8205, 2040, 435);
+    connect(print, &QPushButton::clicked, this, [this] {
+        if (print_)
+            print_(this);
+    });
+    auto* save = addButton("Command5", QStringLiteral("حفظ التقرير"), 2220, 8205, 3240, 435);
+    connect(save, &QPushButton::clicked, this, [this] { session_.savePage(); });
+
+    lllDate_ = new QLabel(central);
+    lllDate_->setObjectName(QStringLiteral("LLLdate"));
+    lllDate_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    lllDate_->setAutoFillBackground(true);
+    lllDate_->setAlignment(Qt::AlignCenter);
+    PlaceWidget(lllDate_, 5865, 8220, 1815, 405);
+
+    textPharmacy_ = new QLineEdit(central);
+    textPharmacy_->setObjectName(QStringLiteral("Textpharmacy"));
+    PlaceWidget(textPharmacy_, 7680, 8220, 3735, 405);
+    connect(textPharmacy_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { session_.setPharmacyText(text); });
+
+    auto* label1 = new QLabel(QStringLiteral("اسم الصيدلية"), central);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setFont(boldFont(QStringLiteral("MS Sans Serif"), 9.75));
+    label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label1->setAutoFillBackground(true);
+    label1->setAlignment(Qt::AlignCenter);
+    PlaceWidget(label1, 11430, 8220, 1440, 405);
+
+    buildMenu();
+
+    // The window keeps every control in view: the client area holds the
+    // controls' extent (they end at 12870 x 8640 layout units) with a margin.
+    const QSize client(LayoutUnitsToPixels(13035), LayoutUnitsToPixels(8790));
+    central->setMinimumSize(client);
+    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+
+    connect(&session_, &ReportSession::pageShown, this, &FormReport::refreshPage);
+    connect(&session_.grid(), &FlexGrid::layoutReset, this,
+            [this] { ApplyColumnWidths(xxx_, session_.grid()); });
+    ApplyColumnWidths(xxx_, session_.grid());
+    refreshPage();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+QPushButton* FormReport::addButton(const char* name, const QString& caption, int left, int top, int width,
+                                   int height) {
+    auto* button = new QPushButton(caption, centralWidget());
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    PlaceWidget(button, left, top, width, height);
+    return button;
+}
+
+void FormReport::buildMenu() {
+    QMenu* arrange = menuBar()->addMenu(QStringLiteral("ترتيب"));
+    arrange->setObjectName(QStringLiteral("mnu_Arrange"));
+    auto addItem = [this, arrange](const char* name, const QString& caption, void (ReportSession::*sort)()) {
+        QAction* action = arrange->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, &session_, sort);
+    };
+    addItem("mnu_Arrange_Trade", QStringLiteral("خسب الاسم التجاري"), &ReportSession::sortByTradeName);
+    addItem("mnu_Arrange_Company", QStringLiteral("حسب اسم الشركة"), &ReportSession::sortByCompany);
+    addItem("mnu_Arrange_Price", QStringLiteral("حسب السعر"), &ReportSession::sortByPrice);
+    addItem("mnu_Arrange_Quant", QStringLiteral("حسب الكمية"), &ReportSession::sortByQuantity);
+    addItem("mnu_Arrange_Expire", QStringLiteral("حسب الصلاحية"), &ReportSession::sortByExpire);
+}
+
+void FormReport::refreshPage() {
+    lll_->setText(QString::number(session_.CurrentPage()));
+    lllDate_->setText(session_.pageDateText());
+    textPharmacy_->setText(session_.pharmacyText());
+}
+
+void FormReport::syncCurrentCell(const QModelIndex& index) {
+    SetCurrentCellFromIndex(session_.grid(), index);
+}

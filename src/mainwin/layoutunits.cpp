@@ -1,0 +1,21 @@
+#include "layoutunits.h"
+
+#include "grid/flexgridmodel.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+int LayoutUnitsToPixels(int units) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return GridUnitsToPixels(units, screen ? qRound(screen->logicalDotsPerInchX()) : 96);
+}
+
+QRect LayoutRect(int left, int top, int width, int height) {
+    return QRect(LayoutUnitsToPixels(left), LayoutUnitsToPixels(top), LayoutUnitsToPixels(width),
+                 LayoutUnitsToPixels(height));
+}
+
+void PlaceWidget(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(LayoutRect(left, top, width, height));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+/// Window layouts are given in layout units of 1/1440 inch; they are shown at
+/// the screen's logical DPI.
+int LayoutUnitsToPixels(int units);
+QRect LayoutRect(int left, int top, int width, int height);
+
+/// Places a child widget at a rectangle given in layout units.
+void PlaceWidget(QWidget* widget, int left, int top, int width, int height);

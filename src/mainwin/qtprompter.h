@@ -1,0 +1,23 @@
+#pragma once
+
+#include "mainwin/prompter.h"
+
+class QWidget;
+
+/// Real message and input boxes: no icon, the application's title, OK only or
+/// Yes and No; the input box has OK and Cancel and gives "" on Cancel.
+class QtPrompter : public Prompter {
+public:
+    explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void message(const QString& text) override;
+    bool askYesNo(const QString& text) override;
+    QString input(const QString& prompt, const QString& defaultText = QString()) override;
+
+private:
+    QWidget* parent_;
+};
+
+/// The title every box shows.
+QString ApplicationTitle();

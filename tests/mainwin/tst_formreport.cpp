@@ -1,0 +1,219 @@
+// The real main window on the offscreen platform, with its real boxes answered.
+#include "dialoganswerer.h"
+
+#include "mainwin/appfonts.h"
+#include "mainwin/formreport.h"
+#include "mainwin/layoutunits.h"
+#include "mainwin/qtprompter.h"
+#include "mainwin/reportsession.h"
+#include "store/expirepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Window {
+    QTemporaryDir dir;
+    QtPrompter prompter;
+    std::unique_ptr<ReportSession> session;
+    std::unique_ptr<FormReport> form;
+
+    explicit Window(const ExpirePages& book) {
+        QDir(dir.path()).mkpath(QStringLiteral("Files/DBI"));
+        QFile marker(dir.filePath(QStringLiteral("Files/1.ver")));
+        marker.open(QIODevice::WriteOnly);
+        SaveExpirePages(reportPath(), book);
+        session = std::make_unique<ReportSession>(dir.path(), prompter);
+        if (!session->startUp())
+            return;
+        form = std::make_unique<FormReport>(*session, ReportSession::windowCaption());
+        prompter.setParent(form.get());
+        form->show();
+    }
+
+    QString reportPath() const { return dir.filePath(QStringLiteral("Files/Expire.Rpt")); }
+
+    template <typename T> T* child(const char* name) const {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+    void click(const char* button) const { QTest::mouseClick(child<QPushButton>(button), Qt::LeftButton); }
+    QString cell(int row, int col) const { return session->grid().TextMatrix(row, col); }
+    QPoint cellCentre(int row, int col) const {
+        QTableView* view = form->gridView();
+        return view->visualRect(view->model()->index(row - 1, col)).center();
+    }
+};
+
+ExpirePages sampleBook() {
+    ExpirePages book;
+    const char* names[] = {"Bravo", "Alpha", "Charlie"};
+    const float prices[] = {5, 50, 7.5f};
+    for (int r = 1; r <= 3; ++r) {
+        book[1].Names[r].assign(QString::fromLatin1(names[r - 1]));
+        book[1].Prices[r] = prices[r - 1];
+        book[1].Quantities[r] = 1;
+        book[1].Expires[r].assign(QStringLiteral("06-2015"));
+        book[1].Companies[r].assign(QStringLiteral("شركة الدواء"));
+    }
+    book[1].PharmacyName.assign(QStringLiteral("صيدلية النور"));
+    return book;
+}
+
+} // namespace
+
+class TestFormReport : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { InstallFontSubstitutions(); }
+    void layout();
+    void addByHandThroughRealBoxes();
+    void deleteAndEditWithTheMouse();
+    void menuSortAndPages();
+};
+
+void TestFormReport::layout() {
+    Window w(sampleBook());
+    QVERIFY(w.form);
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Kestor Ex-Report  1    IV =  100"));
+    const struct {
+        const char* name;
+        QString caption;
+        QRect place;
+    } buttons[] = {
+        {"Command7", QStringLiteral("اضافة دواء"), LayoutRect(8145, 180, 4710, 420)},
+        {"Command3", QStringLiteral("<"), LayoutRect(165, 585, 855, 405)},
+        {"LLL", QStringLiteral("1"), LayoutRect(1005, 585, 1455, 405)},
+        {"Command2", QStringLiteral(">"), LayoutRect(2445, 585, 495, 405)},
+        {"Command4", QStringLiteral("جديد"), LayoutRect(2925, 585, 945, 405)},
+        {"Command6", QStringLiteral("حذف دواء"), LayoutRect(3855, 585, 4305, 405)},
+        {"Command8", QStringLiteral("يدوي"), LayoutRect(8145, 585, 2415, 405)},
+        {"Command1", QStringLiteral("من القاعدة"), LayoutRect(10545, 585, 2310, 405)},
+        {"Command9", QStringLiteral("طباعة"), LayoutRect(180, 8205, 2040, 435)},
+        {"Command5", QStringLiteral("حفظ التقرير"), LayoutRect(2220, 8205, 3240, 435)},
+    };
+    for (const auto& b : buttons) {
+        auto* button = w.child<QPushButton>(b.name);
+        QVERIFY2(button, b.name);
+        QCOMPARE(button->text(), b.caption);
+        QCOMPARE(button->geometry(), b.place);
+        QVERIFY(!button->autoDefault());
+    }
+    QVERIFY(w.child<QPushButton>("Command10"));
+    QCOMPARE(w.child<QLabel>("Label1")->text(), QStringLiteral("اسم الصيدلية"));
+    QCOMPARE(w.child<QLineEdit>("Textpharmacy")->text(), QStringLiteral("صيدلية النور"));
+    QCOMPARE(w.child<QLabel>("LLLdate")->text(), QStringLiteral("1899-12-30   00:00:00"));
+    QCOMPARE(w.form->gridView()->geometry(), LayoutRect(180, 1005, 12675, 7155));
+    QCOMPARE(w.form->gridView()->model()->rowCount(), 50);
+    QCOMPARE(w.form->gridView()->columnWidth(0), 0);
+    QCOMPARE(w.form->gridView()->columnWidth(1), LayoutUnitsToPixels(4600));
+
+    QStringList menuItems;
+    const auto menus = w.form->menuBar()->actions();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus.first()->text(), QStringLiteral("ترتيب"));
+    for (QAction* a : menus.first()->menu()->actions())
+        menuItems << a->text();
+    QCOMPARE(menuItems, (QStringList{QStringLiteral("خسب الاسم التجاري"), QStringLiteral("حسب اسم الشركة"),
+                                     QStringLiteral("حسب السعر"), QStringLiteral("حسب الكمية"),
+                                     QStringLiteral("حسب الصلاحية")}));
+
+    // Resizing the window leaves every control where it was.
+    const QRect before = w.child<QPushButton>("Command5")->geometry();
+    w.form->resize(w.form->width() + 200, w.form->height() + 100);
+    QCOMPARE(w.child<QPushButton>("Command5")->geometry(), before);
+}
+
+void TestFormReport::addByHandThroughRealBoxes() {
+    Window w(sampleBook());
+    {
+        DialogAnswerer answerer;
+        answerer.expectInput(QStringLiteral("Delta tabs"));
+        answerer.expectInput(QStringLiteral("12.25"));
+        answerer.expectInput(QStringLiteral("03-2017"));
+        answerer.expectInput(QStringLiteral("4"));
+        answerer.expectInput(QString(), false); // Cancel at the company: stored without one
+        w.click("Command8");
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.seenTexts.first(), QStringLiteral("ادخل الاسم"));
+        QCOMPARE(answerer.seenTitles.first(), ApplicationTitle());
+        QCOMPARE(w.cell(4, 1), QStringLiteral("Delta tabs"));
+        QCOMPARE(w.cell(4, 4), QStringLiteral("12.25"));
+        QCOMPARE(w.form->gridView()->model()->index(3, 1).data().toString(), QStringLiteral("Delta tabs"));
+    }
+
+    // A refused answer shows its message in a real box.
+    DialogAnswerer refused;
+    refused.expectInput(QStringLiteral("ab"));
+    refused.expectMessage();
+    w.click("Command8");
+    QVERIFY2(refused.failures.isEmpty(), qPrintable(refused.failures.join(u'\n')));
+    QCOMPARE(refused.seenTexts.last(), QStringLiteral("اسم الدواء قصير جدا"));
+}
+
+void TestFormReport::deleteAndEditWithTheMouse() {
+    Window w(sampleBook());
+    QTableView* view = w.form->gridView();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, w.cellCentre(1, 1));
+    QCOMPARE(w.session->grid().Row(), 1);
+    QCOMPARE(w.session->grid().Col(), 1);
+
+    {
+        DialogAnswerer answerer;
+        answerer.expectQuestion(true);
+        w.click("Command6");
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+        QCOMPARE(answerer.seenTexts, QStringList{QStringLiteral("       Bravo")});
+        QCOMPARE(w.cell(1, 1), QStringLiteral("Alpha"));
+    }
+
+    DialogAnswerer edit;
+    edit.expectInput(QStringLiteral("8.50"));
+    // A real double-click: a press and release, then the double-click event.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, w.cellCentre(2, 3));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, w.cellCentre(2, 3));
+    QVERIFY2(edit.failures.isEmpty(), qPrintable(edit.failures.join(u'\n')));
+    QVERIFY(edit.done());
+    QCOMPARE(w.cell(2, 3), QStringLiteral("8.5"));
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok);
+    QCOMPARE(stored[1].Names[1].text(), QStringLiteral("Alpha")); // the deletion was saved with the edit
+    QCOMPARE(stored[1].Quantities[2], 8.5f);
+}
+
+void TestFormReport::menuSortAndPages() {
+    Window w(sampleBook());
+    auto* price = w.form->findChild<QAction*>(QStringLiteral("mnu_Arrange_Price"));
+    QVERIFY(price);
+    price->trigger();
+    QCOMPARE(w.cell(1, 1), QStringLiteral("Alpha"));
+    QCOMPARE(w.cell(3, 4), QStringLiteral("5"));
+
+    w.click("Command4");
+    QCOMPARE(w.child<QPushButton>("LLL")->text(), QStringLiteral("2"));
+    QCOMPARE(w.child<QLineEdit>("Textpharmacy")->text(), QStringLiteral("صيدلية النور"));
+    QVERIFY(w.child<QLabel>("LLLdate")->text() != QStringLiteral("1899-12-30   00:00:00"));
+    w.click("Command3");
+    QCOMPARE(w.child<QPushButton>("LLL")->text(), QStringLiteral("1"));
+    QCOMPARE(w.cell(1, 1), QStringLiteral("Bravo")); // the unsaved sort is gone
+
+    // The pharmacy name typed into the box is what the save stores.
+    QLineEdit* pharmacy = w.child<QLineEdit>("Textpharmacy");
+    pharmacy->clear();
+    QTest::keyClicks(pharmacy, QStringLiteral("New Name"));
+    w.click("Command5");
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok);
+    QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("New Name"));
+}
+
+QTEST_MAIN(TestFormReport)
+#include "tst_formreport.moc"
