@@ -1,0 +1,287 @@
+// The returned-drugs sheet as drawn on a recording canvas: every text, font,
+// rule and box, their positions in millimetres and their order.
+
+#include "printing/recordingcanvas.h"
+#include "printing/reportsheet.h"
+#include "store/expirepage.h"
+
+#include <QTest>
+
+namespace {
+
+// The recording canvas makes every character 0.2 mm per point wide:
+// 2.4 mm at 12 pt, 1.8 mm at 9 pt. The positions below are worked out by hand.
+const CanvasFont Heading{QStringLiteral("Arabic Transparent"), 12, true, false};
+const CanvasFont Credit{QStringLiteral("Arabic Transparent"), 5, true, false};
+const CanvasFont Table{QStringLiteral("Arabic Transparent"), 9, false, false};
+
+const QDate PrintDate(2024, 3, 7);
+
+struct Drawn {
+    CanvasCall::Kind kind;
+    QString text;
+    double x, y, x2, y2; // a line's ends, or a box's corner and size
+    int lineWidth;
+    CanvasFont font;
+};
+
+Drawn Text(const QString& text, double x, double y, const CanvasFont& font) {
+    return {CanvasCall::Text, text, x, y, 0, 0, 0, font};
+}
+
+Drawn Line(double x1, double y1, double x2, double y2) {
+    return {CanvasCall::Line, {}, x1, y1, x2, y2, 6, {}};
+}
+
+// Everything a sheet shows whatever the page holds, in drawing order.
+QList<Drawn> SheetFrame(const QString& pharmacy, double pharmacyX) {
+    QList<Drawn> frame = {
+        Text(QStringLiteral("العميل"), 151.8, 6, Heading),
+        Text(pharmacy, pharmacyX, 12, Heading),
+        Text(QStringLiteral("2024-03-07"), 147, 18, Heading),
+        Text(QStringLiteral("تقرير ادوية مرتجعة"), 77.4, 11, Heading),
+        Text(QStringLiteral("Kestor Reports 555-0142"), 9, 8, Credit),
+        {CanvasCall::Fill, {}, 6, 23, 190, 5, 0, {}},
+        {CanvasCall::Rectangle, {}, 6, 6, 190, 272, 8, {}},
+    };
+    for (int k = 0; k <= 50; ++k)
+        frame.append(Line(6, 23 + 5 * k, 196, 23 + 5 * k));
+    for (double x : {79, 99, 119, 139})
+        frame.append(Line(x, 23, x, 278));
+    frame.append(
+        {Text(QStringLiteral("الصنف"), 39, 24, Table), Text(QStringLiteral("الصلاحية"), 84, 24, Table),
+         Text(QStringLiteral("الكمية"), 107, 24, Table), Text(QStringLiteral("السعر"), 126, 24, Table),
+         Text(QStringLiteral("الشركة"), 164, 24, Table)});
+    return frame;
+}
+
+QList<CanvasCall> DrawingCalls(const RecordingCanvas& canvas) {
+    QList<CanvasCall> out;
+    for (const CanvasCall& call : canvas.calls())
+        if (call.kind == CanvasCall::Text || call.kind == CanvasCall::Line ||
+            call.kind == CanvasCall::Rectangle || call.kind == CanvasCall::Fill)
+            out.append(call);
+    return out;
+}
+
+void CompareDrawn(const CanvasCall& got, const Drawn& want, int index) {
+    const QByteArray where = "drawing call " + QByteArray::number(index) + " (" + want.text.toUtf8() + ")";
+    QVERIFY2(got.kind == want.kind, where.constData());
+    QVERIFY2(got.text == want.text, (where + " drew \"" + got.text.toUtf8() + "\"").constData());
+    QVERIFY2(qAbs(got.x - want.x) < 1e-9 && qAbs(got.y - want.y) < 1e-9,
+             (where + " at " + QByteArray::number(got.x) + ", " + QByteArray::number(got.y)).constData());
+    switch (want.kind) {
+    case CanvasCall::Text:
+        QVERIFY2(got.font == want.font, where.constData());
+        break;
+    case CanvasCall::Line:
+        QVERIFY2(got.x2 == want.x2 && got.y2 == want.y2, where.constData());
+        QVERIFY2(got.lineWidth == want.lineWidth, where.constData());
+        break;
+    case CanvasCall::Rectangle:
+        QVERIFY2(got.width == want.x2 && got.height == want.y2, where.constData());
+        QVERIFY2(got.lineWidth == want.lineWidth, where.constData());
+        break;
+    case CanvasCall::Fill:
+        QVERIFY2(got.width == want.x2 && got.height == want.y2, where.constData());
+        QVERIFY2(got.rgb == 0xC0C0C0, where.constData());
+        break;
+    default:
+        break;
+    }
+}
+
+QString Padded(const QString& text, int width) {
+    return text.leftJustified(width, QLatin1Char(' '));
+}
+
+// A page that exercises every cell rule.
+ExpirePage SamplePage() {
+    ExpirePage page;
+    page.PharmacyName.assign(QStringLiteral("  صيدلية النور"));
+    page.PageDate = 40000; // never printed
+
+    page.Names[1].assign(QStringLiteral("بانادول"));
+    page.Expires[1].assign(QStringLiteral("06-2016"));
+    page.Quantities[1] = 2;
+    page.Prices[1] = 12.5f;
+    page.Companies[1].assign(QStringLiteral("  سانوفي  "));
+
+    // Printed as stored: leading space kept, cut at 33; the company is cleaned, then cut at 22.
+    page.Names[2].assign(QStringLiteral(" Augmentin 1g 14 film coated tablets"));
+    page.Expires[2].assign(QStringLiteral("5-2015"));
+    page.Quantities[2] = 0;
+    page.Prices[2] = -3.25f;
+    page.Companies[2].assign(QStringLiteral("   Glaxo Smith Kline Egypt Pharma"));
+
+    // A name of spaces is no name: only the company prints.
+    page.Names[3].assign(QStringLiteral("   "));
+    page.Expires[3].assign(QStringLiteral("07-2019"));
+    page.Quantities[3] = 9;
+    page.Prices[3] = 9;
+    page.Companies[3].assign(QStringLiteral("فاركو"));
+
+    // No company: name, expiry and numbers only.
+    page.Names[4].assign(QStringLiteral("Cataflam"));
+    page.Expires[4].assign(QStringLiteral("01-2017"));
+    page.Quantities[4] = 1.5e7f;
+    page.Prices[4] = 0.1f;
+
+    // A name written by another program, ended by NULs; expiry never written.
+    page.Names[5].bytes = {'A', 'B', 'C'};
+
+    page.Names[50].assign(QStringLiteral("Last"));
+    page.Expires[50].assign(QStringLiteral("12-2040"));
+    page.Quantities[50] = 1;
+    page.Prices[50] = 1;
+    page.Companies[50].assign(QStringLiteral("Z"));
+
+    // Index 0 is never printed.
+    page.Names[0].assign(QStringLiteral("row zero"));
+    page.Companies[0].assign(QStringLiteral("row zero"));
+    return page;
+}
+
+} // namespace
+
+class TestReportSheet : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyPageDrawsFrameRulesAndTitlesOnly();
+    void cellsOfSamplePage_data();
+    void cellsOfSamplePage();
+    void numbersAreCentredOnTheBareNumber();
+    void helpersDrawBoxesAndLines();
+};
+
+void TestReportSheet::emptyPageDrawsFrameRulesAndTitlesOnly() {
+    const ExpirePage empty;
+    RecordingCanvas canvas;
+    DrawReportSheet(canvas, empty, PrintDate);
+
+    const QList<CanvasCall> calls = DrawingCalls(canvas);
+    // The blank pharmacy line may be drawn as an empty text; nothing else may differ.
+    QList<CanvasCall> shown;
+    for (const CanvasCall& call : calls)
+        if (!(call.kind == CanvasCall::Text && call.text.isEmpty()))
+            shown.append(call);
+    QList<Drawn> want = SheetFrame({}, 0);
+    want.removeAt(1);
+    QCOMPARE(shown.size(), want.size());
+    for (int i = 0; i < want.size() && !QTest::currentTestFailed(); ++i)
+        CompareDrawn(shown[i], want[i], i);
+}
+
+void TestReportSheet::cellsOfSamplePage_data() {
+    QTest::addColumn<int>("index"); // place among the cell texts
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    int i = 0;
+
+    // Names, then expiries, then quantities, then prices, then companies.
+    QTest::newRow("name 1") << i++ << Padded(QStringLiteral("بانادول"), 33) << 10.0 << 29.0;
+    QTest::newRow("name 2 cut at 33")
+        << i++ << QStringLiteral(" Augmentin 1g 14 film coated tabl") << 10.0 << 34.0;
+    QTest::newRow("name 4") << i++ << Padded(QStringLiteral("Cataflam"), 33) << 10.0 << 44.0;
+    QTest::newRow("name 5 NULs as spaces") << i++ << Padded(QStringLiteral("ABC"), 33) << 10.0 << 49.0;
+    QTest::newRow("name 50") << i++ << Padded(QStringLiteral("Last"), 33) << 10.0 << 274.0;
+
+    QTest::newRow("expiry 1") << i++ << QStringLiteral("06-2016") << 82.7 << 29.0;
+    QTest::newRow("expiry 2 keeps its padding") << i++ << QStringLiteral("5-2015 ") << 82.7 << 34.0;
+    QTest::newRow("expiry 4") << i++ << QStringLiteral("01-2017") << 82.7 << 44.0;
+    QTest::newRow("expiry 5 never written") << i++ << QStringLiteral("       ") << 82.7 << 49.0;
+    QTest::newRow("expiry 50") << i++ << QStringLiteral("12-2040") << 82.7 << 274.0;
+
+    QTest::newRow("quantity 1") << i++ << QStringLiteral(" 2 ") << 108.1 << 29.0;
+    QTest::newRow("quantity 2 zero") << i++ << QStringLiteral(" 0 ") << 108.1 << 34.0;
+    QTest::newRow("quantity 4 large") << i++ << QStringLiteral(" 1.5E+07 ") << 102.7 << 44.0;
+    QTest::newRow("quantity 5") << i++ << QStringLiteral(" 0 ") << 108.1 << 49.0;
+    QTest::newRow("quantity 50") << i++ << QStringLiteral(" 1 ") << 108.1 << 274.0;
+
+    QTest::newRow("price 1") << i++ << QStringLiteral(" 12.5 ") << 125.4 << 29.0;
+    QTest::newRow("price 2 negative") << i++ << QStringLiteral("-3.25 ") << 124.5 << 34.0;
+    QTest::newRow("price 4 not rounded") << i++ << QStringLiteral(" 0.1 ") << 126.3 << 44.0;
+    QTest::newRow("price 5") << i++ << QStringLiteral(" 0 ") << 128.1 << 49.0;
+    QTest::newRow("price 50") << i++ << QStringLiteral(" 1 ") << 128.1 << 274.0;
+
+    QTest::newRow("company 1 cleaned") << i++ << QStringLiteral("سانوفي") << 161.1 << 29.0;
+    QTest::newRow("company 2 cut at 22") << i++ << QStringLiteral("Glaxo Smith Kline Egyp") << 146.7 << 34.0;
+    QTest::newRow("company 3 without name") << i++ << QStringLiteral("فاركو") << 162.0 << 39.0;
+    QTest::newRow("company 50") << i++ << QStringLiteral("Z") << 165.6 << 274.0;
+}
+
+void TestReportSheet::cellsOfSamplePage() {
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    QFETCH(double, y);
+
+    RecordingCanvas canvas;
+    DrawReportSheet(canvas, SamplePage(), PrintDate);
+    const QList<CanvasCall> calls = DrawingCalls(canvas);
+
+    const QList<Drawn> frame = SheetFrame(QStringLiteral("صيدلية النور"), 144.6);
+    QVERIFY(calls.size() > frame.size());
+    for (int i = 0; i < frame.size() && !QTest::currentTestFailed(); ++i)
+        CompareDrawn(calls[i], frame[i], i);
+
+    // The cells follow the frame in exactly the order of the table rows.
+    const QList<CanvasCall> cells = calls.mid(frame.size());
+    QCOMPARE(cells.size(), 24);
+    CompareDrawn(cells[index], Text(text, x, y, Table), static_cast<int>(frame.size()) + index);
+}
+
+void TestReportSheet::numbersAreCentredOnTheBareNumber() {
+    // The band is measured with the number alone; the sign place and the
+    // space behind are drawn but not measured.
+    ExpirePage page;
+    page.Names[1].assign(QStringLiteral("X"));
+    page.Quantities[1] = 250;
+    page.Prices[1] = -7.5f;
+    RecordingCanvas canvas;
+    DrawReportSheet(canvas, page, PrintDate);
+
+    const QList<CanvasCall>& calls = canvas.calls();
+    QStringList measuredBeforeNumbers;
+    for (qsizetype i = 1; i < calls.size(); ++i)
+        if (calls[i].kind == CanvasCall::Text &&
+            (calls[i].text == QStringLiteral(" 250 ") || calls[i].text == QStringLiteral("-7.5 "))) {
+            QCOMPARE(calls[i - 1].kind, CanvasCall::TextWidth);
+            measuredBeforeNumbers.append(calls[i - 1].text);
+        }
+    QCOMPARE(measuredBeforeNumbers, (QStringList{QStringLiteral("250"), QStringLiteral("-7.5")}));
+
+    // So the digits of 250 start one space right of the centred place, and
+    // those of -7.5 exactly at it.
+    const QList<CanvasCall> texts = canvas.callsOf(CanvasCall::Text);
+    const auto at = [&texts](const QString& t) {
+        for (const CanvasCall& c : texts)
+            if (c.text == t)
+                return c.x;
+        return -1.0;
+    };
+    QCOMPARE(at(QStringLiteral(" 250 ")), 99 + (20 - 3 * 1.8) / 2);
+    QCOMPARE(at(QStringLiteral("-7.5 ")), 119 + (20 - 4 * 1.8) / 2);
+}
+
+void TestReportSheet::helpersDrawBoxesAndLines() {
+    RecordingCanvas canvas;
+    DrawBox(canvas, 1, 2, 3, 4, 0);
+    DrawBox(canvas, 5, 6, 7, 8, 0x123456);
+    DrawLine(canvas, 1, 2, 3, 4);
+    const QList<CanvasCall>& calls = canvas.calls();
+    QCOMPARE(calls.size(), 3);
+    QCOMPARE(calls[0].kind, CanvasCall::Rectangle);
+    QCOMPARE(calls[0].width, 3.0);
+    QCOMPARE(calls[1].kind, CanvasCall::Fill);
+    QCOMPARE(calls[1].rgb, quint32(0x123456));
+    QCOMPARE(calls[1].height, 8.0);
+    QCOMPARE(calls[2].kind, CanvasCall::Line);
+    QCOMPARE(calls[2].x2, 3.0);
+    QCOMPARE(calls[2].y2, 4.0);
+}
+
+QTEST_GUILESS_MAIN(TestReportSheet)
+#include "tst_reportsheet.moc"
