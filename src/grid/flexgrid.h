@@ -9,6 +9,8 @@
 /// grids (the report grid and the search results) behave: row 0 and column 0
 /// are fixed, every cell holds a text (a new cell holds the empty text), and
 /// there is one current cell. Widths are in layout units of 1/1440 inch.
+/// Reads outside the grid give the empty text (or the default) and writes
+/// there are ignored, so no index can crash it.
 ///
 /// It is a plain data object; FlexGridModel shows it in a view and follows its
 /// changes through the signals below.
@@ -41,6 +43,8 @@ public:
     /// -1 (the default) leaves the width to the view; 0 hides the column.
     int ColWidth(int col) const;
     void setColWidth(int col, int width);
+    /// 0..8: left, centre or right (in steps of 3), each top, centre or bottom;
+    /// 4 centres both ways. Any other value is the default: left, vertically centred.
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alignment);
 
@@ -72,6 +76,7 @@ public:
     void setVisible(bool visible);
 
     /// Replaces every data row at once (one reset for the view), keeping row 0.
+    /// The way to fill thousands of rows: each AddItem resets a shown view.
     /// Each row is filled up or cut to Cols() cells.
     void setDataRows(QList<QStringList> rows);
 

@@ -23,7 +23,7 @@ void SortGrid(FlexGrid& grid, int keyColumn, QStringView mode);
 /// decimal text (0 leaves the cell empty, so such rows count as unkeyed),
 /// runs SortGrid on it with `mode` and removes the column again. When it
 /// sorted, `sourceColumn` is the current column afterwards. A source column
-/// outside the grid, or no row with a key, leaves the grid unchanged. The report sorts by expiry month this way,
-/// with ExpireSortKey as the key.
+/// outside the grid, or no row with a key, leaves the grid unchanged. The
+/// report sorts by expiry month this way, with ExpireSortKey as the key.
 void SortByKeyColumn(FlexGrid& grid, int sourceColumn, const std::function<qint64(QStringView)>& key,
                      QStringView mode);
