@@ -1,0 +1,77 @@
+#pragma once
+
+#include "common/datafile.h"
+#include "drugtable.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+/// A drug list as a CSV text (UTF-8, a byte order mark allowed, RFC 4180
+/// quoting, a header line naming the columns) and its checks. The data tool
+/// builds the drug database from such a list, and writes one back from it.
+
+/// One drug of a list, checked: every text fits its 100-byte field in
+/// Windows-1256, and the price is a finite number.
+struct DrugListEntry {
+    QString TradeName;
+    QString ScientificName;
+    QString Company;
+    QString SecondCompany;
+    double Price = 0;
+    QString DosageForm;
+    QString ClassPath;
+    int line = 0; ///< the line of the CSV text where the drug begins
+};
+
+/// A fault of one line of the list; `message` is Arabic and names the column.
+struct DrugListProblem {
+    int line = 0;
+    QString message;
+};
+
+/// The checked list: the drugs in list order (drug i becomes record i + 1) and
+/// every fault found. A list with faults must not be written anywhere.
+struct DrugList {
+    std::vector<DrugListEntry> drugs;
+    std::vector<DrugListProblem> problems;
+
+    bool ok() const { return problems.empty(); }
+};
+
+/// The column names of the header line, in the order the tool writes them.
+/// A list may name them in any order (letter case and surrounding spaces do not
+/// matter); trade_name and price are required, the others may be left out.
+QStringList DrugListColumns();
+
+/// Reads and checks a CSV text. Lines that hold nothing at all are skipped.
+/// Every other line is checked: its column count, each text (at most 100
+/// characters, all of them in Windows-1256, no control characters), the price
+/// (a plain decimal number, exponent allowed) and the number of drugs (at most
+/// 12000). Texts lose the spaces at both ends.
+DrugList ParseDrugList(const QByteArray& csv);
+
+/// Reads a CSV file and checks it. Failing to read the file is the result's
+/// error; the faults of its lines are in `list.problems`.
+FileResult ReadDrugList(const QString& path, DrugList& list);
+
+/// "السطر 12: ..." — one fault as the user reads it.
+QString DrugListProblemText(const DrugListProblem& problem);
+
+/// The whole drug database file for a checked list of at most 12000 drugs:
+/// record n holds drug n with its price stored as price + PriceOffset(n); the
+/// records after the list are blank (texts of spaces, stored price 0).
+QByteArray DrugDatabaseBytes(const std::vector<DrugListEntry>& drugs);
+
+/// Writes the drug database file for a checked list, safely (see
+/// WriteDataFileAtomically): a failure leaves the old file as it was.
+FileResult WriteDrugDatabase(const QString& path, const std::vector<DrugListEntry>& drugs);
+
+/// The drug database file's bytes as a CSV text (UTF-8 with a byte order mark,
+/// CRLF line ends): the header and records 1 up to the last one that is not
+/// blank (no text, stored price 0). Texts are written as the program shows them
+/// (NULs dropped, spaces at both ends removed); each price as the shortest
+/// decimal that builds back to the same stored float.
+QByteArray DrugListCsv(const QByteArray& database);

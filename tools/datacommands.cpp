@@ -1,0 +1,149 @@
+#include "datacommands.h"
+
+#include "common/datafile.h"
+#include "drugs/classification.h"
+#include "drugs/drugtable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+const QString& usage() {
+    static const QString text =
+        QStringLiteral("الاستعمال:\n"
+                       "  ex-datatool build <drugs.csv> <DEB.Dll>     يبني قاعدة الأدوية من قائمة CSV\n"
+                       "  ex-datatool dump <DEB.Dll> <drugs.csv>      يكتب قاعدة الأدوية قائمة CSV\n"
+                       "  ex-datatool layout <drugs.csv> <Files>      ينشئ ما ينقص من ملفات المجلد Files\n");
+    return text;
+}
+
+// Reads and checks a list; reports every fault. False when nothing may be written.
+bool readCheckedList(const QString& csvPath, DrugList& list, QTextStream& err) {
+    if (const FileResult read = ReadDrugList(csvPath, list); !read.ok) {
+        err << read.error << '\n';
+        return false;
+    }
+    if (list.ok())
+        return true;
+    for (const DrugListProblem& problem : list.problems)
+        err << DrugListProblemText(problem) << '\n';
+    err << QStringLiteral("في القائمة %1 خطأ: لم يكتب أي ملف.").arg(list.problems.size()) << '\n';
+    return false;
+}
+
+bool write(const QString& path, const QByteArray& content, QTextStream& err) {
+    if (const FileResult written = WriteDataFileAtomically(path, content); !written.ok) {
+        err << written.error << '\n';
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int BuildDrugDatabaseCommand(const QString& csvPath, const QString& databasePath, QTextStream& err) {
+    DrugList list;
+    if (!readCheckedList(csvPath, list, err))
+        return 1;
+    return write(databasePath, DrugDatabaseBytes(list.drugs), err) ? 0 : 1;
+}
+
+int DumpDrugDatabaseCommand(const QString& databasePath, const QString& csvPath, QTextStream& err) {
+    // Reading a data file creates it when missing; a dump must not.
+    if (!QFileInfo(databasePath).isFile()) {
+        err << ReadErrorMessage(databasePath, QStringLiteral("الملف غير موجود")) << '\n';
+        return 1;
+    }
+    QByteArray database;
+    if (const FileResult read = ReadDataFile(databasePath, DrugTable::FileSize, database); !read.ok) {
+        err << read.error << '\n';
+        return 1;
+    }
+    return write(csvPath, DrugListCsv(database), err) ? 0 : 1;
+}
+
+QByteArray SampleClassificationBytes(const std::vector<DrugListEntry>& drugs) {
+    QByteArray bytes(ClassificationTable::FileSize, Qt::Uninitialized);
+    QSet<QString> seen;
+    int n = 0;
+    for (const DrugListEntry& drug : drugs) {
+        if (n == ClassificationTable::EntryCount)
+            break;
+        if (drug.ClassPath.isEmpty() || seen.contains(drug.ClassPath))
+            continue;
+        seen.insert(drug.ClassPath);
+        ClassificationRecord entry;
+        entry.Texts[0].assign(drug.ClassPath);
+        for (std::size_t i = 1; i < entry.Texts.size(); ++i)
+            entry.Texts[i].assign(QString());
+        EncodeClassificationRecord(entry, bytes.data() + n * ClassificationTable::RecordSize);
+        ++n;
+    }
+    ClassificationRecord blank;
+    for (auto& text : blank.Texts)
+        text.assign(QString());
+    for (; n < ClassificationTable::EntryCount; ++n)
+        EncodeClassificationRecord(blank, bytes.data() + n * ClassificationTable::RecordSize);
+    return bytes;
+}
+
+int LayoutDataFolderCommand(const QString& csvPath, const QString& filesDir, QTextStream& out,
+                            QTextStream& err) {
+    const QDir files(filesDir);
+    const QString marker = files.filePath(QStringLiteral("1.ver"));
+    const QString database = files.filePath(QStringLiteral("DBI/DEB.Dll"));
+    const QString classification = files.filePath(QStringLiteral("DBI/OrbLists.5F100"));
+
+    // Anything already at a path, even a folder, stays as it is.
+    const auto missing = [](const QString& path) {
+        const QFileInfo info(path);
+        return !info.exists() && !info.isSymLink();
+    };
+    const bool needMarker = missing(marker);
+    const bool needDatabase = missing(database);
+    const bool needClassification = missing(classification);
+    if (!needMarker && !needDatabase && !needClassification)
+        return 0;
+
+    // Check the list before anything is written, so a bad list writes nothing.
+    DrugList list;
+    if ((needDatabase || needClassification) && !readCheckedList(csvPath, list, err))
+        return 1;
+
+    if (!QDir().mkpath(files.filePath(QStringLiteral("DBI")))) {
+        err << WriteErrorMessage(files.filePath(QStringLiteral("DBI")), QStringLiteral("تعذر إنشاء المجلد"))
+            << '\n';
+        return 1;
+    }
+    const auto create = [&](const QString& path, const QByteArray& content) {
+        if (!write(path, content, err))
+            return false;
+        out << QDir::toNativeSeparators(path) << '\n';
+        return true;
+    };
+    if (needMarker && !create(marker, QByteArrayLiteral("ex-report data 1\r\n")))
+        return 1;
+    if (needDatabase && !create(database, DrugDatabaseBytes(list.drugs)))
+        return 1;
+    if (needClassification && !create(classification, SampleClassificationBytes(list.drugs)))
+        return 1;
+    return 0;
+}
+
+int RunDataTool(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (arguments.size() != 3) {
+        err << usage();
+        return 2;
+    }
+    const QString& command = arguments.at(0);
+    if (command == u"build")
+        return BuildDrugDatabaseCommand(arguments.at(1), arguments.at(2), err);
+    if (command == u"dump")
+        return DumpDrugDatabaseCommand(arguments.at(1), arguments.at(2), err);
+    if (command == u"layout")
+        return LayoutDataFolderCommand(arguments.at(1), arguments.at(2), out, err);
+    err << usage();
+    return 2;
+}
