@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     if (!session.startUp())
         return 1;
 
-    FormReport window(session, ReportSession::windowCaption());
+    FormReport window(session, prompter, ReportSession::windowCaption());
     prompter.setParent(&window);
     window.show();
     return app.exec();

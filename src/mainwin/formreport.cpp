@@ -3,7 +3,10 @@
 #include "grid/flexgridmodel.h"
 #include "mainwin/layoutunits.h"
 #include "mainwin/messages.h"
+#include "mainwin/prompter.h"
 #include "mainwin/reportsession.h"
+#include "printing/printcommand.h"
+#include "printing/qtprinterservice.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -30,8 +33,10 @@ QFont boldFont(const QString& family, double points) {
 
 } // namespace
 
-FormReport::FormReport(ReportSession& session, const QString& caption, QWidget* parent)
-    : QMainWindow(parent), session_(session) {
+FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString& caption,
+                       PrinterService* printers, QWidget* parent)
+    : QMainWindow(parent), session_(session), prompter_(prompter),
+      printers_(printers ? *printers : QtPrinterService::processWide()) {
     setObjectName(QStringLiteral("FormReport"));
     setWindowTitle(caption);
     // A sizable border without a maximise button.
@@ -98,10 +103,7 @@ FormReport::FormReport(ReportSession& session, const QString& caption, QWidget* 
             [this](const QModelIndex& index) { syncCurrentCell(index); });
 
     auto* print = addButton("Command9", QStringLiteral("طباعة"), 180, 8205, 2040, 435);
-    connect(print, &QPushButton::clicked, this, [this] {
-        if (print_)
-            print_(this);
-    });
+    connect(print, &QPushButton::clicked, this, &FormReport::printPage);
     auto* save = addButton("Command5", QStringLiteral("حفظ التقرير"), 2220, 8205, 3240, 435);
     connect(save, &QPushButton::clicked, this, [this] { session_.savePage(); });
 
@@ -169,6 +171,11 @@ void FormReport::buildMenu() {
     addItem("mnu_Arrange_Price", QStringLiteral("حسب السعر"), &ReportSession::sortByPrice);
     addItem("mnu_Arrange_Quant", QStringLiteral("حسب الكمية"), &ReportSession::sortByQuantity);
     addItem("mnu_Arrange_Expire", QStringLiteral("حسب الصلاحية"), &ReportSession::sortByExpire);
+}
+
+void FormReport::printPage() {
+    RunPrintCommand(session_.grid(), session_.book()[session_.CurrentPage()], printers_, this,
+                    [this](const QString& text) { prompter_.message(text); });
 }
 
 void FormReport::refreshPage() {

@@ -5,6 +5,8 @@
 #include <functional>
 
 class FlexGridModel;
+class PrinterService;
+class Prompter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -18,15 +20,18 @@ class ReportSession;
 class FormReport : public QMainWindow {
     Q_OBJECT
 public:
-    FormReport(ReportSession& session, const QString& caption, QWidget* parent = nullptr);
+    /// `prompter` shows the boxes of the commands that the window runs itself
+    /// (printing); `printers` is the printing service (the system's by default).
+    FormReport(ReportSession& session, Prompter& prompter, const QString& caption,
+               PrinterService* printers = nullptr, QWidget* parent = nullptr);
 
     QTableView* gridView() const { return xxx_; }
 
     /// Runs before adding from the database: opens the search dialog. Set by
     /// the program once the dialog exists; without it the command only reserves the row.
     void setSearchDialogOpener(std::function<void(QWidget*)> opener) { openSearch_ = std::move(opener); }
-    /// The print command, set by the program (printer choice and sheet).
-    void setPrintCommand(std::function<void(QWidget*)> print) { print_ = std::move(print); }
+    /// The print command: the expiry check of the grid, the printer choice, the stored page on paper.
+    void printPage();
 
 private:
     QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width,
@@ -42,5 +47,6 @@ private:
     QLabel* lllDate_ = nullptr;
     QLineEdit* textPharmacy_ = nullptr;
     std::function<void(QWidget*)> openSearch_;
-    std::function<void(QWidget*)> print_;
+    Prompter& prompter_;
+    PrinterService& printers_;
 };

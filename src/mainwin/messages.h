@@ -48,6 +48,11 @@ inline QString unprintableExpiries() {
     return QStringLiteral("يجب ان تكون كل تواريخ الصلاحية بالصياغة السيليمة مثل 03-2015");
 }
 
+/// OK in the search dialog before a drug was chosen from the list.
+inline QString noDrugChosen() {
+    return QStringLiteral("اختر الدواء أولا: اضغط على اسمه في قائمة النتائج");
+}
+
 /// A typed text holds characters that the report file cannot store.
 inline QString unstorableText(const QString& text) {
     return QStringLiteral("لا يمكن حفظ هذا النص في ملف التقرير لأنه يحتوي على حروف غير مدعومة:\n%1\n"

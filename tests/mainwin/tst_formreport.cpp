@@ -34,7 +34,7 @@ struct Window {
         session = std::make_unique<ReportSession>(dir.path(), prompter);
         if (!session->startUp())
             return;
-        form = std::make_unique<FormReport>(*session, ReportSession::windowCaption());
+        form = std::make_unique<FormReport>(*session, prompter, ReportSession::windowCaption());
         prompter.setParent(form.get());
         form->show();
     }
