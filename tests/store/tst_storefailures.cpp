@@ -56,6 +56,7 @@ private Q_SLOTS:
     void folderInPlaceOfFile();
     void saveIntoReadOnlyFolder();
     void saveOverReadOnlyFile();
+    void saveCannotReadBytesBehindTheBook();
     void saveOnFullDisk();
     void saveKilledAtRandomMoments();
 
@@ -171,6 +172,28 @@ void TestStoreFailures::saveOverReadOnlyFile() {
     QVERIFY2(outcome.failure.isEmpty(), qPrintable(outcome.failure));
     QVERIFY(readAll(path) == goodImage_);
     QCOMPARE(strayFiles(QFileInfo(path).path()), QStringList());
+}
+
+// A longer file whose bytes behind record 500 cannot be read back is not
+// rewritten without them.
+void TestStoreFailures::saveCannotReadBytesBehindTheBook() {
+    const QString path = makeFolder(QStringLiteral("writeonly"), Nobody, NoGroup, 0755);
+    QVERIFY(!path.isEmpty());
+    const QByteArray longer = goodImage_ + QByteArray(5000, 't');
+    QVERIFY(writeAll(path, longer));
+    QVERIFY(setOwnerAndMode(path, Nobody, NoGroup, 0200));
+
+    const ChildOutcome outcome = runInChild(
+        [&] {
+            const FileResult r = SaveExpirePages(path, sampleBook(6));
+            return expect(!r.ok, QStringLiteral("save reported success")) +
+                   expect(r.error.contains(WriteFailure), QStringLiteral("message: ") + r.error);
+        },
+        true);
+    if (!outcome.ran)
+        QSKIP("cannot run a child process as the user nobody here (setresuid refused)");
+    QVERIFY2(outcome.failure.isEmpty(), qPrintable(outcome.failure));
+    QVERIFY(readAll(path) == longer);
 }
 
 // On a disk with room for one book but not for two, the second save fails and
