@@ -55,7 +55,9 @@ FileResult LoadExpirePages(const QString& reportFile, ExpirePages& book);
 /// Writes all 500 pages to the report file, safely: a temporary file is written
 /// and flushed, then replaces the old one, so a failure at any moment leaves the
 /// last good book on disk. Bytes behind record 500 of a longer file are carried
-/// over unchanged. The pages in memory are never touched.
+/// over unchanged (when they cannot be read back, nothing is written). A failure
+/// (read-only file or folder, full disk, missing folder) comes back with an
+/// Arabic message for the user. The pages in memory are never touched.
 FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book);
 
 /// The first page (1..500) whose row 1 has no name, or -1.
