@@ -58,6 +58,19 @@ bool ReportSession::startUp() {
 
     setUpGrid();
 
+    // The data loads in their order; a file that exists but cannot be read
+    // stops the start-up before anything could be written over it.
+    const FileResult drugs = LoadDrugTable(drugFilePath(), *drugs_);
+    if (!drugs.ok) {
+        prompter_.message(drugs.error);
+        return false;
+    }
+    const FileResult classes =
+        LoadClassificationTable(files.filePath(QStringLiteral("DBI/OrbLists.5F100")), *classifications_);
+    if (!classes.ok) {
+        prompter_.message(classes.error);
+        return false;
+    }
     const FileResult report = LoadExpirePages(reportFilePath(), book_);
     if (!report.ok) {
         prompter_.message(report.error);
@@ -65,6 +78,10 @@ bool ReportSession::startUp() {
     }
     showStartPage();
     return true;
+}
+
+QString ReportSession::drugFilePath() const {
+    return QDir(appFolder_).filePath(QStringLiteral("Files/DBI/DEB.Dll"));
 }
 
 QString ReportSession::reportFilePath() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drugs/classification.h"
+#include "drugs/drugtable.h"
 #include "grid/flexgrid.h"
 #include "store/expirepage.h"
 
@@ -28,6 +30,10 @@ public:
 
     ExpirePages& book() { return book_; }
     const ExpirePages& book() const { return book_; }
+    const DrugTable& drugs() const { return *drugs_; }
+    DrugTable& drugs() { return *drugs_; }
+    const ClassificationTable& classifications() const { return *classifications_; }
+    QString drugFilePath() const;
     FlexGrid& grid() { return grid_; }
     const FlexGrid& grid() const { return grid_; }
 
@@ -90,6 +96,8 @@ private:
     QString appFolder_;
     Prompter& prompter_;
     ExpirePages book_;
+    std::unique_ptr<DrugTable> drugs_ = std::make_unique<DrugTable>();
+    std::unique_ptr<ClassificationTable> classifications_ = std::make_unique<ClassificationTable>();
     FlexGrid grid_;
     int currentPage_ = 1;
     QString pharmacyText_;

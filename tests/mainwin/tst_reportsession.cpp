@@ -74,7 +74,8 @@ private Q_SLOTS:
     void startPage();
     void startRefusesWithoutMarker();
     void startRefusesSecondCopy();
-    void startStopsOnUnreadableReport();
+    void startStopsOnUnreadableFile_data();
+    void startStopsOnUnreadableFile();
     void caption();
     void navigation();
     void newPage();
@@ -154,16 +155,30 @@ void TestReportSession::startRefusesSecondCopy() {
     QCOMPARE(f.reportBytes(), before);
 }
 
-void TestReportSession::startStopsOnUnreadableReport() {
+void TestReportSession::startStopsOnUnreadableFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("report") << QStringLiteral("Files/Expire.Rpt");
+    QTest::newRow("drug database") << QStringLiteral("Files/DBI/DEB.Dll");
+    QTest::newRow("classification list") << QStringLiteral("Files/DBI/OrbLists.5F100");
+}
+
+void TestReportSession::startStopsOnUnreadableFile() {
+    QFETCH(QString, file);
     Fixture f;
-    // A folder where the report file should be: it cannot be read, and the
-    // start-up must stop before anything could write over it.
-    QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("Files/Expire.Rpt")));
+    const bool report = file.endsWith(QStringLiteral("Expire.Rpt"));
+    if (!report)
+        f.writeBook(bookWithPages({1}));
+    const QByteArray before = f.reportBytes();
+    // A folder where the data file should be: it cannot be read, and the
+    // start-up must stop before anything could write over the report.
+    QVERIFY(QDir(f.dir.path()).mkpath(file));
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(!session.startUp());
     QCOMPARE(f.prompter.messages.size(), 1);
-    QVERIFY(f.prompter.messages.first().contains(QStringLiteral("Expire.Rpt")));
-    QVERIFY(QFileInfo(f.reportPath()).isDir());
+    QVERIFY(f.prompter.messages.first().contains(QFileInfo(file).fileName()));
+    QVERIFY(QFileInfo(f.dir.filePath(file)).isDir());
+    if (!report)
+        QCOMPARE(f.reportBytes(), before);
 }
 
 void TestReportSession::caption() {
