@@ -1,0 +1,239 @@
+#include "drugs/druglist.h"
+#include "drugs/drugtable.h"
+#include "drugtestsupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace drugtest;
+
+namespace {
+
+const QByteArray Header = "trade_name,scientific_name,company,second_company,price,dosage_form,class_path\n";
+
+// A valid line with one column replaced by `cell`.
+QByteArray lineWith(int column, const QByteArray& cell) {
+    QList<QByteArray> cells = {
+        "Qelvoran 500mg 20 Tabs",   "paracetamol", "Varqelle Pharma", "", "12.5", "Tablet",
+        "Nervous system.Analgesics"};
+    cells[column] = cell;
+    return cells.join(',') + '\n';
+}
+
+QList<int> problemLines(const DrugList& list) {
+    QList<int> lines;
+    for (const DrugListProblem& p : list.problems)
+        lines.append(p.line);
+    return lines;
+}
+
+QString allProblems(const DrugList& list) {
+    QStringList texts;
+    for (const DrugListProblem& p : list.problems)
+        texts.append(DrugListProblemText(p));
+    return texts.join(u'\n');
+}
+
+} // namespace
+
+class TestDrugList : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void parsesQuotingEncodingAndLineEnds();
+    void headerNamesColumnsInAnyOrder();
+    void badLines_data();
+    void badLines();
+    void lineNumbersCountLineEndsInsideQuotes();
+    void atMost12000Drugs();
+    void buildLoadAndDumpRoundTrip();
+    void dumpWritesStoredPricesBackAsTheyWereWritten();
+};
+
+void TestDrugList::parsesQuotingEncodingAndLineEnds() {
+    // Byte order mark, CRLF, a quoted comma, doubled quotes, a quoted line end in
+    // a text that is then refused, and Arabic texts.
+    const QByteArray csv = "\xEF\xBB\xBF" + Header.trimmed() + "\r\n" +
+                           "\"Zavotel 150mg, 10 fc Tabs\",ranitidine,شركة فارقيل للأدوية,,12.35,Tablet,\r\n"
+                           "  أقراص نوفا  ,\"the \"\"best\"\" one\",Kesmira Drug Co.,بترخيص من شركة أوستلفيا,"
+                           "2500,,A.B.C\r\n"
+                           "\r\n"
+                           "Tiny,x,y,z,0.75,f,g";
+    const DrugList list = ParseDrugList(csv);
+    QVERIFY2(list.ok(), qPrintable(allProblems(list)));
+    QCOMPARE(list.drugs.size(), std::size_t(3));
+    const DrugListEntry& a = list.drugs[0];
+    QCOMPARE(a.TradeName, QStringLiteral("Zavotel 150mg, 10 fc Tabs"));
+    QCOMPARE(a.Company, QStringLiteral("شركة فارقيل للأدوية"));
+    QCOMPARE(a.SecondCompany, QString());
+    QCOMPARE(a.Price, 12.35);
+    QCOMPARE(a.line, 2);
+    const DrugListEntry& b = list.drugs[1];
+    QCOMPARE(b.TradeName, QStringLiteral("أقراص نوفا")); // spaces at both ends dropped
+    QCOMPARE(b.ScientificName, QStringLiteral("the \"best\" one"));
+    QCOMPARE(b.SecondCompany, QStringLiteral("بترخيص من شركة أوستلفيا"));
+    QCOMPARE(b.Price, 2500.0);
+    QCOMPARE(b.ClassPath, QStringLiteral("A.B.C"));
+    // The empty line is skipped; the last line has no line end.
+    QCOMPARE(list.drugs[2].line, 5);
+    QCOMPARE(list.drugs[2].TradeName, QStringLiteral("Tiny"));
+}
+
+void TestDrugList::headerNamesColumnsInAnyOrder() {
+    const DrugList list = ParseDrugList(" Price ,TRADE_NAME\n3,Avilora\n");
+    QVERIFY2(list.ok(), qPrintable(allProblems(list)));
+    QCOMPARE(list.drugs.size(), std::size_t(1));
+    QCOMPARE(list.drugs[0].TradeName, QStringLiteral("Avilora"));
+    QCOMPARE(list.drugs[0].Price, 3.0);
+    QCOMPARE(list.drugs[0].Company, QString());
+}
+
+void TestDrugList::badLines_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::addColumn<QString>("says");
+
+    const QByteArray good = lineWith(0, "Qelvoran 500mg 20 Tabs");
+    const auto row = [&](const char* name, const QByteArray& bad, const QString& says) {
+        QTest::newRow(name) << Header + good + bad + good << QList<int>{3} << says;
+    };
+    row("too few columns", "Qelvoran,paracetamol,12.5\n", QStringLiteral("عدد الأعمدة 3 والمطلوب 7"));
+    row("too many columns", lineWith(6, "a,b"), QStringLiteral("عدد الأعمدة 8"));
+    row("101 Latin characters", lineWith(0, QByteArray(101, 'a')), QStringLiteral("أطول من 100"));
+    row("101 Arabic characters", lineWith(2, QString(101, QChar(0x0634)).toUtf8()),
+        QStringLiteral("\"company\""));
+    row("Hebrew letter", lineWith(1, "\xD7\x90"), QStringLiteral("U+05D0"));
+    row("emoji", lineWith(3, "\xF0\x9F\x98\x80"), QStringLiteral("Windows-1256"));
+    row("tab inside a text", lineWith(5, "Tab\tlet"), QStringLiteral("حرف تحكم"));
+    row("line end inside a quoted text", lineWith(0, "\"two\nlines\""), QStringLiteral("حرف تحكم"));
+    row("price with letters", lineWith(4, "12abc"), QStringLiteral("\"12abc\""));
+    row("price empty", lineWith(4, ""), QStringLiteral("السعر"));
+    row("price with comma", lineWith(4, "\"12,5\""), QStringLiteral("السعر"));
+    row("price nan", lineWith(4, "nan"), QStringLiteral("السعر"));
+    row("price inf", lineWith(4, "inf"), QStringLiteral("السعر"));
+    row("price beyond a float", lineWith(4, "1e39"), QStringLiteral("السعر"));
+    row("price in Arabic-Indic digits", lineWith(4, "\xD9\xA1\xD9\xA2"), QStringLiteral("السعر"));
+    row("invalid UTF-8", lineWith(0, "caf\xE9"), QStringLiteral("UTF-8"));
+    row("text after a closing quote", lineWith(0, "\"Qelvoran\"x"), QStringLiteral("بعد علامة التنصيص"));
+    row("quote inside a plain text", lineWith(0, "Qel\"voran"), QStringLiteral("علامة تنصيص"));
+
+    QTest::newRow("quote never closed")
+        << Header + good + good + "\"Qelvoran,\n" + good << QList<int>{4} << QStringLiteral("لم تغلق");
+    QTest::newRow("every bad line is reported")
+        << Header + lineWith(4, "x") + good + lineWith(0, QByteArray(101, 'a')) + "a,b\n"
+        << QList<int>{2, 4, 5} << QStringLiteral("السطر 5");
+    QTest::newRow("unknown column") << QByteArray("trade_name,price,pharmacy\nA,1,B\n") << QList<int>{1}
+                                    << QStringLiteral("\"pharmacy\"");
+    QTest::newRow("column twice") << QByteArray("trade_name,price,Price\nA,1,2\n") << QList<int>{1}
+                                  << QStringLiteral("مكرر");
+    QTest::newRow("price column missing")
+        << QByteArray("trade_name,company\nA,B\n") << QList<int>{1} << QStringLiteral("\"price\"");
+    QTest::newRow("empty file") << QByteArray("\xEF\xBB\xBF") << QList<int>{1} << QStringLiteral("فارغ");
+}
+
+void TestDrugList::badLines() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QList<int>, lines);
+    QFETCH(QString, says);
+    const DrugList list = ParseDrugList(csv);
+    QVERIFY(!list.ok());
+    QCOMPARE(problemLines(list), lines);
+    QVERIFY2(allProblems(list).contains(says), qPrintable(allProblems(list)));
+}
+
+void TestDrugList::lineNumbersCountLineEndsInsideQuotes() {
+    // The first drug spans lines 2-4 through a quoted CRLF and a quoted LF (and
+    // is refused for them, on the line where it begins); the refused price
+    // stands on line 5. A bare CR ends a line too.
+    const QByteArray csv = Header + "\"Qel\r\nvo\nran\",x,y,z,1,f,g\n" + lineWith(4, "bad") + "a,b\r" +
+                           "A,b,c,d,1,f,g\r\n" + "a,b";
+    const DrugList list = ParseDrugList(csv);
+    QCOMPARE(problemLines(list), (QList<int>{2, 5, 6, 8}));
+}
+
+void TestDrugList::atMost12000Drugs() {
+    QByteArray csv = Header;
+    for (int i = 0; i < DrugTable::EntryCount; ++i)
+        csv += lineWith(0, "Drug " + QByteArray::number(i));
+    QVERIFY(ParseDrugList(csv).ok());
+    QCOMPARE(ParseDrugList(csv).drugs.size(), std::size_t(12000));
+
+    csv += lineWith(0, "One too many");
+    const DrugList list = ParseDrugList(csv);
+    QCOMPARE(problemLines(list), QList<int>{12002});
+    QVERIFY(allProblems(list).contains(QStringLiteral("12000")));
+}
+
+void TestDrugList::buildLoadAndDumpRoundTrip() {
+    const QByteArray csv =
+        Header +
+        "Zavotel 150mg 10 fc Tabs,ranitidine,شركة فارقيل للأدوية,توزيع الوادي,10.5,Tablet,A.B\n"
+        "\"Comma, Quote \"\" Co\",x,مختبرات نودريسا,,0.75,,\n" +
+        lineWith(4, "2500") + lineWith(4, "0.88") + lineWith(4, "3.09");
+    const DrugList list = ParseDrugList(csv);
+    QVERIFY2(list.ok(), qPrintable(allProblems(list)));
+    const QByteArray database = DrugDatabaseBytes(list.drugs);
+    QCOMPARE(database.size(), qsizetype(26724000));
+
+    // Written byte by byte where the layout says: Arabic as Windows-1256, the
+    // price raised by PriceOffset(n), the records after the list blank.
+    QCOMPARE(database.mid(400, 19), EncodeCp1256(u"شركة فارقيل للأدوية"));
+    QCOMPARE(database.mid(419, 81), QByteArray(81, ' '));
+    QCOMPARE(database.mid(200, 12), EncodeCp1256(u"توزيع الوادي"));
+    QCOMPARE(singleAt(database, 600), 11.5f);                // 10.5 + PriceOffset(1)
+    QCOMPARE(singleAt(database, Record + 600), 2.75f);       // 0.75 + PriceOffset(2)
+    QCOMPARE(singleAt(database, 2 * Record + 600), 2503.0f); // 2500 + PriceOffset(3)
+    QCOMPARE(database.mid(6 * Record, 100), QByteArray(100, ' '));
+    QCOMPARE(singleAt(database, 6 * Record + 600), 0.0f);
+    QCOMPARE(singleAt(database, 11999 * Record + 600), 0.0f);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DEB.Dll"));
+    QVERIFY(WriteDrugDatabase(path, list.drugs).ok);
+    DrugTable table;
+    QVERIFY(LoadDrugTable(path, table).ok);
+    QCOMPARE(table[1].Company.text(), QStringLiteral("شركة فارقيل للأدوية"));
+    QCOMPARE(table[1].Price, 10.5f);
+    QCOMPARE(table[2].TradeName.text(), QStringLiteral("Comma, Quote \" Co"));
+    QCOMPARE(table[3].Price, 2500.0f);
+
+    // Back to CSV: the same drugs, the same texts and prices, nothing after the last drug.
+    const QByteArray dumped = DrugListCsv(readFile(path));
+    QVERIFY(dumped.startsWith("\xEF\xBB\xBF" + Header.trimmed() + "\r\n"));
+    const DrugList again = ParseDrugList(dumped);
+    QVERIFY2(again.ok(), qPrintable(allProblems(again)));
+    QCOMPARE(again.drugs.size(), list.drugs.size());
+    for (std::size_t i = 0; i < list.drugs.size(); ++i) {
+        const DrugListEntry& a = list.drugs[i];
+        const DrugListEntry& b = again.drugs[i];
+        QCOMPARE(b.TradeName, a.TradeName);
+        QCOMPARE(b.ScientificName, a.ScientificName);
+        QCOMPARE(b.Company, a.Company);
+        QCOMPARE(b.SecondCompany, a.SecondCompany);
+        QCOMPARE(b.Price, a.Price);
+        QCOMPARE(b.DosageForm, a.DosageForm);
+        QCOMPARE(b.ClassPath, a.ClassPath);
+    }
+    QCOMPARE(DrugDatabaseBytes(again.drugs), database);
+}
+
+// Prices whose stored float does not give back the written decimal exactly
+// (0.88 + 5 as a float, less 5, is 0.8800001) still dump as written.
+void TestDrugList::dumpWritesStoredPricesBackAsTheyWereWritten() {
+    QByteArray database = blankRecords(6, ' ');
+    for (int n = 1; n <= 6; ++n)
+        putSingle(database, n, 600, 0.0f);
+    putText(database, 5, 0, QStringLiteral("A"));
+    putSingle(database, 5, 600, StoredPrice(0.88, 5));
+    putText(database, 6, 0, QStringLiteral("B"));
+    putSingle(database, 6, 600, 0.0f);
+    QCOMPARE(RealPrice(StoredPrice(0.88, 5), 5), 0.8800001f);
+    const QList<QByteArray> lines = DrugListCsv(database).split('\n');
+    QCOMPARE(lines.size(), 8); // header, 6 records, nothing after the last line end
+    QVERIFY2(lines[5].startsWith("A,,,,0.88,"), lines[5].constData());
+    // Blank records in the middle stay, their price read as the program reads it.
+    QVERIFY2(lines[1].startsWith(",,,,-1,"), lines[1].constData());
+    QVERIFY2(lines[6].startsWith("B,,,,-6,"), lines[6].constData());
+}
+
+QTEST_GUILESS_MAIN(TestDrugList)
+#include "tst_druglist.moc"
