@@ -10,17 +10,19 @@
 #   EX_CUPS_FILE_OUTPUT    the file the last job of that queue went to
 #   EX_CUPS_PDF_QUEUE      a cups-pdf queue (output through Ghostscript)
 #   EX_CUPS_REFUSING_QUEUE a queue that rejects every job
+#   EX_CUPS_PAUSED_QUEUE   a queue that takes jobs but holds them (disabled)
 
 export EX_CUPS_FILE_QUEUE=exreport-file
 export EX_CUPS_PDF_QUEUE=exreport-pdf
 export EX_CUPS_REFUSING_QUEUE=exreport-refusing
+export EX_CUPS_PAUSED_QUEUE=exreport-paused
 export EX_CUPS_OUTPUT_DIR=/tmp/exreport-cups
 export EX_CUPS_FILE_OUTPUT=$EX_CUPS_OUTPUT_DIR/out.pdf
 
 _cups_pidfile=$EX_CUPS_OUTPUT_DIR/cupsd.pid
 
 _cups_running() {
-  lpstat -r 2>/dev/null | grep -q 'scheduler is running'
+  [[ "$(lpstat -r 2>/dev/null)" == *"scheduler is running"* ]]
 }
 
 # The model name of a PPD, the given one when the server knows it, else the
@@ -127,8 +129,15 @@ cups_test_server_start() {
       cupsenable "$q" && cupsaccept "$q" || return 1
     fi
   done
+  _cups_lpadmin -p "$EX_CUPS_PAUSED_QUEUE" -E -v file:///dev/null -m "$file_model" \
+    -o PageSize=A4 || return 1
+
   cupsenable "$EX_CUPS_REFUSING_QUEUE" || return 1
   cupsreject -r "closed for the printing tests" "$EX_CUPS_REFUSING_QUEUE" || return 1
+  cupsaccept "$EX_CUPS_PAUSED_QUEUE" || return 1
+  cupsdisable -r "paused for the printing tests" "$EX_CUPS_PAUSED_QUEUE" || return 1
+  # Jobs held by an earlier run are of no use.
+  cancel -a "$EX_CUPS_PAUSED_QUEUE" 2>/dev/null || true
   _cups_lpadmin -d "$EX_CUPS_FILE_QUEUE" || return 1
   return 0
 }

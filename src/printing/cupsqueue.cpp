@@ -22,23 +22,29 @@ QString DestOption(const cups_dest_t* dest, const char* name) {
     return QString::fromUtf8(cupsGetOption(name, dest->num_options, dest->options));
 }
 
-// The free-text state message is not among a destination's options; ask for it.
-QString StateMessage(const cups_dest_t* dest) {
+// The free-text state message and the resolution are not among a
+// destination's options; ask the printer for them.
+void ReadPrinterAttributes(const cups_dest_t* dest, CupsQueueState& state) {
     const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
     if (!uri)
-        return {};
+        return;
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-state-message");
+    static const char* const wanted[] = {"printer-state-message", "printer-resolution-default"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
     ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    QString message;
-    if (response) {
-        if (ipp_attribute_t* attr = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
-            message = QString::fromUtf8(ippGetString(attr, 0, nullptr));
-        ippDelete(response);
+    if (!response)
+        return;
+    if (ipp_attribute_t* attr = ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT))
+        state.reason = QString::fromUtf8(ippGetString(attr, 0, nullptr));
+    if (ipp_attribute_t* attr =
+            ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
+        ipp_res_t units;
+        int y = 0;
+        const int x = ippGetResolution(attr, 0, &y, &units);
+        state.dotsPerInch = units == IPP_RES_PER_CM ? qRound(x * 2.54) : x;
     }
-    return message;
+    ippDelete(response);
 }
 
 } // namespace
@@ -53,11 +59,9 @@ CupsQueueState ReadCupsQueueState(const QString& deviceName) {
     state.found = true;
     state.accepting = DestOption(dest, "printer-is-accepting-jobs") != QStringLiteral("false");
     state.stopped = DestOption(dest, "printer-state").toInt() == IPP_PSTATE_STOPPED;
-    if (state.stopped) {
-        state.reason = StateMessage(dest);
-        if (state.reason.isEmpty())
-            state.reason = DestOption(dest, "printer-state-reasons");
-    }
+    ReadPrinterAttributes(dest, state);
+    if (state.stopped && state.reason.isEmpty())
+        state.reason = DestOption(dest, "printer-state-reasons");
     cupsFreeDests(1, dest);
     return state;
 }

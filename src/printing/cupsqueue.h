@@ -8,6 +8,7 @@ struct CupsQueueState {
     bool accepting = false; ///< it takes new jobs
     bool stopped = false;   ///< it holds its jobs instead of printing them
     QString reason;         ///< the server's words on why it is stopped, if any
+    int dotsPerInch = 0;    ///< the printer's own default resolution; 0 when unknown
 };
 
 /// Asks the print server about the queue with this device name ("name" or

@@ -3,10 +3,8 @@
 #include "printing/printerservice.h"
 
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QScreen>
 
 namespace {
@@ -95,12 +93,4 @@ void Formsetprinter::chooseSelected() {
     if (!SelectPrinter(selected.first()->text(), printers_))
         showMessage_(QString::fromUtf16(PrinterUnusableMessage));
     accept();
-}
-
-ShowMessageFn PlainMessageBox(QWidget* parent) {
-    return [parent](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                        parent);
-        box.exec();
-    };
 }

@@ -38,7 +38,3 @@ private:
     QListWidget* list_;
     bool choosing_ = false;
 };
-
-/// A message box with the text and an OK button only, no icon, titled with the
-/// application's name.
-ShowMessageFn PlainMessageBox(QWidget* parent);

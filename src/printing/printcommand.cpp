@@ -4,7 +4,8 @@
 #include "printing/gridexpiries.h"
 
 bool RunPrintCommand(const FlexGrid& grid, const ExpirePage& storedPage, PrinterService& printers,
-                     QWidget* parent, const ShowMessageFn& showMessage) {
+                     QWidget* parent, const ShowMessageFn& givenShowMessage) {
+    const ShowMessageFn showMessage = givenShowMessage ? givenShowMessage : PlainMessageBox(parent);
     if (!GridExpiriesPrintable(grid)) {
         showMessage(QString::fromUtf16(InvalidExpiriesMessage));
         return false;

@@ -46,8 +46,12 @@ double QPainterCanvas::textWidth(const QString& text) {
 
 void QPainterCanvas::drawText(double x, double y, const QString& text) {
     // Qt places the baseline at the point; the sheet gives the top of the line.
-    const QFontMetricsF metrics(painter_.font(), painter_.device());
-    painter_.drawText(QPointF(dots(x), dots(y) + metrics.ascent()), text);
+    // The line is that of the face the sheet was laid out for, whose ascent is
+    // DesignAscent em: the installed Arabic substitutes reserve far more room
+    // above the letters for stacked marks (1.37 em), which would push every
+    // text about 2 mm down onto the rule below it.
+    const double em = font_.pointSizeF() / 72 * 25.4;
+    painter_.drawText(QPointF(dots(x), dots(y + DesignAscent * em)), text);
 }
 
 void QPainterCanvas::setLineWidth(int dots) {

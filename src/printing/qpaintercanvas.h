@@ -11,6 +11,10 @@ class QPainter;
 /// keep their point sizes and line widths stay in device dots.
 class QPainterCanvas : public SheetCanvas {
 public:
+    /// The ascent of the sheet's face in em: a text's baseline lies this far
+    /// below the top of its line, whichever installed font draws it.
+    static constexpr double DesignAscent = 0.905;
+
     /// `dotsPerInch` is the device's resolution (QPrinter::resolution()).
     QPainterCanvas(QPainter& painter, int dotsPerInch);
 

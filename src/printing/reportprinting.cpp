@@ -7,7 +7,9 @@
 #include "store/expirepage.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QMarginsF>
+#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -22,9 +24,9 @@ const QString& DocumentTitle() {
     return title;
 }
 
-// A saved sheet gets the printable area of a common office printer.
+// A saved sheet gets the printable area and the dots of a common office printer.
 constexpr double SavedSheetMarginMm = 6.35;
-constexpr int SavedSheetResolution = 1200;
+constexpr int SavedSheetResolution = 600;
 
 QString PrintFailure(const QString& description) {
     return QStringLiteral("تعذرت الطباعة:\n%1").arg(description);
@@ -75,8 +77,17 @@ bool SubmitThroughServer(const QPrinter& printer, const QString& deviceName, con
 
 } // namespace
 
-bool PrintReportPage(const ExpirePage& page, PrinterService& printers, const ShowMessageFn& showError,
+ShowMessageFn PlainMessageBox(QWidget* parent) {
+    return [parent](const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                        parent);
+        box.exec();
+    };
+}
+
+bool PrintReportPage(const ExpirePage& page, PrinterService& printers, const ShowMessageFn& givenShowError,
                      const QDate& printDate) {
+    const ShowMessageFn showError = givenShowError ? givenShowError : PlainMessageBox(nullptr);
     const std::optional<QString> deviceName = printers.currentPrinterName();
     if (!deviceName) {
         showError(PrintFailure(QStringLiteral("لا توجد طابعة مثبتة")));
@@ -89,6 +100,9 @@ bool PrintReportPage(const ExpirePage& page, PrinterService& printers, const Sho
     printer.setDocName(DocumentTitle());
 
     const CupsQueueState queue = ReadCupsQueueState(*deviceName);
+    // Line widths are in the printer's own dots, as its driver draws them.
+    if (queue.dotsPerInch >= 72 && queue.dotsPerInch <= 4800)
+        printer.setResolution(queue.dotsPerInch);
     if (!queue.found || !queue.accepting || !printer.isValid())
         return SubmitThroughServer(printer, *deviceName, page, printDate, showError);
 

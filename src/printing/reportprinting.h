@@ -8,10 +8,16 @@
 #include <functional>
 
 class PrinterService;
+class QWidget;
 struct ExpirePage;
 
 /// Shows one message to the user (a box with an OK button).
 using ShowMessageFn = std::function<void(const QString&)>;
+
+/// A message box with the text and an OK button only, no icon, titled with the
+/// application's name. What the printing code uses when it is given no way of
+/// its own to show a message.
+ShowMessageFn PlainMessageBox(QWidget* parent);
 
 /// Prints the sheet of a stored page on the service's current printer, as one
 /// document of exactly one sheet. A failure of the printing service (no

@@ -1,0 +1,378 @@
+// Printing for real: the sheet as a PDF file, and through the print server
+// to a queue that writes its jobs to a file. The print server tests need the
+// queues of scripts/cups-test-server.sh; without them they are skipped, except
+// on CI, where a missing print server is a failure.
+
+#include "fakeprinterservice.h"
+
+#include "grid/flexgrid.h"
+#include "mainwin/appfonts.h"
+#include "printing/printcommand.h"
+#include "printing/printerservice.h"
+#include "printing/qtprinterservice.h"
+#include "printing/reportprinting.h"
+#include "store/expirepage.h"
+
+#include <cups/cups.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QDate PrintDate(2024, 3, 7);
+
+QString EnvOr(const char* name, const QString& fallback) {
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? fallback : value;
+}
+
+const QString FileQueue = EnvOr("EX_CUPS_FILE_QUEUE", QStringLiteral("exreport-file"));
+const QString FileOutput = EnvOr("EX_CUPS_FILE_OUTPUT", QStringLiteral("/tmp/exreport-cups/out.pdf"));
+const QString RefusingQueue = EnvOr("EX_CUPS_REFUSING_QUEUE", QStringLiteral("exreport-refusing"));
+const QString PausedQueue = EnvOr("EX_CUPS_PAUSED_QUEUE", QStringLiteral("exreport-paused"));
+
+ExpirePage SamplePage() {
+    ExpirePage page;
+    page.PharmacyName.assign(QStringLiteral("صيدلية النور"));
+    page.Names[1].assign(QStringLiteral("بانادول اكسترا"));
+    page.Expires[1].assign(QStringLiteral("06-2016"));
+    page.Quantities[1] = 2;
+    page.Prices[1] = 12.5f;
+    page.Companies[1].assign(QStringLiteral("فاركو"));
+    page.Names[2].assign(QStringLiteral("Augmentin 1g"));
+    page.Expires[2].assign(QStringLiteral("11-2019"));
+    page.Quantities[2] = 3;
+    page.Prices[2] = 45.75f;
+    page.Companies[2].assign(QStringLiteral("GSK"));
+    page.Names[50].assign(QStringLiteral("Cataflam"));
+    page.Expires[50].assign(QStringLiteral("12-2040"));
+    page.Quantities[50] = 1;
+    page.Prices[50] = 7;
+    return page;
+}
+
+// Texts the printed sample must carry, whatever the PDF tool does to Arabic.
+const QStringList SampleTexts = {
+    QStringLiteral("العميل"),   QStringLiteral("صيدلية"),    QStringLiteral("النور"),
+    QStringLiteral("تقرير"),    QStringLiteral("ادوية"),     QStringLiteral("مرتجعة"),
+    QStringLiteral("Kestor"),   QStringLiteral("555-0142"),  QStringLiteral("الصنف"),
+    QStringLiteral("الصلاحية"), QStringLiteral("الكمية"),    QStringLiteral("السعر"),
+    QStringLiteral("الشركة"),   QStringLiteral("بانادول"),   QStringLiteral("اكسترا"),
+    QStringLiteral("فاركو"),    QStringLiteral("Augmentin"), QStringLiteral("45.75"),
+    QStringLiteral("12.5"),     QStringLiteral("11-2019"),   QStringLiteral("Cataflam"),
+    QStringLiteral("12-2040"),  QStringLiteral("GSK")};
+
+QString Run(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// pdftotext may hand Arabic back in presentation forms; compare normalised.
+QString Normalised(const QString& text) {
+    return text.normalized(QString::NormalizationForm_KC);
+}
+
+void CheckOneA4SheetWithTexts(const QString& pdf, const QDate& date = PrintDate) {
+    const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(!info.isEmpty(), "pdfinfo could not read the PDF");
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 841\\.89 pts|"
+                                                             "Page size:\\s+595 x 842 pts"))),
+             qPrintable(info));
+
+    const QString text = Normalised(Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    QStringList missing;
+    for (const QString& wanted : SampleTexts + QStringList{date.toString(Qt::ISODate)})
+        if (!text.contains(Normalised(wanted)))
+            missing.append(wanted);
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("missing: ") + missing.join(u' ') + QStringLiteral("\nin:\n") + text));
+}
+
+// The box of the first word of a PDF page that equals `word`, in millimetres.
+QRectF WordBox(const QString& pdf, const QString& word) {
+    const QString html =
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression wordRe(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const QRegularExpressionMatch& m : wordRe.globalMatch(html)) {
+        if (Normalised(m.captured(5)) != Normalised(word))
+            continue;
+        const double mm = 25.4 / 72;
+        return QRectF(QPointF(m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm),
+                      QPointF(m.captured(3).toDouble() * mm, m.captured(4).toDouble() * mm));
+    }
+    return {};
+}
+
+// The baseline of a word box that pdftotext gives: the box spans the font's
+// ascent and descent around it.
+double Baseline(const QRectF& box, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    return box.top() + box.height() * metrics.ascent() / (metrics.ascent() + metrics.descent());
+}
+
+// Where a few texts land on paper, measured from the page's corner, for a
+// printable area that starts at (left, top). Texts are placed by the top of
+// their line; their baseline lies 0.905 em below it.
+void CheckSheetGeometry(const QString& pdf, double left, double top) {
+    const double pointMm = 25.4 / 72;
+    QFont heading(QStringLiteral("Arabic Transparent"));
+    heading.setPointSize(12);
+    heading.setBold(true);
+    QFont table(QStringLiteral("Arabic Transparent"));
+    table.setPointSize(9);
+
+    // The date is centred in the band from 124, 70 wide, its line at y = 18.
+    const QRectF date = WordBox(pdf, QStringLiteral("2024-03-07"));
+    QVERIFY(!date.isNull());
+    QVERIFY2(qAbs(date.center().x() - (left + 159)) < 0.2, qPrintable(QString::number(date.center().x())));
+    QVERIFY2(qAbs(Baseline(date, heading) - (top + 18 + 0.905 * 12 * pointMm)) < 0.3,
+             qPrintable(QString::number(Baseline(date, heading))));
+
+    // The expiry of row 50 is centred in the band from 79, 20 wide, its line at 274.
+    const QRectF expiry = WordBox(pdf, QStringLiteral("12-2040"));
+    QVERIFY(!expiry.isNull());
+    QVERIFY2(qAbs(expiry.center().x() - (left + 89)) < 0.2, qPrintable(QString::number(expiry.center().x())));
+    QVERIFY2(qAbs(Baseline(expiry, table) - (top + 274 + 0.905 * 9 * pointMm)) < 0.3,
+             qPrintable(QString::number(Baseline(expiry, table))));
+
+    // Trade names start at x = 10.
+    const QRectF name = WordBox(pdf, QStringLiteral("Cataflam"));
+    QVERIFY(!name.isNull());
+    QVERIFY2(qAbs(name.left() - (left + 10)) < 0.2, qPrintable(QString::number(name.left())));
+}
+
+bool PrintServerReady() {
+    const std::optional<QStringList> names = QtPrinterService().deviceNames();
+    return names && names->contains(FileQueue) && names->contains(RefusingQueue) &&
+           names->contains(PausedQueue);
+}
+
+#define REQUIRE_PRINT_SERVER()                                                                               \
+    do {                                                                                                     \
+        if (!PrintServerReady()) {                                                                           \
+            if (qEnvironmentVariable("CI") == QStringLiteral("true"))                                        \
+                QFAIL("CI=true but the print server or its test queues are missing "                         \
+                      "(scripts/cups-test-server.sh)");                                                      \
+            QSKIP("No print server with the test queues: run the tests through scripts/test.sh");            \
+        }                                                                                                    \
+    } while (false)
+
+int ActiveJobs(const QString& queue) {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs(&jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(count, jobs);
+    return count;
+}
+
+// Waits until the queue has finished its jobs and the output file is there.
+bool WaitForOutput(const QString& queue, const QString& path) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        if (ActiveJobs(queue) == 0 && QFile::exists(path) && QFileInfo(path).size() > 0)
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void savedPdfIsOneA4SheetWithTexts();
+    void savedPdfPlacesTextsInMillimetres();
+    void saveIntoMissingFolderFails();
+    void listsThePrintServersQueues();
+    void printsOneSheetOnTheChosenQueue();
+    void refusingQueueReportsTheServersError();
+    void pausedQueueHoldsTheSheetAndSaysSo();
+    void vanishedPrinterReportsAnError();
+    void noPrinterReportsAnError();
+    void printCommandRefusesInvalidExpiry();
+    void printCommandPrintsAfterCloseBox();
+};
+
+void TestPrinting::savedPdfIsOneA4SheetWithTexts() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    const FileResult saved = SaveReportPagePdf(SamplePage(), path, PrintDate);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    CheckOneA4SheetWithTexts(path);
+}
+
+void TestPrinting::savedPdfPlacesTextsInMillimetres() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(SaveReportPagePdf(SamplePage(), path, PrintDate).ok);
+    CheckSheetGeometry(path, 6.35, 6.35); // the saved sheet's margins
+}
+
+void TestPrinting::saveIntoMissingFolderFails() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/sheet.pdf"));
+    const FileResult saved = SaveReportPagePdf(SamplePage(), path, PrintDate);
+    QVERIFY(!saved.ok);
+    QVERIFY2(saved.error.contains(path), qPrintable(saved.error));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestPrinting::listsThePrintServersQueues() {
+    REQUIRE_PRINT_SERVER();
+    QtPrinterService service;
+    const QStringList names = *service.deviceNames();
+    QVERIFY(names.contains(FileQueue));
+    QVERIFY(names.contains(RefusingQueue));
+    // Nothing chosen yet: the current printer is the system's default.
+    QCOMPARE(service.currentPrinterName(), service.defaultPrinterName());
+    QVERIFY(!service.select(QStringLiteral("no such queue")));
+    QCOMPARE(service.currentPrinterName(), service.defaultPrinterName());
+}
+
+void TestPrinting::printsOneSheetOnTheChosenQueue() {
+    REQUIRE_PRINT_SERVER();
+    QtPrinterService service;
+    QVERIFY(SelectPrinter(FileQueue, service));
+    QCOMPARE(*service.currentPrinterName(), FileQueue);
+
+    QFile::remove(FileOutput);
+    QStringList messages;
+    QVERIFY(PrintReportPage(
+        SamplePage(), service, [&](const QString& m) { messages.append(m); }, PrintDate));
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    QVERIFY2(WaitForOutput(FileQueue, FileOutput), "the queue wrote no output");
+    CheckOneA4SheetWithTexts(FileOutput);
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(FileQueue);
+    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
+    CheckSheetGeometry(FileOutput, margins.left(), margins.top());
+}
+
+void TestPrinting::refusingQueueReportsTheServersError() {
+    REQUIRE_PRINT_SERVER();
+    QtPrinterService service;
+    QVERIFY(SelectPrinter(RefusingQueue, service));
+    QStringList messages;
+    QVERIFY(!PrintReportPage(
+        SamplePage(), service, [&](const QString& m) { messages.append(m); }, PrintDate));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QStringLiteral("تعذرت الطباعة")), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(QStringLiteral("not accepting jobs")), qPrintable(messages[0]));
+}
+
+void TestPrinting::pausedQueueHoldsTheSheetAndSaysSo() {
+    REQUIRE_PRINT_SERVER();
+    QtPrinterService service;
+    QVERIFY(SelectPrinter(PausedQueue, service));
+    cupsCancelJob(PausedQueue.toUtf8().constData(), CUPS_JOBID_ALL);
+    QStringList messages;
+    QVERIFY(PrintReportPage(
+        SamplePage(), service, [&](const QString& m) { messages.append(m); }, PrintDate));
+    const int held = ActiveJobs(PausedQueue);
+    cupsCancelJob(PausedQueue.toUtf8().constData(), CUPS_JOBID_ALL);
+    QCOMPARE(held, 1);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QStringLiteral("الطابعة متوقفة")), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(QStringLiteral("paused for the printing tests")), qPrintable(messages[0]));
+}
+
+void TestPrinting::vanishedPrinterReportsAnError() {
+    // The chosen printer was removed from the system after the choice. With
+    // or without a print server, the failure is shown, never taken for success.
+    FakePrinterService service;
+    service.names = {QStringLiteral("exreport-removed-queue")};
+    service.defaultName = service.names[0];
+    QStringList messages;
+    QVERIFY(!PrintReportPage(
+        SamplePage(), service, [&](const QString& m) { messages.append(m); }, PrintDate));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QStringLiteral("تعذرت الطباعة:\n")), qPrintable(messages[0]));
+    QVERIFY2(messages[0].size() > QStringLiteral("تعذرت الطباعة:\n").size(), "no description");
+}
+
+void TestPrinting::noPrinterReportsAnError() {
+    FakePrinterService service;
+    QStringList messages;
+    QVERIFY(!PrintReportPage(
+        SamplePage(), service, [&](const QString& m) { messages.append(m); }, PrintDate));
+    QCOMPARE(messages, QStringList{QStringLiteral("تعذرت الطباعة:\nلا توجد طابعة مثبتة")});
+}
+
+void TestPrinting::printCommandRefusesInvalidExpiry() {
+    // Refused before any window: nothing opens, nothing prints.
+    FlexGrid grid(51, 6);
+    grid.setTextMatrix(1, 2, QStringLiteral("06-2016"));
+    grid.setTextMatrix(9, 2, QStringLiteral("13-2016"));
+    QtPrinterService service;
+    QStringList messages;
+    bool windowOpened = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            windowOpened = true;
+            modal->close();
+        }
+    });
+    watch.start(10);
+    QVERIFY(!RunPrintCommand(grid, SamplePage(), service, nullptr,
+                             [&](const QString& m) { messages.append(m); }));
+    QVERIFY(!windowOpened);
+    QCOMPARE(messages,
+             QStringList{QStringLiteral("يجب ان تكون كل تواريخ الصلاحية بالصياغة السيليمة مثل 03-2015")});
+}
+
+void TestPrinting::printCommandPrintsAfterCloseBox() {
+    REQUIRE_PRINT_SERVER();
+    QtPrinterService service;
+    QVERIFY(SelectPrinter(FileQueue, service));
+    FlexGrid grid(51, 6);
+    grid.setTextMatrix(1, 2, QStringLiteral("06-2016"));
+
+    // The window is closed by its close box; the sheet still goes to the current printer.
+    QFile::remove(FileOutput);
+    QStringList messages;
+    int windows = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++windows;
+            modal->close();
+        }
+    });
+    watch.start(10);
+    const QDate today = QDate::currentDate();
+    QVERIFY(
+        RunPrintCommand(grid, SamplePage(), service, nullptr, [&](const QString& m) { messages.append(m); }));
+    watch.stop();
+    QCOMPARE(windows, 1);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    QCOMPARE(*service.currentPrinterName(), FileQueue);
+    QVERIFY2(WaitForOutput(FileQueue, FileOutput), "the queue wrote no output");
+    CheckOneA4SheetWithTexts(FileOutput, today);
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    TestPrinting test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_printing.moc"
