@@ -63,8 +63,8 @@ _cups_allow_file_device() {
 }
 
 _cups_wait_until_gone() {
-  local pid=$1 i
-  for i in $(seq 1 100); do
+  local pid=$1
+  for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || return 0
     sleep 0.1
   done
@@ -72,10 +72,10 @@ _cups_wait_until_gone() {
   return 1
 }
 
-cups_test_server_start() {
+_cups_start() {
   if [ ! -x /usr/sbin/cupsd ]; then
-    echo "cups-test-server: /usr/sbin/cupsd is missing; printing tests will be skipped" >&2
-    return 0
+    echo "cups-test-server: /usr/sbin/cupsd is missing" >&2
+    return 1
   fi
   mkdir -p "$EX_CUPS_OUTPUT_DIR"
   chmod 0777 "$EX_CUPS_OUTPUT_DIR"
@@ -96,8 +96,7 @@ cups_test_server_start() {
     /usr/sbin/cupsd -f >"$EX_CUPS_OUTPUT_DIR/cupsd.out" 2>&1 &
     echo $! >"$_cups_pidfile"
     disown $! 2>/dev/null || true
-    local i
-    for i in $(seq 1 100); do
+    for _ in $(seq 1 100); do
       _cups_running && break
       sleep 0.1
     done
@@ -123,15 +122,15 @@ cups_test_server_start() {
   fi
   _cups_lpadmin -p "$EX_CUPS_REFUSING_QUEUE" -E -v file:///dev/null -m "$file_model" \
     -o PageSize=A4 || return 1
+  _cups_lpadmin -p "$EX_CUPS_PAUSED_QUEUE" -E -v file:///dev/null -m "$file_model" \
+    -o PageSize=A4 || return 1
 
+  local q
   for q in "$EX_CUPS_FILE_QUEUE" "$EX_CUPS_PDF_QUEUE"; do
     if lpstat -p "$q" >/dev/null 2>&1; then
       cupsenable "$q" && cupsaccept "$q" || return 1
     fi
   done
-  _cups_lpadmin -p "$EX_CUPS_PAUSED_QUEUE" -E -v file:///dev/null -m "$file_model" \
-    -o PageSize=A4 || return 1
-
   cupsenable "$EX_CUPS_REFUSING_QUEUE" || return 1
   cupsreject -r "closed for the printing tests" "$EX_CUPS_REFUSING_QUEUE" || return 1
   cupsaccept "$EX_CUPS_PAUSED_QUEUE" || return 1
@@ -139,6 +138,15 @@ cups_test_server_start() {
   # Jobs held by an earlier run are of no use.
   cancel -a "$EX_CUPS_PAUSED_QUEUE" 2>/dev/null || true
   _cups_lpadmin -d "$EX_CUPS_FILE_QUEUE" || return 1
+  return 0
+}
+
+# A server that does not come up does not stop the test run: the printing
+# tests then skip, or fail when CI=true.
+cups_test_server_start() {
+  if ! _cups_start; then
+    echo "cups-test-server: the print server is not ready; printing tests skip (or fail with CI=true)" >&2
+  fi
   return 0
 }
 
