@@ -6,14 +6,22 @@
 #include "mainwin/prompter.h"
 #include "mainwin/reportsession.h"
 #include "printing/printcommand.h"
+#include "printing/qpaintercanvas.h"
 #include "printing/qtprinterservice.h"
+#include "printing/reportprinting.h"
+#include "printing/reportsheet.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -129,6 +137,7 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
     PlaceWidget(label1, 11430, 8220, 1440, 405);
 
     buildMenu();
+    buildPageMenu();
 
     // The window keeps every control in view: the client area holds the
     // controls' extent (they end at 12870 x 8640 layout units) with a margin.
@@ -171,6 +180,79 @@ void FormReport::buildMenu() {
     addItem("mnu_Arrange_Price", QStringLiteral("حسب السعر"), &ReportSession::sortByPrice);
     addItem("mnu_Arrange_Quant", QStringLiteral("حسب الكمية"), &ReportSession::sortByQuantity);
     addItem("mnu_Arrange_Expire", QStringLiteral("حسب الصلاحية"), &ReportSession::sortByExpire);
+}
+
+QAction* FormReport::addMenuAction(QMenu* menu, const char* name, const QString& caption,
+                                   const QList<QKeySequence>& keys, std::function<void()> run) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    return action;
+}
+
+void FormReport::buildPageMenu() {
+    QMenu* page = menuBar()->addMenu(QStringLiteral("الصفحة"));
+    page->setObjectName(QStringLiteral("mnu_Page"));
+    addMenuAction(page, "mnu_Save", QStringLiteral("حفظ التقرير"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                  [this] { session_.savePage(); });
+    addMenuAction(page, "mnu_Print", QStringLiteral("طباعة"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                  [this] { printPage(); });
+    addMenuAction(page, "mnu_Preview", QStringLiteral("معاينة قبل الطباعة"), {}, [this] { previewPage(); });
+    addMenuAction(page, "mnu_Pdf", QStringLiteral("حفظ الصفحة كملف PDF"), {}, [this] { savePagePdf(); });
+    page->addSeparator();
+    addMenuAction(page, "mnu_Previous", QStringLiteral("الصفحة السابقة"), {QKeySequence(Qt::Key_PageUp)},
+                  [this] { session_.previousPage(); });
+    addMenuAction(page, "mnu_Next", QStringLiteral("الصفحة التالية"), {QKeySequence(Qt::Key_PageDown)},
+                  [this] { session_.nextPage(); });
+    addMenuAction(page, "mnu_New", QStringLiteral("صفحة جديدة"), {QKeySequence(Qt::CTRL | Qt::Key_N)},
+                  [this] { session_.newPage(); });
+    page->addSeparator();
+    addMenuAction(page, "mnu_AddFromBase", QStringLiteral("اضافة دواء من القاعدة"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_F)},
+                  [this] { centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); });
+    addMenuAction(page, "mnu_AddByHand", QStringLiteral("اضافة دواء يدويا"), {},
+                  [this] { session_.addByHand(); });
+    // Editing and deleting work on the grid's current cell, so their keys act
+    // only while the grid has the focus: Delete in the pharmacy box still deletes text.
+    QAction* edit =
+        addMenuAction(page, "mnu_Edit", QStringLiteral("تعديل الخانة"),
+                      {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
+                      [this] { session_.editCurrentCell(); });
+    QAction* remove = addMenuAction(page, "mnu_Delete", QStringLiteral("حذف دواء"),
+                                    {QKeySequence(Qt::Key_Delete)}, [this] { session_.deleteCurrentRow(); });
+    for (QAction* action : {edit, remove}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        xxx_->addAction(action);
+    }
+}
+
+void FormReport::previewPage() {
+    const ExpirePage page = session_.book()[session_.CurrentPage()];
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(false);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("معاينة الصفحة %1").arg(session_.CurrentPage()));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&page](QPrinter* target) {
+        QPainter painter(target);
+        QPainterCanvas canvas(painter, target->resolution());
+        DrawReportSheet(canvas, page, QDate::currentDate());
+    });
+    preview.resize(900, 1000);
+    preview.exec();
+}
+
+void FormReport::savePagePdf() {
+    const QString suggested =
+        QDir(QDir::homePath()).filePath(QStringLiteral("report-page-%1.pdf").arg(session_.CurrentPage()));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("حفظ الصفحة كملف PDF"), suggested,
+                                                      QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    const FileResult saved = SaveReportPagePdf(session_.book()[session_.CurrentPage()], path);
+    if (!saved.ok)
+        prompter_.message(saved.error);
 }
 
 void FormReport::printPage() {

@@ -7,7 +7,10 @@
 class FlexGridModel;
 class PrinterService;
 class Prompter;
+class QAction;
+class QKeySequence;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QPushButton;
 class QTableView;
@@ -32,11 +35,18 @@ public:
     void setSearchDialogOpener(std::function<void(QWidget*)> opener) { openSearch_ = std::move(opener); }
     /// The print command: the expiry check of the grid, the printer choice, the stored page on paper.
     void printPage();
+    /// The sheet of the stored page in a preview window, drawn as on paper.
+    void previewPage();
+    /// Asks for a file name and writes the sheet of the stored page as a PDF.
+    void savePagePdf();
 
 private:
     QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width,
                            int height);
     void buildMenu();
+    void buildPageMenu();
+    QAction* addMenuAction(QMenu* menu, const char* name, const QString& caption,
+                           const QList<QKeySequence>& keys, std::function<void()> run);
     void refreshPage();
     void syncCurrentCell(const QModelIndex& index);
 
