@@ -56,6 +56,7 @@ private Q_SLOTS:
     void refusedChoiceShowsMessageAndCloses_data();
     void refusedChoiceShowsMessageAndCloses();
     void closeBoxChoosesNothing();
+    void secondOpeningReadsListAgainAndKeepsChoice();
     void modalRunEndsWithChoice();
 };
 
@@ -193,6 +194,22 @@ void TestPrinterWindow::closeBoxChoosesNothing() {
     QVERIFY(service.selected.isEmpty());
     QVERIFY(open.messages.isEmpty());
     QCOMPARE(*service.currentPrinterName(), BackRoom);
+}
+
+void TestPrinterWindow::secondOpeningReadsListAgainAndKeepsChoice() {
+    FakePrinterService service = ThreePrinters();
+    {
+        OpenWindow first(service);
+        ClickEntry(first.window.List1(), 0);
+    }
+    service.names.append(QStringLiteral("New one"));
+    OpenWindow second(service);
+    QListWidget* list = second.window.List1();
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->item(3)->text(), QStringLiteral("New one"));
+    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(second.window.close());
+    QCOMPARE(*service.currentPrinterName(), Office);
 }
 
 void TestPrinterWindow::modalRunEndsWithChoice() {
