@@ -1,0 +1,121 @@
+#include "store/dailybackup.h"
+
+#include "storetestsupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using storetest::readAll;
+using storetest::writeAll;
+
+class TestDailyBackup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void namesAndPlace();
+    void oncePerDay();
+    void nothingToCopy_data();
+    void nothingToCopy();
+    void keepsTheNewestThirty();
+    void failureIsReported();
+
+private:
+    QStringList backupNames() const;
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString report_;
+};
+
+void TestDailyBackup::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    report_ = dir_->filePath(QStringLiteral("Expire.Rpt"));
+}
+
+QStringList TestDailyBackup::backupNames() const {
+    return QDir(DailyBackupFolder(report_)).entryList(QDir::Files, QDir::Name);
+}
+
+void TestDailyBackup::namesAndPlace() {
+    QCOMPARE(DailyBackupFolder(report_), dir_->filePath(QStringLiteral("Backup")));
+    QCOMPARE(DailyBackupPath(report_, QDate(2026, 12, 13)),
+             dir_->filePath(QStringLiteral("Backup/Expire-2026-12-13.Rpt")));
+}
+
+void TestDailyBackup::oncePerDay() {
+    QVERIFY(writeAll(report_, "morning book"));
+    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok);
+    const QString copy = DailyBackupPath(report_, QDate(2026, 12, 13));
+    QCOMPARE(readAll(copy), QByteArray("morning book"));
+
+    // Later saves of the same day keep the copy made before the first one.
+    QVERIFY(writeAll(report_, "noon book"));
+    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok);
+    QCOMPARE(readAll(copy), QByteArray("morning book"));
+
+    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 14)).ok);
+    QCOMPARE(readAll(DailyBackupPath(report_, QDate(2026, 12, 14))), QByteArray("noon book"));
+    QCOMPARE(backupNames(),
+             QStringList({QStringLiteral("Expire-2026-12-13.Rpt"), QStringLiteral("Expire-2026-12-14.Rpt")}));
+    QCOMPARE(readAll(report_), QByteArray("noon book"));
+}
+
+void TestDailyBackup::nothingToCopy_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("missing report") << false;
+    QTest::newRow("empty report") << true;
+}
+
+void TestDailyBackup::nothingToCopy() {
+    QFETCH(bool, exists);
+    if (exists)
+        QVERIFY(writeAll(report_, QByteArray()));
+    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok);
+    QVERIFY(!QFileInfo::exists(DailyBackupFolder(report_)));
+    // The copy of the day is still made once there is something to copy.
+    QVERIFY(writeAll(report_, "first page"));
+    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok);
+    QCOMPARE(readAll(DailyBackupPath(report_, QDate(2026, 12, 13))), QByteArray("first page"));
+}
+
+void TestDailyBackup::keepsTheNewestThirty() {
+    QVERIFY(writeAll(report_, "book"));
+    QVERIFY(QDir().mkpath(DailyBackupFolder(report_)));
+    // 34 older copies, spread over a year boundary and not made in date order.
+    QList<QDate> days;
+    for (int i = 0; i < 34; ++i)
+        days.append(QDate(2025, 12, 1).addDays((i * 7) % 34));
+    for (const QDate& day : days)
+        QVERIFY(writeAll(DailyBackupPath(report_, day), "old"));
+    // Files that are not dated copies of this report are never deleted.
+    const QStringList others = {QStringLiteral("notes.txt"), QStringLiteral("Expire-2020-13-45.Rpt"),
+                                QStringLiteral("Expire-2020-01-01.Rpt.tmp"),
+                                QStringLiteral("Other-2020-01-01.Rpt"),
+                                QStringLiteral("Expire-20-01-01.Rpt")};
+    for (const QString& name : others)
+        QVERIFY(writeAll(QDir(DailyBackupFolder(report_)).filePath(name), "keep"));
+
+    const QDate today(2026, 2, 1);
+    QVERIFY(BackUpReportOncePerDay(report_, today).ok);
+
+    QStringList expected = others;
+    for (int i = 0; i < 29; ++i) // today's copy and the 29 newest before it
+        expected.append(QFileInfo(DailyBackupPath(report_, QDate(2026, 1, 3).addDays(-i))).fileName());
+    expected.append(QFileInfo(DailyBackupPath(report_, today)).fileName());
+    expected.sort();
+    QCOMPARE(backupNames(), expected);
+}
+
+void TestDailyBackup::failureIsReported() {
+    QVERIFY(writeAll(report_, "book"));
+    // A file where the backup folder should be.
+    QVERIFY(writeAll(DailyBackupFolder(report_), "in the way"));
+    const FileResult result = BackUpReportOncePerDay(report_, QDate(2026, 12, 13));
+    QVERIFY(!result.ok);
+    QVERIFY(result.error.contains(QStringLiteral("النسخة الاحتياطية")));
+    QCOMPARE(readAll(report_), QByteArray("book"));
+}
+
+QTEST_GUILESS_MAIN(TestDailyBackup)
+#include "tst_dailybackup.moc"
