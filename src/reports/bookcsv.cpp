@@ -1,0 +1,51 @@
+#include "reports/bookcsv.h"
+
+#include "reports/csvtext.h"
+#include "reports/pagetotals.h"
+#include "store/expirepage.h"
+
+namespace {
+
+void appendPageRows(const ExpirePages& book, int page, QList<QStringList>& rows) {
+    const ExpirePage& p = book[page];
+    const QString pharmacy = p.PharmacyName.text();
+    for (std::size_t r = 1; r <= static_cast<std::size_t>(ExpirePage::RowCount); ++r) {
+        if (p.Names[r].isEmpty())
+            continue;
+        const double quantity = StoredNumber(p.Quantities[r]);
+        const double price = StoredNumber(p.Prices[r]);
+        rows.append({QString::number(page), QString::number(r), p.Names[r].text(), p.Expires[r].text(),
+                     CsvNumberText(quantity), CsvNumberText(price),
+                     TotalText(RowTotals(quantity, price).totalValue), p.Companies[r].text(), pharmacy});
+    }
+}
+
+} // namespace
+
+QStringList BookCsvHeader() {
+    return {QStringLiteral("الصفحة"),   QStringLiteral("السطر"),  QStringLiteral("الاسم"),
+            QStringLiteral("الصلاحية"), QStringLiteral("الكمية"), QStringLiteral("السعر"),
+            QStringLiteral("القيمة"),   QStringLiteral("الشركة"), QStringLiteral("الصيدلية")};
+}
+
+QByteArray PageCsv(const ExpirePages& book, int page) {
+    QList<QStringList> rows;
+    if (page >= 1 && page <= ExpirePages::PageCount)
+        appendPageRows(book, page, rows);
+    return CsvDocument(BookCsvHeader(), rows);
+}
+
+QByteArray BookCsv(const ExpirePages& book) {
+    QList<QStringList> rows;
+    for (int page = 1; page <= ExpirePages::PageCount; ++page)
+        appendPageRows(book, page, rows);
+    return CsvDocument(BookCsvHeader(), rows);
+}
+
+FileResult SavePageCsv(const ExpirePages& book, int page, const QString& path) {
+    return WriteDataFileAtomically(path, PageCsv(book, page));
+}
+
+FileResult SaveBookCsv(const ExpirePages& book, const QString& path) {
+    return WriteDataFileAtomically(path, BookCsv(book));
+}

@@ -1,0 +1,38 @@
+#include "reports/csvtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+QByteArray CsvField(const QString& text) {
+    QByteArray utf8 = text.toUtf8();
+    if (!utf8.contains(',') && !utf8.contains('"') && !utf8.contains('\n') && !utf8.contains('\r'))
+        return utf8;
+    utf8.replace("\"", "\"\"");
+    return '"' + utf8 + '"';
+}
+
+QByteArray CsvDocument(const QStringList& header, const QList<QStringList>& rows) {
+    QByteArray out("\xEF\xBB\xBF");
+    const auto appendLine = [&out](const QStringList& fields) {
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            out += CsvField(fields.at(i));
+        }
+        out += "\r\n";
+    };
+    appendLine(header);
+    for (const QStringList& row : rows)
+        appendLine(row);
+    return out;
+}
+
+QString CsvNumberText(double value) {
+    if (!std::isfinite(value) || value == 0)
+        return QStringLiteral("0");
+    // Shortest round-trip digits, laid out without an exponent.
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return QString::fromLatin1(buf, r.ptr - buf);
+}

@@ -1,0 +1,170 @@
+#include "reports/pagetotals.h"
+
+#include "grid/flexgrid.h"
+#include "reporttestsupport.h"
+#include "store/pagegrid.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using reporttest::putRow;
+
+class TestPageTotals : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void storedNumberIsTheTypedDecimal_data();
+    void storedNumberIsTheTypedDecimal();
+    void storedPageRounding_data();
+    void storedPageRounding();
+    void onlyNamedRowsCount();
+    void gridTotalsReadTheShownTexts();
+    void gridAndStoredPageAgree();
+    void hugeNumbersStayFinite();
+    void totalsLine();
+};
+
+void TestPageTotals::storedNumberIsTheTypedDecimal_data() {
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<double>("typed");
+    QTest::newRow("0.1") << 0.1f << 0.1;
+    QTest::newRow("12.35") << 12.35f << 12.35;
+    QTest::newRow("99999.99") << 99999.99f << 99999.99;
+    QTest::newRow("whole") << 7.0f << 7.0;
+    QTest::newRow("negative") << -2.5f << -2.5;
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << 0.0;
+    QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN() << 0.0;
+}
+
+void TestPageTotals::storedNumberIsTheTypedDecimal() {
+    QFETCH(float, stored);
+    QFETCH(double, typed);
+    QCOMPARE(StoredNumber(stored), typed);
+}
+
+// Each case fills rows 1..n of a page with the same quantity and price.
+void TestPageTotals::storedPageRounding_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<float>("quantity");
+    QTest::addColumn<float>("price");
+    QTest::addColumn<QString>("quantityText");
+    QTest::addColumn<QString>("valueText");
+    QTest::newRow("0.1 x 3") << 1 << 3.0f << 0.1f << QStringLiteral("3") << QStringLiteral("0.3");
+    QTest::newRow("three rows of 0.1") << 3 << 1.0f << 0.1f << QStringLiteral("3") << QStringLiteral("0.3");
+    QTest::newRow("quantity 0.1 in 50 rows")
+        << 50 << 0.1f << 1.0f << QStringLiteral("5") << QStringLiteral("5");
+    QTest::newRow("19.99 x 7 in 3 rows")
+        << 3 << 7.0f << 19.99f << QStringLiteral("21") << QStringLiteral("419.79");
+    // As plain floats this is 99999.9921875 x 1000: 99999992.19.
+    QTest::newRow("large price") << 1 << 1000.0f << 99999.99f << QStringLiteral("1000")
+                                 << QStringLiteral("99999990");
+    // Summed in float, 50 x 333.33 x 3 comes out as 49999.48.
+    QTest::newRow("50 rows of 333.33 x 3")
+        << 50 << 3.0f << 333.33f << QStringLiteral("150") << QStringLiteral("49999.5");
+    // A half cent goes to the even cent, as every number of the grid.
+    QTest::newRow("half cent") << 1 << 0.5f << 12.25f << QStringLiteral("0.5") << QStringLiteral("6.12");
+}
+
+void TestPageTotals::storedPageRounding() {
+    QFETCH(int, rows);
+    QFETCH(float, quantity);
+    QFETCH(float, price);
+    QFETCH(QString, quantityText);
+    QFETCH(QString, valueText);
+    ExpirePage page;
+    for (int r = 1; r <= rows; ++r)
+        putRow(page, r, QStringLiteral("Drug %1").arg(r), quantity, price);
+    const PageTotals totals = StoredPageTotals(page);
+    QCOMPARE(totals.drugCount, rows);
+    QCOMPARE(TotalText(totals.totalQuantity), quantityText);
+    QCOMPARE(TotalText(totals.totalValue), valueText);
+}
+
+void TestPageTotals::onlyNamedRowsCount() {
+    ExpirePage page;
+    putRow(page, 2, QStringLiteral("بنادول"), 2, 10);
+    putRow(page, 50, QStringLiteral("Last"), 1, 1.5f);
+    // Free rows keep leftovers that must be ignored: a name of spaces, or of NULs.
+    putRow(page, 3, QStringLiteral("   "), 100, 100);
+    page.Quantities[4] = 5;
+    page.Prices[4] = 5;
+    // Index 0 is never a row.
+    putRow(page, 0, QStringLiteral("ghost"), 9, 9);
+    const PageTotals totals = StoredPageTotals(page);
+    QCOMPARE(totals.drugCount, 2);
+    QCOMPARE(totals.totalQuantity, 3.0);
+    QCOMPARE(totals.totalValue, 21.5);
+}
+
+void TestPageTotals::gridTotalsReadTheShownTexts() {
+    FlexGrid grid(53, 6); // two rows more than the report's 50: they are not part of the page
+    const auto row = [&grid](int r, const QString& name, const QString& qty, const QString& price) {
+        grid.setTextMatrix(r, ColName, name);
+        grid.setTextMatrix(r, ColQuantity, qty);
+        grid.setTextMatrix(r, ColPrice, price);
+    };
+    row(1, QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("12.35"));
+    row(2, QStringLiteral(" \u0000 "), QStringLiteral("7"), QStringLiteral("7"));    // empty after CleanText
+    row(3, QStringLiteral("B"), QStringLiteral("3 boxes"), QStringLiteral("1 000")); // leading-number rule
+    row(4, QStringLiteral("C"), QString(), QStringLiteral("abc"));
+    row(50, QStringLiteral("D"), QStringLiteral("1"), QStringLiteral("0.5"));
+    row(51, QStringLiteral("E"), QStringLiteral("1000"), QStringLiteral("1000"));
+    const PageTotals totals = GridPageTotals(grid);
+    QCOMPARE(totals.drugCount, 4);
+    QCOMPARE(TotalText(totals.totalQuantity), QStringLiteral("6"));
+    QCOMPARE(TotalText(totals.totalValue), QStringLiteral("3025.2"));
+
+    FlexGrid small(3, 6); // fewer rows than a page
+    small.setTextMatrix(2, ColName, QStringLiteral("X"));
+    small.setTextMatrix(2, ColQuantity, QStringLiteral("4"));
+    small.setTextMatrix(2, ColPrice, QStringLiteral("2.5"));
+    QCOMPARE(GridPageTotals(small).totalValue, 10.0);
+}
+
+void TestPageTotals::gridAndStoredPageAgree() {
+    ExpirePages book;
+    ExpirePage& page = book[7];
+    putRow(page, 1, QStringLiteral("أموكسيل"), 3, 12.35f, QStringLiteral("شركة النيل"));
+    putRow(page, 2, QStringLiteral("Panadol"), 0.5f, 19.98f);
+    putRow(page, 5, QStringLiteral("Brufen"), 12, 0.1f);
+    FlexGrid grid(51, 6);
+    ShowPage(grid, book, 7);
+    const PageTotals fromGrid = GridPageTotals(grid);
+    const PageTotals stored = StoredPageTotals(page);
+    QCOMPARE(fromGrid.drugCount, 3);
+    QCOMPARE(stored.drugCount, 3);
+    QCOMPARE(TotalText(fromGrid.totalQuantity), TotalText(stored.totalQuantity));
+    QCOMPARE(TotalText(fromGrid.totalValue), TotalText(stored.totalValue));
+    QCOMPARE(TotalText(stored.totalValue), QStringLiteral("48.24")); // 37.05 + 9.99 + 1.2
+}
+
+void TestPageTotals::hugeNumbersStayFinite() {
+    FlexGrid grid(51, 6);
+    grid.setTextMatrix(1, ColName, QStringLiteral("A"));
+    grid.setTextMatrix(1, ColQuantity, QStringLiteral("1e400"));
+    grid.setTextMatrix(1, ColPrice, QStringLiteral("1e400"));
+    grid.setTextMatrix(2, ColName, QStringLiteral("B"));
+    grid.setTextMatrix(2, ColQuantity, QStringLiteral("2"));
+    grid.setTextMatrix(2, ColPrice, QStringLiteral("3"));
+    const PageTotals totals = GridPageTotals(grid);
+    QCOMPARE(totals.drugCount, 2);
+    QVERIFY(std::isfinite(totals.totalQuantity));
+    QCOMPARE(totals.totalValue, 6.0); // the product that overflows adds nothing
+
+    ExpirePage page;
+    putRow(page, 1, QStringLiteral("A"), std::numeric_limits<float>::infinity(), 2);
+    putRow(page, 2, QStringLiteral("B"), 2, 3);
+    QCOMPARE(StoredPageTotals(page).totalValue, 6.0);
+}
+
+void TestPageTotals::totalsLine() {
+    PageTotals totals;
+    totals.drugCount = 3;
+    totals.totalQuantity = 12;
+    totals.totalValue = 45.5;
+    QCOMPARE(PageTotalsText(totals), QStringLiteral("عدد الأصناف: 3    الكمية: 12    القيمة: 45.5"));
+}
+
+QTEST_GUILESS_MAIN(TestPageTotals)
+#include "tst_pagetotals.moc"

@@ -1,0 +1,108 @@
+#include "reports/bookcsv.h"
+
+#include "reporttestsupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using reporttest::parseCsv;
+using reporttest::putRow;
+
+namespace {
+
+// Page 2: Arabic texts, a comma, quotes, a line break and a free row between named ones.
+// Page 9: row 1 free, row 3 named (still in the book's CSV). Page 1 is empty.
+ExpirePages sampleBook() {
+    ExpirePages book;
+    ExpirePage& p2 = book[2];
+    putRow(p2, 1, QStringLiteral("أموكسيل 500"), 3, 12.35f, QStringLiteral("شركة النيل"),
+           QStringLiteral("06-2015"));
+    putRow(p2, 3, QStringLiteral("Brufen, 400 \"forte\""), 0.5f, 19.98f, QStringLiteral("Abbott\nEgypt"),
+           QStringLiteral("12-2016"));
+    p2.PharmacyName.assign(QStringLiteral("صيدلية الشفاء"));
+    putRow(book[9], 3, QStringLiteral("Panadol"), 10, 0.1f, QStringLiteral("GSK"), QStringLiteral("01-2020"));
+    return book;
+}
+
+} // namespace
+
+class TestReportCsv : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void bookRoundTrip();
+    void pageCsv();
+    void plainLayout();
+    void savesSafely();
+};
+
+void TestReportCsv::bookRoundTrip() {
+    const ExpirePages book = sampleBook();
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("book.csv"));
+    QVERIFY(SaveBookCsv(book, path).ok);
+    bool ok = false;
+    const QList<QStringList> lines = parseCsv(reporttest::readAll(path), ok);
+    QVERIFY(ok);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0),
+             QStringList({QStringLiteral("الصفحة"), QStringLiteral("السطر"), QStringLiteral("الاسم"),
+                          QStringLiteral("الصلاحية"), QStringLiteral("الكمية"), QStringLiteral("السعر"),
+                          QStringLiteral("القيمة"), QStringLiteral("الشركة"), QStringLiteral("الصيدلية")}));
+    QCOMPARE(lines.at(1), QStringList({QStringLiteral("2"), QStringLiteral("1"),
+                                       QStringLiteral("أموكسيل 500"), QStringLiteral("06-2015"),
+                                       QStringLiteral("3"), QStringLiteral("12.35"), QStringLiteral("37.05"),
+                                       QStringLiteral("شركة النيل"), QStringLiteral("صيدلية الشفاء")}));
+    QCOMPARE(lines.at(2), QStringList({QStringLiteral("2"), QStringLiteral("3"),
+                                       QStringLiteral("Brufen, 400 \"forte\""), QStringLiteral("12-2016"),
+                                       QStringLiteral("0.5"), QStringLiteral("19.98"), QStringLiteral("9.99"),
+                                       QStringLiteral("Abbott\nEgypt"), QStringLiteral("صيدلية الشفاء")}));
+    QCOMPARE(lines.at(3), QStringList({QStringLiteral("9"), QStringLiteral("3"), QStringLiteral("Panadol"),
+                                       QStringLiteral("01-2020"), QStringLiteral("10"), QStringLiteral("0.1"),
+                                       QStringLiteral("1"), QStringLiteral("GSK"), QString()}));
+}
+
+void TestReportCsv::pageCsv() {
+    const ExpirePages book = sampleBook();
+    bool ok = false;
+    QList<QStringList> lines = parseCsv(PageCsv(book, 9), ok);
+    QVERIFY(ok);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(1).at(2), QStringLiteral("Panadol"));
+
+    // An empty page, and page numbers outside the book, give the header alone.
+    for (int page : {1, 0, 501}) {
+        lines = parseCsv(PageCsv(book, page), ok);
+        QVERIFY(ok);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.at(0), BookCsvHeader());
+    }
+}
+
+// What a spreadsheet program needs: the byte order mark, CRLF line ends, "."
+// as the decimal point and quotes only where RFC 4180 asks for them.
+void TestReportCsv::plainLayout() {
+    const QByteArray csv = PageCsv(sampleBook(), 2);
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(csv.endsWith("\r\n"));
+    QVERIFY(csv.contains(",\"Brufen, 400 \"\"forte\"\"\",12-2016,0.5,19.98,9.99,\"Abbott\nEgypt\","));
+    QVERIFY(csv.contains(",06-2015,3,12.35,37.05,"));
+    QCOMPARE(csv.count("\r\n"), 3);
+}
+
+void TestReportCsv::savesSafely() {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/book.csv"));
+    const FileResult result = SaveBookCsv(sampleBook(), path);
+    QVERIFY(!result.ok);
+    QVERIFY(result.error.contains(QStringLiteral("book.csv")));
+    QVERIFY(!QFileInfo::exists(path));
+
+    // An export written over an older one replaces it whole.
+    const QString existing = dir.filePath(QStringLiteral("page.csv"));
+    QVERIFY(reporttest::writeAll(existing, "old"));
+    QVERIFY(SavePageCsv(sampleBook(), 2, existing).ok);
+    QCOMPARE(reporttest::readAll(existing), PageCsv(sampleBook(), 2));
+}
+
+QTEST_GUILESS_MAIN(TestReportCsv)
+#include "tst_reportcsv.moc"

@@ -1,0 +1,125 @@
+#include "reports/supplierreport.h"
+
+#include "reporttestsupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using reporttest::parseCsv;
+using reporttest::putRow;
+
+class TestSupplierReport : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void companyKey_data();
+    void companyKey();
+    void groupsEveryNamedRowOfTheBook();
+    void ordersByValueThenAsMet();
+    void emptyBook();
+    void csvReadsBack();
+};
+
+void TestSupplierReport::companyKey_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("latin case") << QStringLiteral("Pharco") << QStringLiteral("PHARCO") << true;
+    QTest::newRow("outer spaces") << QStringLiteral("  Pharco ") << QStringLiteral("pharco") << true;
+    QTest::newRow("inner runs") << QStringLiteral("Eva  Pharma") << QStringLiteral("eva pharma") << true;
+    QTest::newRow("tab as blank") << QStringLiteral("Eva\tPharma") << QStringLiteral("Eva Pharma") << true;
+    QTest::newRow("leading tab") << QStringLiteral("\tEva") << QStringLiteral("Eva") << true;
+    QTest::newRow("NULs") << QStringLiteral("Eva\u0000 Pharma\u0000\u0000") << QStringLiteral("Eva Pharma")
+                          << true;
+    QTest::newRow("arabic inner runs")
+        << QStringLiteral("شركة   النيل") << QStringLiteral("شركة النيل") << true;
+    QTest::newRow("blank is not nothing")
+        << QStringLiteral("Eva Pharma") << QStringLiteral("EvaPharma") << false;
+    QTest::newRow("arabic letters differ")
+        << QStringLiteral("شركة النيل") << QStringLiteral("شركه النيل") << false;
+    QTest::newRow("digits differ") << QStringLiteral("Co 1") << QStringLiteral("Co 2") << false;
+}
+
+void TestSupplierReport::companyKey() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QCOMPARE(CompanyKey(a) == CompanyKey(b), same);
+}
+
+void TestSupplierReport::groupsEveryNamedRowOfTheBook() {
+    ExpirePages book;
+    // Page 1 is empty and page 2's row 1 is free: their other rows still count,
+    // as do pages far behind the first empty one.
+    putRow(book[2], 7, QStringLiteral("A"), 2, 10, QStringLiteral("Eva  Pharma"));
+    putRow(book[3], 1, QStringLiteral("B"), 1, 5.5f, QStringLiteral("eva pharma "));
+    putRow(book[500], 50, QStringLiteral("C"), 4, 0.25f, QStringLiteral("شركة النيل"));
+    putRow(book[499], 3, QStringLiteral("D"), 1, 3, QString());
+    // A free row with a company and numbers is no drug.
+    putRow(book[3], 2, QStringLiteral("  "), 100, 100, QStringLiteral("Eva Pharma"));
+
+    const SupplierReport report = BuildSupplierReport(book);
+    QCOMPARE(report.suppliers.size(), std::size_t(3));
+    const SupplierTotals& eva = report.suppliers[0];
+    QCOMPARE(eva.company, QStringLiteral("Eva  Pharma")); // the first spelling met, cleaned
+    QCOMPARE(eva.totals.drugCount, 2);
+    QCOMPARE(eva.totals.totalQuantity, 3.0);
+    QCOMPARE(eva.totals.totalValue, 25.5);
+    QCOMPARE(report.suppliers[1].company, QString());
+    QCOMPARE(SupplierDisplayName(report.suppliers[1]), QStringLiteral("(بدون شركة)"));
+    QCOMPARE(report.suppliers[1].totals.totalValue, 3.0);
+    QCOMPARE(report.suppliers[2].company, QStringLiteral("شركة النيل"));
+    QCOMPARE(report.suppliers[2].totals.totalValue, 1.0);
+    QCOMPARE(report.overall.drugCount, 4);
+    QCOMPARE(report.overall.totalQuantity, 8.0);
+    QCOMPARE(report.overall.totalValue, 29.5);
+}
+
+void TestSupplierReport::ordersByValueThenAsMet() {
+    ExpirePages book;
+    putRow(book[1], 1, QStringLiteral("x"), 1, 5, QStringLiteral("Small"));
+    putRow(book[1], 2, QStringLiteral("x"), 1, 9, QStringLiteral("Tie first"));
+    putRow(book[2], 1, QStringLiteral("x"), 1, 10, QStringLiteral("Big"));
+    putRow(book[3], 1, QStringLiteral("x"), 3, 3, QStringLiteral("Tie second"));
+    const SupplierReport report = BuildSupplierReport(book);
+    QStringList order;
+    for (const SupplierTotals& s : report.suppliers)
+        order.append(s.company);
+    QCOMPARE(order, QStringList({QStringLiteral("Big"), QStringLiteral("Tie first"),
+                                 QStringLiteral("Tie second"), QStringLiteral("Small")}));
+}
+
+void TestSupplierReport::emptyBook() {
+    const SupplierReport report = BuildSupplierReport(ExpirePages{});
+    QVERIFY(report.suppliers.empty());
+    QCOMPARE(report.overall.drugCount, 0);
+    bool ok = false;
+    const QList<QStringList> lines = parseCsv(SupplierReportCsv(report), ok);
+    QVERIFY(ok);
+    QCOMPARE(lines.size(), 2); // header and the overall line
+    QCOMPARE(lines.at(1), QStringList({QStringLiteral("المجموع"), QStringLiteral("0"), QStringLiteral("0"),
+                                       QStringLiteral("0")}));
+}
+
+void TestSupplierReport::csvReadsBack() {
+    ExpirePages book;
+    putRow(book[4], 1, QStringLiteral("a"), 3, 12.35f, QStringLiteral("شركة \"الأمل\", فرع 2"));
+    putRow(book[4], 2, QStringLiteral("b"), 0.5f, 19.98f, QStringLiteral("Pharco"));
+    const SupplierReport report = BuildSupplierReport(book);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("suppliers.csv"));
+    QVERIFY(SaveSupplierReportCsv(report, path).ok);
+    bool ok = false;
+    const QList<QStringList> lines = parseCsv(reporttest::readAll(path), ok);
+    QVERIFY(ok);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), SupplierReportHeader());
+    QCOMPARE(lines.at(1), QStringList({QStringLiteral("شركة \"الأمل\", فرع 2"), QStringLiteral("1"),
+                                       QStringLiteral("3"), QStringLiteral("37.05")}));
+    QCOMPARE(lines.at(2), QStringList({QStringLiteral("Pharco"), QStringLiteral("1"), QStringLiteral("0.5"),
+                                       QStringLiteral("9.99")}));
+    QCOMPARE(lines.at(3), QStringList({QStringLiteral("المجموع"), QStringLiteral("2"), QStringLiteral("3.5"),
+                                       QStringLiteral("47.04")}));
+}
+
+QTEST_GUILESS_MAIN(TestSupplierReport)
+#include "tst_supplierreport.moc"
