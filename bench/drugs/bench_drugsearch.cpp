@@ -1,0 +1,102 @@
+// The drug searches over the 12000 sample drugs: a two-letter search with its
+// result rows beside a plain memmem scan of the same fields, a hostile
+// pattern, and "??" that lists every entry.
+
+#include "drugs/druglist.h"
+#include "drugs/drugsearch.h"
+#include "drugs/drugtable.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+DrugTable* g_table = nullptr;
+
+void searchWithRows(benchmark::State& state, const QString& text) {
+    std::size_t found = 0;
+    for (auto _ : state) {
+        const std::vector<int> records = SearchDrugsByText(*g_table, TextSearchField::TradeName, text);
+        const QList<QStringList> rows = DrugResultRows(*g_table, records);
+        found = static_cast<std::size_t>(rows.size());
+        benchmark::DoNotOptimize(rows.constData());
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+
+void BM_TwoLetters(benchmark::State& state) {
+    searchWithRows(state, QStringLiteral("ol"));
+}
+
+void BM_TwoLettersSearchOnly(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            SearchDrugsByText(*g_table, TextSearchField::TradeName, QStringLiteral("ol")));
+}
+
+// The least any search can do: find two bytes in each field, case and all.
+void BM_BaselineMemmemTwoLetters(benchmark::State& state) {
+    std::size_t found = 0;
+    for (auto _ : state) {
+        found = 0;
+        for (int n = 1; n <= DrugTable::EntryCount; ++n) {
+            const auto& field = (*g_table)[n].TradeName.bytes;
+            if (memmem(field.data(), field.size(), "ol", 2) != nullptr)
+                ++found;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["found"] = static_cast<double>(found);
+}
+
+void BM_HostilePattern(benchmark::State& state) {
+    searchWithRows(state, QStringLiteral("a*a*a*a*a*a*a*a*b"));
+}
+
+void BM_AllEntries(benchmark::State& state) {
+    searchWithRows(state, QStringLiteral("??"));
+}
+
+void BM_PriceRange(benchmark::State& state) {
+    const PriceRange range = *ParsePriceRange(u"61-64");
+    for (auto _ : state) {
+        const QList<QStringList> rows = DrugResultRows(*g_table, SearchDrugsByPrice(*g_table, range));
+        benchmark::DoNotOptimize(rows.constData());
+    }
+}
+
+BENCHMARK(BM_TwoLetters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwoLettersSearchOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineMemmemTwoLetters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HostilePattern)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllEntries)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PriceRange)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    QFile csv(QStringLiteral(EX_SAMPLE_CSV));
+    if (!dir.isValid() || !csv.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", EX_SAMPLE_CSV);
+        return 1;
+    }
+    const DrugList list = ParseDrugList(csv.readAll());
+    const QString database = dir.filePath(QStringLiteral("DEB.Dll"));
+    static DrugTable table;
+    if (!list.ok() || !WriteDrugDatabase(database, list.drugs).ok || !LoadDrugTable(database, table).ok) {
+        std::fprintf(stderr, "cannot build the drug database\n");
+        return 1;
+    }
+    g_table = &table;
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
