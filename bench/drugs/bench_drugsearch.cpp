@@ -58,6 +58,19 @@ void BM_HostilePattern(benchmark::State& state) {
     searchWithRows(state, QStringLiteral("a*a*a*a*a*a*a*a*b"));
 }
 
+// The same pattern over fields that nearly fit it everywhere: 100 times "a".
+void BM_HostilePatternOverAllA(benchmark::State& state) {
+    static const DrugTable allA = [] {
+        DrugTable t;
+        for (int n = 1; n <= DrugTable::EntryCount; ++n)
+            t[n].TradeName.bytes.fill('a');
+        return t;
+    }();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            SearchDrugsByText(allA, TextSearchField::TradeName, QStringLiteral("a*a*a*a*a*a*a*a*b")));
+}
+
 void BM_AllEntries(benchmark::State& state) {
     searchWithRows(state, QStringLiteral("??"));
 }
@@ -74,6 +87,7 @@ BENCHMARK(BM_TwoLetters)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TwoLettersSearchOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BaselineMemmemTwoLetters)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HostilePattern)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HostilePatternOverAllA)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllEntries)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PriceRange)->Unit(benchmark::kMicrosecond);
 
