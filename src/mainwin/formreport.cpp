@@ -1,5 +1,6 @@
 #include "formreport.h"
 
+#include "drugs/fffds.h"
 #include "grid/flexgridmodel.h"
 #include "mainwin/layoutunits.h"
 #include "mainwin/messages.h"
@@ -78,12 +79,7 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
     auto* byHand = addButton("Command8", QStringLiteral("يدوي"), 8145, 585, 2415, 405);
     connect(byHand, &QPushButton::clicked, this, [this] { session_.addByHand(); });
     auto* fromBase = addButton("Command1", QStringLiteral("من القاعدة"), 10545, 585, 2310, 405);
-    connect(fromBase, &QPushButton::clicked, this, [this] {
-        session_.addFromDatabase([this] {
-            if (openSearch_)
-                openSearch_(this);
-        });
-    });
+    connect(fromBase, &QPushButton::clicked, this, &FormReport::addFromDatabase);
 
     xxx_ = new QTableView(central);
     xxx_->setObjectName(QStringLiteral("XXX"));
@@ -209,8 +205,7 @@ void FormReport::buildPageMenu() {
                   [this] { session_.newPage(); });
     page->addSeparator();
     addMenuAction(page, "mnu_AddFromBase", QStringLiteral("اضافة دواء من القاعدة"),
-                  {QKeySequence(Qt::CTRL | Qt::Key_F)},
-                  [this] { centralWidget()->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); });
+                  {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { addFromDatabase(); });
     addMenuAction(page, "mnu_AddByHand", QStringLiteral("اضافة دواء يدويا"), {},
                   [this] { session_.addByHand(); });
     // Editing and deleting work on the grid's current cell, so their keys act
@@ -225,6 +220,13 @@ void FormReport::buildPageMenu() {
         action->setShortcutContext(Qt::WidgetShortcut);
         xxx_->addAction(action);
     }
+}
+
+void FormReport::addFromDatabase() {
+    session_.addFromDatabase([this] {
+        FFFDS search(session_.drugs(), session_.book(), session_.reportFilePath(), prompter_, this);
+        search.exec();
+    });
 }
 
 void FormReport::previewPage() {

@@ -30,9 +30,8 @@ public:
 
     QTableView* gridView() const { return xxx_; }
 
-    /// Runs before adding from the database: opens the search dialog. Set by
-    /// the program once the dialog exists; without it the command only reserves the row.
-    void setSearchDialogOpener(std::function<void(QWidget*)> opener) { openSearch_ = std::move(opener); }
+    /// Adding from the database: reserves the row and opens the search dialog.
+    void addFromDatabase();
     /// The print command: the expiry check of the grid, the printer choice, the stored page on paper.
     void printPage();
     /// The sheet of the stored page in a preview window, drawn as on paper.
@@ -56,7 +55,6 @@ private:
     QPushButton* lll_ = nullptr;
     QLabel* lllDate_ = nullptr;
     QLineEdit* textPharmacy_ = nullptr;
-    std::function<void(QWidget*)> openSearch_;
     Prompter& prompter_;
     PrinterService& printers_;
 };

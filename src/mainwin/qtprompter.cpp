@@ -1,8 +1,18 @@
 #include "qtprompter.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+
+namespace {
+
+// A box stands over the modal dialog that asked for it, else over the main window.
+QWidget* boxParent(QWidget* fallback) {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : fallback;
+}
+
+} // namespace
 
 QString ApplicationTitle() {
     const QString name = QGuiApplication::applicationDisplayName();
@@ -10,7 +20,7 @@ QString ApplicationTitle() {
 }
 
 void QtPrompter::message(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, boxParent(parent_));
     box.setObjectName(QStringLiteral("messageBox"));
     box.exec();
 }
@@ -24,7 +34,7 @@ bool QtPrompter::askYesNo(const QString& text) {
 }
 
 QString QtPrompter::input(const QString& prompt, const QString& defaultText) {
-    QInputDialog dialog(parent_);
+    QInputDialog dialog(boxParent(parent_));
     dialog.setObjectName(QStringLiteral("inputBox"));
     dialog.setWindowTitle(ApplicationTitle());
     dialog.setLabelText(prompt);

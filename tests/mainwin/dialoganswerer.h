@@ -17,7 +17,7 @@
 class DialogAnswerer : public QObject {
 public:
     struct Step {
-        enum Kind { Message, Question, Input } kind;
+        enum Kind { Message, Question, Input, Window } kind;
         QString answer;     // Input: the text typed ("" with cancel = true gives Cancel)
         bool accept = true; // Question: Yes / No; Input: OK / Cancel
     };
@@ -27,6 +27,8 @@ public:
     QStringList failures;
 
     DialogAnswerer() {
+        // A modal window already open (the dialog under test) is not one of the answers.
+        present_ = QApplication::activeModalWidget();
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
         timer_.start();
@@ -35,12 +37,14 @@ public:
     void expectMessage() { steps_.push_back({Step::Message, {}, true}); }
     void expectQuestion(bool yes) { steps_.push_back({Step::Question, {}, yes}); }
     void expectInput(const QString& text, bool ok = true) { steps_.push_back({Step::Input, text, ok}); }
+    /// Another modal window, by its object name; it is closed.
+    void expectWindow(const QString& objectName) { steps_.push_back({Step::Window, objectName, true}); }
     bool done() const { return steps_.empty(); }
 
 private:
     void poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
+        if (!modal || modal == present_)
             return;
         if (steps_.empty()) {
             failures << QStringLiteral("unexpected modal: ") +
@@ -52,6 +56,14 @@ private:
         const Step step = steps_.front();
         steps_.pop_front();
         seenTitles << modal->windowTitle();
+        if (step.kind == Step::Window) {
+            seenTexts << modal->objectName();
+            if (modal->objectName() != step.answer)
+                failures << QStringLiteral("expected window ") + step.answer + QStringLiteral(", got ") +
+                                modal->objectName();
+            modal->close();
+            return;
+        }
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seenTexts << box->text();
             if (!box->iconPixmap().isNull())
@@ -90,5 +102,6 @@ private:
     }
 
     QTimer timer_;
+    QWidget* present_ = nullptr;
     std::deque<Step> steps_;
 };

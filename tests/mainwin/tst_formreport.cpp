@@ -1,6 +1,7 @@
 // The real main window on the offscreen platform, with its real boxes answered.
 #include "dialoganswerer.h"
 
+#include "common/addtarget.h"
 #include "mainwin/appfonts.h"
 #include "mainwin/formreport.h"
 #include "mainwin/layoutunits.h"
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void deleteAndEditWithTheMouse();
     void menuSortAndPages();
     void keyboard();
+    void addFromDatabaseCancelled();
 };
 
 void TestFormReport::layout() {
@@ -273,6 +275,28 @@ void TestFormReport::keyboard() {
     QVERIFY(LoadExpirePages(w.reportPath(), stored).ok);
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("Keyboard"));
     QCOMPARE(stored[1].Quantities[2], 6.0f);
+}
+
+void TestFormReport::addFromDatabaseCancelled() {
+    Window w(sampleBook());
+    QTest::mouseClick(w.form->gridView()->viewport(), Qt::LeftButton, {}, w.cellCentre(1, 1));
+    {
+        DialogAnswerer answerer;
+        answerer.expectQuestion(true);
+        w.click("Command6");
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+    }
+    QCOMPARE(w.cell(1, 1), QStringLiteral("Alpha"));
+    // The search dialog opens on the first free row; closing it without a drug
+    // shows the stored page again, and the unsaved deletion is undone.
+    DialogAnswerer answerer;
+    answerer.expectWindow(QStringLiteral("FFFDS"));
+    w.click("Command1");
+    QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+    QVERIFY(answerer.done());
+    QCOMPARE(AddTarget.PageNo, 1);
+    QCOMPARE(AddTarget.RowNo, 4);
+    QCOMPARE(w.cell(1, 1), QStringLiteral("Bravo"));
 }
 
 QTEST_MAIN(TestFormReport)

@@ -1,0 +1,104 @@
+#include "formstarsearch.h"
+
+#include "mainwin/layoutunits.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+struct Example {
+    const char16_t* text;
+    const char16_t* finds;
+};
+
+// Each search text is matched anywhere in the field: a star stands for any
+// run of characters, "?" for one character, "#" for one digit.
+const Example kExamples[] = {
+    {u"ab", u"كل اسم فيه ab في أي مكان: Abalon, Tabrix, Kabsol"},
+    {u"a*vil", u"a ثم أي حروف ثم vil: Ardavil, Amivil 10mg"},
+    {u"za*150*tab", u"Zanoral 150mg 10 fc Tabs"},
+    {u"am*#00", u"am ثم رقم ثم 00: Amoxan 500, Ampelo 100"},
+    {u"??", u"كل الأدوية"},
+    {u"[bc]ana", u"bana أو cana: Banarol, Canafen"},
+    {u"[!0-9]mg", u"mg قبلها حرف لا رقم"},
+    {u"61-64", u"(في خانة السعر) كل دواء سعره من 61 إلى 64"},
+};
+
+} // namespace
+
+QPixmap StarSearchPicture() {
+    QPixmap picture(643, 577);
+    picture.fill(QColor(0xFF, 0xFF, 0xE8));
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    QFont titleFont(QStringLiteral("Arabic Transparent"));
+    titleFont.setPixelSize(26);
+    titleFont.setBold(true);
+    p.fillRect(QRect(0, 0, 643, 56), QColor(0x1B, 0x57, 0xA9));
+    p.setPen(QColor(0xC0, 0xFF, 0xC0));
+    p.setFont(titleFont);
+    p.drawText(QRect(0, 0, 643, 56), Qt::AlignCenter, QStringLiteral("كيف تبحث عن الدواء"));
+
+    QFont headFont(QStringLiteral("Arabic Transparent"));
+    headFont.setPixelSize(18);
+    headFont.setBold(true);
+    QFont cellFont(QStringLiteral("Arabic Transparent"));
+    cellFont.setPixelSize(16);
+    QFont patternFont(QStringLiteral("DejaVu Sans Mono"));
+    patternFont.setPixelSize(18);
+    patternFont.setBold(true);
+
+    const int left = 16, right = 627, split = 190, top = 70, rowHeight = 54;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1F, 0x6A, 0xE7));
+    p.drawRect(QRect(left, top, right - left, 40));
+    p.setPen(Qt::white);
+    p.setFont(headFont);
+    p.drawText(QRect(left, top, split - left, 40), Qt::AlignCenter, QStringLiteral("تكتب"));
+    p.drawText(QRect(split, top, right - split, 40), Qt::AlignCenter, QStringLiteral("فتجد"));
+
+    int y = top + 40;
+    bool shade = false;
+    for (const Example& e : kExamples) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade ? QColor(0xFF, 0xFF, 0xC0) : QColor(0xFF, 0xFF, 0xFF));
+        p.drawRect(QRect(left, y, right - left, rowHeight));
+        p.setPen(QColor(0x00, 0x40, 0x00));
+        p.setFont(patternFont);
+        p.drawText(QRect(left, y, split - left, rowHeight), Qt::AlignCenter, QString::fromUtf16(e.text));
+        p.setPen(QColor(0x1F, 0x1F, 0x1F));
+        p.setFont(cellFont);
+        p.drawText(QRect(split + 10, y, right - split - 20, rowHeight), Qt::AlignVCenter | Qt::AlignRight,
+                   QString::fromUtf16(e.finds));
+        y += rowHeight;
+        shade = !shade;
+    }
+    p.setPen(QPen(QColor(0x1F, 0x6A, 0xE7), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(left, top, right - left, y - top));
+    p.drawLine(split, top, split, y);
+
+    p.setFont(cellFont);
+    p.setPen(QColor(0x1B, 0x57, 0xA9));
+    p.drawText(QRect(left, y + 8, right - left, 577 - y - 12),
+               Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap,
+               QStringLiteral("النجمة * تعني أي عدد من الحروف، و ? حرفا واحدا، و # رقما واحدا، "
+                              "و [ ] حرفا من الحروف التي بينهما. لا فرق بين الحروف الكبيرة والصغيرة."));
+    return picture;
+}
+
+FormStarSearch::FormStarSearch(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormStarSearch"));
+    setWindowTitle(QStringLiteral("Help"));
+    // A fixed single border with a close box only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(LayoutRect(0, 0, 9480, 8685).size());
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture"));
+    picture->setPixmap(StarSearchPicture());
+    picture->setGeometry(0, 0, 643, 577);
+}
