@@ -127,7 +127,7 @@ FFFDS::FFFDS(const DrugTable& drugs, ExpirePages& book, QString reportFile, Prom
     xxx_->setSelectionMode(QAbstractItemView::SingleSelection);
     xxx_->verticalHeader()->setVisible(false);
     xxx_->verticalHeader()->setMinimumSectionSize(1);
-    xxx_->verticalHeader()->setDefaultSectionSize(QFontMetrics(xxx_->font()).height() + 2);
+    xxx_->verticalHeader()->setDefaultSectionSize(GridRowHeight(xxx_->font()));
     xxx_->horizontalHeader()->setHighlightSections(false);
     grid_.setColWidth(kColName, 4000);
     grid_.setColWidth(kColPrice, 1000);

@@ -96,7 +96,7 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
     xxx_->verticalHeader()->setVisible(false);
     // Rows as high as the cell font needs, not as the header's style would make them.
     xxx_->verticalHeader()->setMinimumSectionSize(1);
-    xxx_->verticalHeader()->setDefaultSectionSize(QFontMetrics(xxx_->font()).height() + 4);
+    xxx_->verticalHeader()->setDefaultSectionSize(GridRowHeight(xxx_->font()));
     xxx_->horizontalHeader()->setHighlightSections(false);
     connect(xxx_, &QTableView::clicked, this, &FormReport::syncCurrentCell);
     connect(xxx_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {

@@ -2,6 +2,7 @@
 
 #include "grid/flexgridmodel.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -18,4 +19,8 @@ QRect LayoutRect(int left, int top, int width, int height) {
 
 void PlaceWidget(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(LayoutRect(left, top, width, height));
+}
+
+int GridRowHeight(const QFont& font) {
+    return qRound(QFontInfo(font).pixelSize() * 1.5) + 2;
 }

@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+class QFont;
 class QWidget;
 
 /// Window layouts are given in layout units of 1/1440 inch; they are shown at
@@ -11,3 +12,7 @@ QRect LayoutRect(int left, int top, int width, int height);
 
 /// Places a child widget at a rectangle given in layout units.
 void PlaceWidget(QWidget* widget, int left, int top, int width, int height);
+
+/// The row height of a grid whose cells use `font`: enough for Latin and
+/// Arabic letters, without the tall line spacing of the Arabic face.
+int GridRowHeight(const QFont& font);
