@@ -1,5 +1,8 @@
 #include "expirepage.h"
 
+#include "store/dailybackup.h"
+
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -124,6 +127,12 @@ FileResult readTail(const QString& reportFile, QByteArray& tail) {
 } // namespace
 
 FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book) {
+    // The first save of a day keeps the book as it stood, so that a row deleted
+    // and saved by mistake can still be found. A copy that cannot be made does
+    // not stop the save.
+    if (const FileResult backup = BackUpReportOncePerDay(reportFile, QDate::currentDate()); !backup.ok)
+        qWarning("%s", qUtf8Printable(backup.error));
+
     QByteArray tail;
     if (const FileResult r = readTail(reportFile, tail); !r.ok)
         return r;

@@ -5,6 +5,7 @@
 #include "common/dateserial.h"
 #include "mainwin/messages.h"
 #include "mainwin/reportsession.h"
+#include "store/dailybackup.h"
 #include "store/expirepage.h"
 #include "store/pagegrid.h"
 
@@ -499,10 +500,15 @@ void TestReportSession::deleteThenEditStoresDeletion() {
 void TestReportSession::savePharmacyName() {
     Fixture f;
     f.writeBook(bookWithPages({1}));
+    const QByteArray before = f.reportBytes();
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
     session.setPharmacyText(QStringLiteral("  ABCDEFGHIJKLMNOPQRSTUVWXY"));
     QVERIFY(session.savePage());
+    // The first save of the day kept the book as it stood before.
+    QFile backup(DailyBackupPath(f.reportPath(), QDate::currentDate()));
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), before);
     ExpirePages stored;
     QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));

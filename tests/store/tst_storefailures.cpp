@@ -33,11 +33,13 @@ bool setOwnerAndMode(const QString& path, uid_t owner, gid_t group, mode_t mode)
     return chown(p.constData(), owner, group) == 0 && chmod(p.constData(), mode) == 0;
 }
 
-// The other entries of a folder besides the report file: a save must not leave
+// The other entries of a folder besides the report file and the daily backups
+// (the day's copy is made before the save is tried): a save must not leave
 // half-written temporary files behind when it fails.
 QStringList strayFiles(const QString& folder) {
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     names.removeAll(QStringLiteral("Expire.Rpt"));
+    names.removeAll(QStringLiteral("Backup"));
     return names;
 }
 
