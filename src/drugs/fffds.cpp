@@ -2,6 +2,7 @@
 
 #include "common/addtarget.h"
 #include "common/cleantext.h"
+#include "common/digits.h"
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
 #include "drugs/drugsearch.h"
@@ -218,7 +219,7 @@ void FFFDS::textSearch(TextSearchField field, const QString& text) {
 }
 
 void FFFDS::priceSearch(const QString& text) {
-    const std::optional<PriceRange> range = ParsePriceRange(text);
+    const std::optional<PriceRange> range = ParsePriceRange(ToAsciiDigits(text));
     if (range) {
         grid_.setRows(1);
         grid_.setVisible(false);
@@ -250,13 +251,14 @@ void FFFDS::chooseRow(const QModelIndex& index) {
 }
 
 void FFFDS::addChosenDrug() {
-    const QString expire = textExpire_->text();
+    // Numbers may be typed with Arabic-Indic digits; they are read and stored as ASCII.
+    const QString expire = ToAsciiDigits(textExpire_->text());
     if (!IsValidExpire(expire)) {
         prompter_.message(Messages::badExpire());
         textExpire_->setFocus();
         return;
     }
-    const double quantity = NumberValue(textQ_->text());
+    const double quantity = NumberValue(ToAsciiDigits(textQ_->text()));
     if (quantity == 0) {
         prompter_.message(Messages::badQuantity());
         textQ_->setFocus();

@@ -4,6 +4,7 @@
 #include "common/cleantext.h"
 #include "common/codepage.h"
 #include "common/dateserial.h"
+#include "common/digits.h"
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
 #include "grid/sortgrid.h"
@@ -182,17 +183,18 @@ void ReportSession::addByHand() {
         prompter_.message(Messages::nameTooShort());
         return;
     }
-    const double price = NumberValue(prompter_.input(Messages::promptPrice()));
+    // Numbers may be typed with Arabic-Indic digits; they are read and stored as ASCII.
+    const double price = NumberValue(ToAsciiDigits(prompter_.input(Messages::promptPrice())));
     if (price == 0) {
         prompter_.message(Messages::badPrice());
         return;
     }
-    const QString expire = prompter_.input(Messages::promptExpire());
+    const QString expire = ToAsciiDigits(prompter_.input(Messages::promptExpire()));
     if (!IsValidExpire(expire)) {
         prompter_.message(Messages::badExpire());
         return;
     }
-    const double quantity = NumberValue(prompter_.input(Messages::promptQuantity()));
+    const double quantity = NumberValue(ToAsciiDigits(prompter_.input(Messages::promptQuantity())));
     if (quantity == 0) {
         prompter_.message(Messages::badQuantity());
         return;
@@ -234,7 +236,9 @@ void ReportSession::editCurrentCell() {
     if (CleanText(grid_.TextMatrix(row, ColName)).isEmpty())
         return;
 
-    const QString answer = prompter_.input(QString(), grid_.TextMatrix(row, col));
+    QString answer = prompter_.input(QString(), grid_.TextMatrix(row, col));
+    if (col == ColExpire || col == ColQuantity || col == ColPrice)
+        answer = ToAsciiDigits(answer);
     QString newText;
     switch (col) {
     case ColExpire:

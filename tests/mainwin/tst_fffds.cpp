@@ -155,7 +155,7 @@ void TestFFFDS::searching() {
 
     QTest::keyClicks(d.box("TextP"), QStringLiteral("61"));
     QCOMPARE(d.names(), QStringList{QStringLiteral(" try this '61-64'  ")});
-    QTest::keyClicks(d.box("TextP"), QStringLiteral("-64"));
+    d.box("TextP")->insert(QStringLiteral("-٦٤"));
     QCOMPARE(d.names(),
              (QStringList{QStringLiteral("Zanoral 150mg 10 fc Tabs"), QStringLiteral("abalon syrup")}));
     d.box("TextP")->setText(QStringLiteral("10-5"));
@@ -231,13 +231,15 @@ void TestFFFDS::choiceSurvivesNewSearch() {
     // A newer search lists other drugs in that row; OK still adds the chosen one.
     d.box("Text3")->setText(QStringLiteral("zan"));
     QCOMPARE(d.child<QLabel>("LllDrug")->text(), QStringLiteral("Kabsol"));
-    d.box("TextQ")->setText(QStringLiteral("2.5"));
-    d.box("TextExpire")->setText(QStringLiteral("11-2016"));
+    d.box("TextQ")->setText(QStringLiteral("٢٫٥"));
+    d.box("TextExpire")->setText(QStringLiteral("١١-٢٠١٦"));
     d.dialog->addChosenDrug();
     const ExpirePages stored = d.stored();
     QCOMPARE(stored[2].Names[2].text(), QStringLiteral("Kabsol"));
     QCOMPARE(stored[2].Companies[2].text(), QStringLiteral("Cairo Med"));
     QCOMPARE(stored[2].Prices[2], 0.75f);
+    QCOMPARE(stored[2].Quantities[2], 2.5f);
+    QCOMPARE(stored[2].Expires[2].text(), QStringLiteral("11-2016"));
 }
 
 void TestFFFDS::enterKeys() {

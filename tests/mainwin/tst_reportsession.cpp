@@ -336,6 +336,16 @@ void TestReportSession::addByHandStores() {
     QCOMPARE(stored[1].Names[5].text(), QStringLiteral("Fifth"));
     QCOMPARE(stored[1].Expires[5].text(), QStringLiteral("06-2016"));
     QCOMPARE(stored[1].Companies[5].text(), QStringLiteral("Acme"));
+
+    // Arabic-Indic digits in the price, the expiry and the quantity.
+    f.prompter.inputs = {QStringLiteral("Sixth"), QStringLiteral("١٢٫٥"), QStringLiteral("٠٦-٢٠١٥"),
+                         QStringLiteral("۳"), QStringLiteral("Acme")};
+    session.addByHand();
+    QCOMPARE(f.prompter.messages, QStringList{});
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QCOMPARE(stored[1].Prices[6], 12.5f);
+    QCOMPARE(stored[1].Expires[6].text(), QStringLiteral("06-2015"));
+    QCOMPARE(stored[1].Quantities[6], 3.0f);
 }
 
 void TestReportSession::addByHandFullPage() {
@@ -399,6 +409,8 @@ void TestReportSession::editCell_data() {
     QTest::newRow("expiry 6-2015") << 2 << QStringLiteral("6-2015") << QString();
     QTest::newRow("expiry 07-2016") << 2 << QStringLiteral("07-2016") << QStringLiteral("07-2016");
     QTest::newRow("expiry blank month") << 2 << QStringLiteral(" 7-2016") << QStringLiteral("07-2016");
+    QTest::newRow("expiry arabic digits") << 2 << QStringLiteral("٠٧-٢٠١٦") << QStringLiteral("07-2016");
+    QTest::newRow("quantity arabic digits") << 3 << QStringLiteral("١٥") << QStringLiteral("15");
     QTest::newRow("name two letters") << 1 << QStringLiteral("ab") << QString();
     QTest::newRow("name two letters in blanks") << 1 << QStringLiteral("  ab  ") << QString();
     QTest::newRow("name three letters") << 1 << QStringLiteral("  abc ") << QStringLiteral("abc");
