@@ -10,7 +10,7 @@ private Q_SLOTS:
     void cleanText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("clean");
-        QTest::newRow("padded field") << u"Panadol"_qs + QString(93, u' ') << u"Panadol"_qs;
+        QTest::newRow("padded field") << u"Panorel"_qs + QString(93, u' ') << u"Panorel"_qs;
         QTest::newRow("never assigned") << QString(100, QChar(0)) << QString();
         QTest::newRow("inner space stays") << u"  a b  "_qs << u"a b"_qs;
         QTest::newRow("inner NUL joins") << u"a"_qs + QChar(0) + u"b"_qs << u"ab"_qs;

@@ -31,11 +31,11 @@ void ReportGrid(FlexGrid& grid, const QList<Drug>& drugs) {
 }
 
 QList<Drug> FiveDrugs() {
-    return {{u"Panadol"_qs, u"03-2016"_qs, u"3"_qs, u"12.5"_qs, u"Gsk"_qs},
+    return {{u"Panorel"_qs, u"03-2016"_qs, u"3"_qs, u"12.5"_qs, u"Gex"_qs},
             {u"Aspirin"_qs, u"12-2014"_qs, u"10"_qs, u"2.12"_qs, u"Bayer"_qs},
-            {u"Zantac"_qs, u"01-2015"_qs, u"1"_qs, u"61"_qs, u"Gsk"_qs},
+            {u"Zantor"_qs, u"01-2015"_qs, u"1"_qs, u"61"_qs, u"Gex"_qs},
             {u"aspirin"_qs, u"06-2015"_qs, u"2.5"_qs, u"7"_qs, u"Amoun"_qs},
-            {u"Brufen"_qs, u"11-2015"_qs, u"20"_qs, u"0.75"_qs, u"Abbott"_qs}};
+            {u"Brulex"_qs, u"11-2015"_qs, u"20"_qs, u"0.75"_qs, u"Abrion"_qs}};
 }
 
 QStringList Column(const FlexGrid& grid, int col) {
@@ -85,11 +85,11 @@ private Q_SLOTS:
         QCOMPARE(grid.Rows(), 51);
         QCOMPARE(grid.Col(), int(Name));
         QCOMPARE(Column(grid, Name),
-                 QStringList({u"Aspirin"_qs, u"Brufen"_qs, u"Panadol"_qs, u"Zantac"_qs, u"aspirin"_qs}) +
+                 QStringList({u"Aspirin"_qs, u"Brulex"_qs, u"Panorel"_qs, u"Zantor"_qs, u"aspirin"_qs}) +
                      Tail(45));
         // The other cells travel with their rows.
         QCOMPARE(Column(grid, Company).mid(0, 5),
-                 (QStringList{u"Bayer"_qs, u"Abbott"_qs, u"Gsk"_qs, u"Gsk"_qs, u"Amoun"_qs}));
+                 (QStringList{u"Bayer"_qs, u"Abrion"_qs, u"Gex"_qs, u"Gex"_qs, u"Amoun"_qs}));
         QCOMPARE(grid.TextMatrix(0, Name), u"Name"_qs);
     }
 
@@ -97,8 +97,8 @@ private Q_SLOTS:
         FlexGrid grid;
         ReportGrid(grid, FiveDrugs());
         SortGrid(grid, Name, u"ZA");
-        QCOMPARE(Column(grid, Name).mid(0, 6), (QStringList{u"aspirin"_qs, u"Zantac"_qs, u"Panadol"_qs,
-                                                            u"Brufen"_qs, u"Aspirin"_qs, QString()}));
+        QCOMPARE(Column(grid, Name).mid(0, 6), (QStringList{u"aspirin"_qs, u"Zantor"_qs, u"Panorel"_qs,
+                                                            u"Brulex"_qs, u"Aspirin"_qs, QString()}));
     }
 
     void numbersLargestFirst_data() {
@@ -128,10 +128,10 @@ private Q_SLOTS:
         ReportGrid(grid, FiveDrugs());
         SortGrid(grid, Company, u"AZ");
         QCOMPARE(Column(grid, Name).mid(0, 5),
-                 (QStringList{u"Brufen"_qs, u"aspirin"_qs, u"Aspirin"_qs, u"Panadol"_qs, u"Zantac"_qs}));
+                 (QStringList{u"Brulex"_qs, u"aspirin"_qs, u"Aspirin"_qs, u"Panorel"_qs, u"Zantor"_qs}));
         SortGrid(grid, Company, u"ZA");
         QCOMPARE(Column(grid, Name).mid(0, 5),
-                 (QStringList{u"Panadol"_qs, u"Zantac"_qs, u"Aspirin"_qs, u"aspirin"_qs, u"Brufen"_qs}));
+                 (QStringList{u"Panorel"_qs, u"Zantor"_qs, u"Aspirin"_qs, u"aspirin"_qs, u"Brulex"_qs}));
     }
 
     void expiryKeyColumnSortsByYearThenMonth() {
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QFETCH(int, keyColumn);
         QFETCH(QString, mode);
         FlexGrid grid;
-        ReportGrid(grid, {{u"Zantac"_qs, u"01-2015"_qs, u"1"_qs, u"61"_qs, u"Gsk"_qs},
+        ReportGrid(grid, {{u"Zantor"_qs, u"01-2015"_qs, u"1"_qs, u"61"_qs, u"Gex"_qs},
                           {u"Aspirin"_qs, u"12-2014"_qs, u"10"_qs, u"2"_qs, u"Bayer"_qs}});
         grid.setRows(rows);
         grid.setCol(3);
@@ -208,12 +208,12 @@ private Q_SLOTS:
     // The last drug has no company: sorting by company must keep it whole.
     void rowBelowLastKeyKeepsItsTexts() {
         FlexGrid grid;
-        ReportGrid(grid, {{u"Zantac"_qs, u"01-2015"_qs, u"1"_qs, u"61"_qs, u"Gsk"_qs},
+        ReportGrid(grid, {{u"Zantor"_qs, u"01-2015"_qs, u"1"_qs, u"61"_qs, u"Gex"_qs},
                           {u"Aspirin"_qs, u"12-2014"_qs, u"10"_qs, u"2"_qs, u"Bayer"_qs},
                           {u"Nocompany"_qs, u"05-2015"_qs, u"4"_qs, u"3"_qs, QString()}});
         SortGrid(grid, Company, u"AZ");
         QCOMPARE(Column(grid, Name).mid(0, 4),
-                 (QStringList{u"Aspirin"_qs, u"Zantac"_qs, u"Nocompany"_qs, QString()}));
+                 (QStringList{u"Aspirin"_qs, u"Zantor"_qs, u"Nocompany"_qs, QString()}));
         QCOMPARE(grid.TextMatrix(3, Price), u"3"_qs);
         QCOMPARE(grid.TextMatrix(3, Expire), u"05-2015"_qs);
     }

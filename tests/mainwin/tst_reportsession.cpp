@@ -257,7 +257,7 @@ void TestReportSession::addByHandRefusals_data() {
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("promptsShown");
-    const QString name = QStringLiteral("Panadol");
+    const QString name = QStringLiteral("Panorel");
     QTest::newRow("cancel at name") << QStringList{QString()} << Messages::nameTooShort() << 1;
     QTest::newRow("3-letter name") << QStringList{QStringLiteral("abc")} << Messages::nameTooShort() << 1;
     QTest::newRow("cancel at price") << QStringList{name, QString()} << Messages::badPrice() << 2;

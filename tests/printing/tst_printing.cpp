@@ -43,17 +43,17 @@ const QString PausedQueue = EnvOr("EX_CUPS_PAUSED_QUEUE", QStringLiteral("exrepo
 ExpirePage SamplePage() {
     ExpirePage page;
     page.PharmacyName.assign(QStringLiteral("صيدلية النور"));
-    page.Names[1].assign(QStringLiteral("بانادول اكسترا"));
+    page.Names[1].assign(QStringLiteral("بانوريل اكسترا"));
     page.Expires[1].assign(QStringLiteral("06-2016"));
     page.Quantities[1] = 2;
     page.Prices[1] = 12.5f;
-    page.Companies[1].assign(QStringLiteral("فاركو"));
-    page.Names[2].assign(QStringLiteral("Augmentin 1g"));
+    page.Companies[1].assign(QStringLiteral("فاروس"));
+    page.Names[2].assign(QStringLiteral("Amoxiclan 1g"));
     page.Expires[2].assign(QStringLiteral("11-2019"));
     page.Quantities[2] = 3;
     page.Prices[2] = 45.75f;
     page.Companies[2].assign(QStringLiteral("GSK"));
-    page.Names[50].assign(QStringLiteral("Cataflam"));
+    page.Names[50].assign(QStringLiteral("Catorfen"));
     page.Expires[50].assign(QStringLiteral("12-2040"));
     page.Quantities[50] = 1;
     page.Prices[50] = 7;
@@ -66,9 +66,9 @@ const QStringList SampleTexts = {
     QStringLiteral("تقرير"),    QStringLiteral("ادوية"),     QStringLiteral("مرتجعة"),
     QStringLiteral("Kestor"),   QStringLiteral("555-0142"),  QStringLiteral("الصنف"),
     QStringLiteral("الصلاحية"), QStringLiteral("الكمية"),    QStringLiteral("السعر"),
-    QStringLiteral("الشركة"),   QStringLiteral("بانادول"),   QStringLiteral("اكسترا"),
-    QStringLiteral("فاركو"),    QStringLiteral("Augmentin"), QStringLiteral("45.75"),
-    QStringLiteral("12.5"),     QStringLiteral("11-2019"),   QStringLiteral("Cataflam"),
+    QStringLiteral("الشركة"),   QStringLiteral("بانوريل"),   QStringLiteral("اكسترا"),
+    QStringLiteral("فاروس"),    QStringLiteral("Amoxiclan"), QStringLiteral("45.75"),
+    QStringLiteral("12.5"),     QStringLiteral("11-2019"),   QStringLiteral("Catorfen"),
     QStringLiteral("12-2040"),  QStringLiteral("GSK")};
 
 QString Run(const QString& program, const QStringList& args) {
@@ -150,7 +150,7 @@ void CheckSheetGeometry(const QString& pdf, double left, double top) {
              qPrintable(QString::number(Baseline(expiry, table))));
 
     // Trade names start at x = 10.
-    const QRectF name = WordBox(pdf, QStringLiteral("Cataflam"));
+    const QRectF name = WordBox(pdf, QStringLiteral("Catorfen"));
     QVERIFY(!name.isNull());
     QVERIFY2(qAbs(name.left() - (left + 10)) < 0.2, qPrintable(QString::number(name.left())));
 }

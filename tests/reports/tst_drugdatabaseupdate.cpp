@@ -15,13 +15,13 @@ namespace {
 
 const QByteArray goodList = "\xEF\xBB\xBFtrade_name,company,price\r\n"
                             "بنادول,جلاكسو,12.5\r\n"
-                            "\"Brufen, 400\",Abbott,0.88\r\n"
+                            "\"Brulex, 400\",Abrion,0.88\r\n"
                             "أموكسيل,شركة النيل,30\r\n";
 
 // Line 3 has a price that is no number, line 5 one column too many.
 const QByteArray badList = "trade_name,company,price\r\n"
                            "بنادول,جلاكسو,12.5\r\n"
-                           "Brufen,Abbott,twelve\r\n"
+                           "Brulex,Abrion,twelve\r\n"
                            "أموكسيل,شركة النيل,30\r\n"
                            "Flagyl,Sanofi,5,extra\r\n";
 
@@ -91,7 +91,7 @@ void TestDrugDatabaseUpdate::goodListReplacesAndReloads() {
     QVERIFY(LoadDrugTable(dbPath_, loaded).ok);
     QVERIFY(tableImage(*table_) == tableImage(loaded));
     QCOMPARE((*table_)[1].TradeName.text(), QStringLiteral("بنادول"));
-    QCOMPARE((*table_)[2].TradeName.text(), QStringLiteral("Brufen, 400"));
+    QCOMPARE((*table_)[2].TradeName.text(), QStringLiteral("Brulex, 400"));
     QCOMPARE((*table_)[2].Price, 0.88f);
     QCOMPARE((*table_)[3].Company.text(), QStringLiteral("شركة النيل"));
     QVERIFY((*table_)[4].TradeName.isEmpty());

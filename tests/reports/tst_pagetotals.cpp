@@ -126,8 +126,8 @@ void TestPageTotals::gridAndStoredPageAgree() {
     ExpirePages book;
     ExpirePage& page = book[7];
     putRow(page, 1, QStringLiteral("أموكسيل"), 3, 12.35f, QStringLiteral("شركة النيل"));
-    putRow(page, 2, QStringLiteral("Panadol"), 0.5f, 19.98f);
-    putRow(page, 5, QStringLiteral("Brufen"), 12, 0.1f);
+    putRow(page, 2, QStringLiteral("Panorel"), 0.5f, 19.98f);
+    putRow(page, 5, QStringLiteral("Brulex"), 12, 0.1f);
     FlexGrid grid(51, 6);
     ShowPage(grid, book, 7);
     const PageTotals fromGrid = GridPageTotals(grid);

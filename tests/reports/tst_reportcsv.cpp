@@ -17,10 +17,10 @@ ExpirePages sampleBook() {
     ExpirePage& p2 = book[2];
     putRow(p2, 1, QStringLiteral("أموكسيل 500"), 3, 12.35f, QStringLiteral("شركة النيل"),
            QStringLiteral("06-2015"));
-    putRow(p2, 3, QStringLiteral("Brufen, 400 \"forte\""), 0.5f, 19.98f, QStringLiteral("Abbott\nEgypt"),
+    putRow(p2, 3, QStringLiteral("Brulex, 400 \"forte\""), 0.5f, 19.98f, QStringLiteral("Abrion\nEgypt"),
            QStringLiteral("12-2016"));
     p2.PharmacyName.assign(QStringLiteral("صيدلية الشفاء"));
-    putRow(book[9], 3, QStringLiteral("Panadol"), 10, 0.1f, QStringLiteral("GSK"), QStringLiteral("01-2020"));
+    putRow(book[9], 3, QStringLiteral("Panorel"), 10, 0.1f, QStringLiteral("GSK"), QStringLiteral("01-2020"));
     return book;
 }
 
@@ -53,10 +53,10 @@ void TestReportCsv::bookRoundTrip() {
                                        QStringLiteral("3"), QStringLiteral("12.35"), QStringLiteral("37.05"),
                                        QStringLiteral("شركة النيل"), QStringLiteral("صيدلية الشفاء")}));
     QCOMPARE(lines.at(2), QStringList({QStringLiteral("2"), QStringLiteral("3"),
-                                       QStringLiteral("Brufen, 400 \"forte\""), QStringLiteral("12-2016"),
+                                       QStringLiteral("Brulex, 400 \"forte\""), QStringLiteral("12-2016"),
                                        QStringLiteral("0.5"), QStringLiteral("19.98"), QStringLiteral("9.99"),
-                                       QStringLiteral("Abbott\nEgypt"), QStringLiteral("صيدلية الشفاء")}));
-    QCOMPARE(lines.at(3), QStringList({QStringLiteral("9"), QStringLiteral("3"), QStringLiteral("Panadol"),
+                                       QStringLiteral("Abrion\nEgypt"), QStringLiteral("صيدلية الشفاء")}));
+    QCOMPARE(lines.at(3), QStringList({QStringLiteral("9"), QStringLiteral("3"), QStringLiteral("Panorel"),
                                        QStringLiteral("01-2020"), QStringLiteral("10"), QStringLiteral("0.1"),
                                        QStringLiteral("1"), QStringLiteral("GSK"), QString()}));
 }
@@ -67,7 +67,7 @@ void TestReportCsv::pageCsv() {
     QList<QStringList> lines = parseCsv(PageCsv(book, 9), ok);
     QVERIFY(ok);
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines.at(1).at(2), QStringLiteral("Panadol"));
+    QCOMPARE(lines.at(1).at(2), QStringLiteral("Panorel"));
 
     // An empty page, and page numbers outside the book, give the header alone.
     for (int page : {1, 0, 501}) {
@@ -84,7 +84,7 @@ void TestReportCsv::plainLayout() {
     const QByteArray csv = PageCsv(sampleBook(), 2);
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
     QVERIFY(csv.endsWith("\r\n"));
-    QVERIFY(csv.contains(",\"Brufen, 400 \"\"forte\"\"\",12-2016,0.5,19.98,9.99,\"Abbott\nEgypt\","));
+    QVERIFY(csv.contains(",\"Brulex, 400 \"\"forte\"\"\",12-2016,0.5,19.98,9.99,\"Abrion\nEgypt\","));
     QVERIFY(csv.contains(",06-2015,3,12.35,37.05,"));
     QCOMPARE(csv.count("\r\n"), 3);
 }

@@ -70,7 +70,7 @@ void TestExpireFile::cleanText_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
     QTest::newRow("name then 93 spaces")
-        << QStringLiteral("Panadol") + QString(93, u' ') << QStringLiteral("Panadol");
+        << QStringLiteral("Panorel") + QString(93, u' ') << QStringLiteral("Panorel");
     QTest::newRow("100 NULs") << QString(100, QChar(0)) << QString();
     QTest::newRow("inner space stays") << QStringLiteral("  a b  ") << QStringLiteral("a b");
     QTest::newRow("NUL inside joins")
@@ -103,9 +103,9 @@ void TestExpireFile::recordLayout() {
          [](ExpirePage& p) {
              p.Names[0].assign(u"Zero");
          }},
-        {"Names[1]", 100, padded("Panadol", 100),
+        {"Names[1]", 100, padded("Panorel", 100),
          [](ExpirePage& p) {
-             p.Names[1].assign(u"Panadol");
+             p.Names[1].assign(u"Panorel");
          }},
         {"Names[50]", 5000, padded("Last", 100),
          [](ExpirePage& p) {
@@ -238,12 +238,12 @@ void TestExpireFile::missingFileIsCreatedEmpty() {
     QVERIFY(sameBook(book, ExpirePages{}));
     QCOMPARE(FindFirstEmptyPage(book), 1);
 
-    book[1].Names[1].assign(u"Panadol");
+    book[1].Names[1].assign(u"Panorel");
     const FileResult saved = SaveExpirePages(path, book);
     QVERIFY2(saved.ok, qPrintable(saved.error));
     const QByteArray file = readAll(path);
     QCOMPARE(file.size(), 5496500);
-    QCOMPARE(file.mid(100, 10), QByteArray("Panadol   "));
+    QCOMPARE(file.mid(100, 10), QByteArray("Panorel   "));
     QCOMPARE(file.count('\0'), 5496500 - 100); // only row 1's name was assigned
 }
 

@@ -105,7 +105,7 @@ void TestPageGrid::numberCells() {
 void TestPageGrid::textCells() {
     ExpirePages book;
     ExpirePage& page = book[1];
-    page.Names[1].assign(u"  Panadol 500  ");
+    page.Names[1].assign(u"  Panorel 500  ");
     page.Expires[1].assign(u"06-2015");
     page.Companies[1].assign(u"شركة الدواء");
     page.Names[2].assign(u"0");     // a name "0" stays
@@ -119,7 +119,7 @@ void TestPageGrid::textCells() {
     FlexGrid grid(51, 6);
     setTitles(grid);
     ShowPage(grid, book, 1);
-    QCOMPARE(grid.TextMatrix(1, ColName), QStringLiteral("Panadol 500"));
+    QCOMPARE(grid.TextMatrix(1, ColName), QStringLiteral("Panorel 500"));
     QCOMPARE(grid.TextMatrix(1, ColExpire), QStringLiteral("06-2015"));
     QCOMPARE(grid.TextMatrix(1, ColCompany), QStringLiteral("شركة الدواء"));
     QCOMPARE(grid.TextMatrix(2, ColName), QStringLiteral("0"));
@@ -200,12 +200,12 @@ void TestPageGrid::storeCells_data() {
     QTest::addColumn<QString>("storedCompany");
 
     const QString name150 = QString(100, u'a') + QString(50, u'b');
-    QTest::newRow("plain") << "Panadol"
+    QTest::newRow("plain") << "Panorel"
                            << "06-2015"
                            << "3"
                            << "12.5"
                            << "GSK"
-                           << "Panadol"
+                           << "Panorel"
                            << "06-2015" << 3.0f << 12.5f << "GSK";
     QTest::newRow("150-char name cut to 100")
         << name150 << ""
@@ -225,13 +225,13 @@ void TestPageGrid::storeCells_data() {
                                     << ""
                                     << "X"
                                     << "" << 5.0f << 12.0f << "";
-    QTest::newRow("spaces cleaned, expiry cut to 7") << "  Brufen  "
+    QTest::newRow("spaces cleaned, expiry cut to 7") << "  Brulex  "
                                                      << " 06-2015 x"
                                                      << " 1.5 "
                                                      << "-3.25"
-                                                     << " Abbott "
-                                                     << "Brufen"
-                                                     << "06-2015" << 1.5f << -3.25f << "Abbott";
+                                                     << " Abrion "
+                                                     << "Brulex"
+                                                     << "06-2015" << 1.5f << -3.25f << "Abrion";
     QTest::newRow("empty row") << ""
                                << ""
                                << ""
@@ -251,9 +251,9 @@ void TestPageGrid::storeCells_data() {
                                  << "01-2020"
                                  << "1"
                                  << "7"
-                                 << "فاركو"
+                                 << "فاروس"
                                  << "باراسيتامول"
-                                 << "01-2020" << 1.0f << 7.0f << "فاركو";
+                                 << "01-2020" << 1.0f << 7.0f << "فاروس";
     QTest::newRow("not in code page") << QStringLiteral("Drug \u2713") << ""
                                       << ""
                                       << ""
@@ -330,14 +330,14 @@ void TestPageGrid::failedSaveKeepsGridRowsInPage() {
     FlexGrid grid(51, 6);
     setTitles(grid);
     ShowPage(grid, book, 1);
-    grid.setTextMatrix(1, ColName, QStringLiteral("Panadol"));
+    grid.setTextMatrix(1, ColName, QStringLiteral("Panorel"));
     grid.setTextMatrix(1, ColPrice, QStringLiteral("12.5"));
     QVERIFY(QDir(folder).removeRecursively());
 
     const FileResult saved = StoreGridInPage(grid, book, 1, path);
     QVERIFY(!saved.ok);
     QVERIFY(saved.error.contains(QStringLiteral("تعذر حفظ الملف")));
-    QCOMPARE(book[1].Names[1].text(), QStringLiteral("Panadol"));
+    QCOMPARE(book[1].Names[1].text(), QStringLiteral("Panorel"));
     QCOMPARE(book[1].Prices[1], 12.5f);
     QVERIFY(!QFileInfo::exists(folder));
 
@@ -345,7 +345,7 @@ void TestPageGrid::failedSaveKeepsGridRowsInPage() {
     QVERIFY(SaveExpirePages(path, book).ok);
     ExpirePages reread;
     QVERIFY(LoadExpirePages(path, reread).ok);
-    QCOMPARE(reread[1].Names[1].text(), QStringLiteral("Panadol"));
+    QCOMPARE(reread[1].Names[1].text(), QStringLiteral("Panorel"));
 }
 
 QTEST_GUILESS_MAIN(TestPageGrid)
