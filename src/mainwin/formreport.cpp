@@ -11,6 +11,7 @@
 #include "printing/qtprinterservice.h"
 #include "printing/reportprinting.h"
 #include "printing/reportsheet.h"
+#include "reports/pagetotals.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -25,6 +26,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTableView>
 
 namespace {
@@ -135,11 +137,22 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
     buildMenu();
     buildPageMenu();
 
+    // Under the grid: how many drugs the page holds and what they add up to,
+    // following the grid as it changes (unsaved changes included).
+    totals_ = new QLabel(this);
+    totals_->setObjectName(QStringLiteral("Totals"));
+    statusBar()->addWidget(totals_, 1);
+    statusBar()->setSizeGripEnabled(false);
+    connect(&session_.grid(), &FlexGrid::layoutReset, this, &FormReport::refreshTotals);
+    connect(&session_.grid(), &FlexGrid::cellChanged, this, &FormReport::refreshTotals);
+    refreshTotals();
+
     // The window keeps every control in view: the client area holds the
     // controls' extent (they end at 12870 x 8640 layout units) with a margin.
     const QSize client(LayoutUnitsToPixels(13035), LayoutUnitsToPixels(8790));
     central->setMinimumSize(client);
-    resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    resize(client.width(),
+           client.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
     connect(&session_, &ReportSession::pageShown, this, &FormReport::refreshPage);
     connect(&session_.grid(), &FlexGrid::layoutReset, this,
@@ -260,6 +273,10 @@ void FormReport::savePagePdf() {
 void FormReport::printPage() {
     RunPrintCommand(session_.grid(), session_.book()[session_.CurrentPage()], printers_, this,
                     [this](const QString& text) { prompter_.message(text); });
+}
+
+void FormReport::refreshTotals() {
+    totals_->setText(PageTotalsText(GridPageTotals(session_.grid())));
 }
 
 void FormReport::refreshPage() {

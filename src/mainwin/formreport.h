@@ -47,6 +47,7 @@ private:
     QAction* addMenuAction(QMenu* menu, const char* name, const QString& caption,
                            const QList<QKeySequence>& keys, std::function<void()> run);
     void refreshPage();
+    void refreshTotals();
     void syncCurrentCell(const QModelIndex& index);
 
     ReportSession& session_;
@@ -55,6 +56,7 @@ private:
     QPushButton* lll_ = nullptr;
     QLabel* lllDate_ = nullptr;
     QLineEdit* textPharmacy_ = nullptr;
+    QLabel* totals_ = nullptr;
     Prompter& prompter_;
     PrinterService& printers_;
 };

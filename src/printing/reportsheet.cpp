@@ -3,6 +3,7 @@
 #include "common/cleantext.h"
 #include "common/dateserial.h"
 #include "common/numbertext.h"
+#include "reports/pagetotals.h"
 #include "store/expirepage.h"
 
 namespace {
@@ -126,7 +127,21 @@ void DrawCells(SheetCanvas& canvas, const ExpirePage& page) {
             DrawCentred(canvas, CompanyBand, RowTop(r), page.Companies[r].text().left(CompanyCut));
 }
 
+// The money value of the page on one line under the frame, its right end at
+// the frame's right edge less 2 mm, still inside the printable area of A4.
+void DrawTotalLine(SheetCanvas& canvas, const ExpirePage& page) {
+    canvas.setFontFace(QString::fromUtf16(SheetFontFace));
+    canvas.setFontBold(true);
+    canvas.setFontSize(9);
+    const QString text = SheetTotalLine(StoredPageTotals(page).totalValue);
+    canvas.drawText(X0 + W - canvas.textWidth(text), TableBottom + 1, text);
+}
+
 } // namespace
+
+QString SheetTotalLine(double totalValue) {
+    return QStringLiteral("إجمالي قيمة الصفحة: ") + TotalText(totalValue);
+}
 
 QString SheetCreditLine() {
     return QStringLiteral("Kestor Reports ") + QString::fromUtf16(CreditTelephone);
@@ -148,4 +163,5 @@ void DrawReportSheet(SheetCanvas& canvas, const ExpirePage& page, const QDate& p
     DrawRuling(canvas);
     DrawColumnTitles(canvas);
     DrawCells(canvas, page);
+    DrawTotalLine(canvas, page);
 }

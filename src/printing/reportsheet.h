@@ -23,8 +23,12 @@ void DrawLine(SheetCanvas& canvas, double x1, double y1, double x2, double y2);
 /// is 0, else the rectangle filled with that colour (0xRRGGBB).
 void DrawBox(SheetCanvas& canvas, double x, double y, double width, double height, quint32 rgb);
 
+/// The line under the frame: the money value of the page (quantity x price
+/// summed over the named rows).
+QString SheetTotalLine(double totalValue);
+
 /// Draws the returned-drugs report sheet of one stored page: the heading with
-/// the pharmacy and `printDate`, the ruled table and the cells of rows 1..50,
-/// in that order. Draws on the canvas only; starting and ending the document
-/// is the caller's.
+/// the pharmacy and `printDate`, the ruled table, the cells of rows 1..50 and
+/// the page's total value under the frame, in that order. Draws on the canvas only; starting and ending the
+/// document is the caller's.
 void DrawReportSheet(SheetCanvas& canvas, const ExpirePage& page, const QDate& printDate);

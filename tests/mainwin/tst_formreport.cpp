@@ -7,6 +7,7 @@
 #include "mainwin/layoutunits.h"
 #include "mainwin/qtprompter.h"
 #include "mainwin/reportsession.h"
+#include "reports/pagetotals.h"
 #include "store/expirepage.h"
 
 #include <QDir>
@@ -157,6 +158,9 @@ void TestFormReport::addByHandThroughRealBoxes() {
         QCOMPARE(answerer.seenTitles.first(), ApplicationTitle());
         QCOMPARE(w.cell(4, 1), QStringLiteral("Delta tabs"));
         QCOMPARE(w.cell(4, 4), QStringLiteral("12.25"));
+        // The totals under the grid follow: 5 + 50 + 7.5 from the sample, then 4 x 12.25.
+        QCOMPARE(w.child<QLabel>("Totals")->text(),
+                 PageTotalsText(PageTotals{4, 7, 5 + 50 + 7.5 + 4 * 12.25}));
         QCOMPARE(w.form->gridView()->model()->index(3, 1).data().toString(), QStringLiteral("Delta tabs"));
     }
 

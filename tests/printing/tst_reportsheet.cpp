@@ -14,6 +14,7 @@ namespace {
 const CanvasFont Heading{QStringLiteral("Arabic Transparent"), 12, true, false};
 const CanvasFont Credit{QStringLiteral("Arabic Transparent"), 5, true, false};
 const CanvasFont Table{QStringLiteral("Arabic Transparent"), 9, false, false};
+const CanvasFont Total{QStringLiteral("Arabic Transparent"), 9, true, false};
 
 const QDate PrintDate(2024, 3, 7);
 
@@ -27,6 +28,12 @@ struct Drawn {
 
 Drawn Text(const QString& text, double x, double y, const CanvasFont& font) {
     return {CanvasCall::Text, text, x, y, 0, 0, 0, font};
+}
+
+// The total line under the frame, its right end at 194 mm: 1.8 mm a character.
+Drawn TotalLine(const QString& value) {
+    const QString text = QStringLiteral("إجمالي قيمة الصفحة: ") + value;
+    return {CanvasCall::Text, text, 194 - 1.8 * text.size(), 279, 0, 0, 0, Total};
 }
 
 Drawn Line(double x1, double y1, double x2, double y2) {
@@ -101,28 +108,28 @@ ExpirePage SamplePage() {
     page.PharmacyName.assign(QStringLiteral("  صيدلية النور"));
     page.PageDate = 40000; // never printed
 
-    page.Names[1].assign(QStringLiteral("بانادول"));
+    page.Names[1].assign(QStringLiteral("بانوريل"));
     page.Expires[1].assign(QStringLiteral("06-2016"));
     page.Quantities[1] = 2;
     page.Prices[1] = 12.5f;
-    page.Companies[1].assign(QStringLiteral("  سانوفي  "));
+    page.Companies[1].assign(QStringLiteral("  سانوري  "));
 
     // Printed as stored: leading space kept, cut at 33; the company is cleaned, then cut at 22.
-    page.Names[2].assign(QStringLiteral(" Augmentin 1g 14 film coated tablets"));
+    page.Names[2].assign(QStringLiteral(" Amoxiclan 1g 14 film coated tablets"));
     page.Expires[2].assign(QStringLiteral("5-2015"));
     page.Quantities[2] = 0;
     page.Prices[2] = -3.25f;
-    page.Companies[2].assign(QStringLiteral("   Glaxo Smith Kline Egypt Pharma"));
+    page.Companies[2].assign(QStringLiteral("   Nordo Smith Crane Egypt Pharma"));
 
     // A name of spaces is no name: only the company prints.
     page.Names[3].assign(QStringLiteral("   "));
     page.Expires[3].assign(QStringLiteral("07-2019"));
     page.Quantities[3] = 9;
     page.Prices[3] = 9;
-    page.Companies[3].assign(QStringLiteral("فاركو"));
+    page.Companies[3].assign(QStringLiteral("فاروس"));
 
     // No company: name, expiry and numbers only.
-    page.Names[4].assign(QStringLiteral("Cataflam"));
+    page.Names[4].assign(QStringLiteral("Catorfen"));
     page.Expires[4].assign(QStringLiteral("01-2017"));
     page.Quantities[4] = 1.5e7f;
     page.Prices[4] = 0.1f;
@@ -168,6 +175,7 @@ void TestReportSheet::emptyPageDrawsFrameRulesAndTitlesOnly() {
             shown.append(call);
     QList<Drawn> want = SheetFrame({}, 0);
     want.removeAt(1);
+    want.append(TotalLine(QStringLiteral("0")));
     QCOMPARE(shown.size(), want.size());
     for (int i = 0; i < want.size() && !QTest::currentTestFailed(); ++i)
         CompareDrawn(shown[i], want[i], i);
@@ -181,10 +189,10 @@ void TestReportSheet::cellsOfSamplePage_data() {
     int i = 0;
 
     // Names, then expiries, then quantities, then prices, then companies.
-    QTest::newRow("name 1") << i++ << Padded(QStringLiteral("بانادول"), 33) << 10.0 << 29.0;
+    QTest::newRow("name 1") << i++ << Padded(QStringLiteral("بانوريل"), 33) << 10.0 << 29.0;
     QTest::newRow("name 2 cut at 33")
-        << i++ << QStringLiteral(" Augmentin 1g 14 film coated tabl") << 10.0 << 34.0;
-    QTest::newRow("name 4") << i++ << Padded(QStringLiteral("Cataflam"), 33) << 10.0 << 44.0;
+        << i++ << QStringLiteral(" Amoxiclan 1g 14 film coated tabl") << 10.0 << 34.0;
+    QTest::newRow("name 4") << i++ << Padded(QStringLiteral("Catorfen"), 33) << 10.0 << 44.0;
     QTest::newRow("name 5 NULs as spaces") << i++ << Padded(QStringLiteral("ABC"), 33) << 10.0 << 49.0;
     QTest::newRow("name 50") << i++ << Padded(QStringLiteral("Last"), 33) << 10.0 << 274.0;
 
@@ -206,9 +214,9 @@ void TestReportSheet::cellsOfSamplePage_data() {
     QTest::newRow("price 5") << i++ << QStringLiteral(" 0 ") << 128.1 << 49.0;
     QTest::newRow("price 50") << i++ << QStringLiteral(" 1 ") << 128.1 << 274.0;
 
-    QTest::newRow("company 1 cleaned") << i++ << QStringLiteral("سانوفي") << 161.1 << 29.0;
-    QTest::newRow("company 2 cut at 22") << i++ << QStringLiteral("Glaxo Smith Kline Egyp") << 146.7 << 34.0;
-    QTest::newRow("company 3 without name") << i++ << QStringLiteral("فاركو") << 162.0 << 39.0;
+    QTest::newRow("company 1 cleaned") << i++ << QStringLiteral("سانوري") << 161.1 << 29.0;
+    QTest::newRow("company 2 cut at 22") << i++ << QStringLiteral("Nordo Smith Crane Egyp") << 146.7 << 34.0;
+    QTest::newRow("company 3 without name") << i++ << QStringLiteral("فاروس") << 162.0 << 39.0;
     QTest::newRow("company 50") << i++ << QStringLiteral("Z") << 165.6 << 274.0;
 }
 
@@ -229,8 +237,10 @@ void TestReportSheet::cellsOfSamplePage() {
 
     // The cells follow the frame in exactly the order of the table rows.
     const QList<CanvasCall> cells = calls.mid(frame.size());
-    QCOMPARE(cells.size(), 24);
+    QCOMPARE(cells.size(), 25);
     CompareDrawn(cells[index], Text(text, x, y, Table), static_cast<int>(frame.size()) + index);
+    // Last, the page's value: 2 x 12.5 + 0 x -3.25 + 1.5E+07 x 0.1 + 1 x 1 over the named rows.
+    CompareDrawn(cells.last(), TotalLine(QStringLiteral("1500026")), static_cast<int>(calls.size()) - 1);
 }
 
 void TestReportSheet::numbersAreCentredOnTheBareNumber() {
