@@ -8,21 +8,22 @@
 namespace {
 
 struct Example {
-    const char16_t* text;
-    const char16_t* finds;
+    const char16_t* text;     // what the user types
+    const char16_t* meaning;  // what it stands for, in Arabic
+    const char16_t* examples; // names it finds
 };
 
 // Each search text is matched anywhere in the field: a star stands for any
 // run of characters, "?" for one character, "#" for one digit.
 const Example kExamples[] = {
-    {u"ab", u"كل اسم فيه ab في أي مكان: Abalon, Tabrix, Kabsol"},
-    {u"a*vil", u"a ثم أي حروف ثم vil: Ardavil, Amivil 10mg"},
-    {u"za*150*tab", u"Zanoral 150mg 10 fc Tabs"},
-    {u"am*#00", u"am ثم رقم ثم 00: Amoxan 500, Ampelo 100"},
-    {u"??", u"كل الأدوية"},
-    {u"[bc]ana", u"bana أو cana: Banarol, Canafen"},
-    {u"[!0-9]mg", u"mg قبلها حرف لا رقم"},
-    {u"61-64", u"(في خانة السعر) كل دواء سعره من 61 إلى 64"},
+    {u"ab", u"أي اسم فيه ab في أي مكان", u"Abalon, Tabrix, Kabsol"},
+    {u"a*vil", u"حرف a ثم أي حروف ثم vil", u"Ardavil, Amivil 10mg"},
+    {u"za*150*tab", u"za ثم 150 ثم tab", u"Zanoral 150mg 10 fc Tabs"},
+    {u"am*#00", u"am ثم رقم ثم 00", u"Amoxan 500, Ampelo 100"},
+    {u"??", u"كل الأدوية", u""},
+    {u"[bc]ana", u"b أو c ثم ana", u"Banarol, Canafen"},
+    {u"[!0-9]mg", u"mg قبلها حرف ليس رقما", u"Tabrix 5 mg"},
+    {u"61-64", u"في خانة السعر: كل دواء سعره من 61 إلى 64", u""},
 };
 
 } // namespace
@@ -46,12 +47,12 @@ QPixmap StarSearchPicture() {
     headFont.setPixelSize(18);
     headFont.setBold(true);
     QFont cellFont(QStringLiteral("Arabic Transparent"));
-    cellFont.setPixelSize(16);
+    cellFont.setPixelSize(14);
     QFont patternFont(QStringLiteral("DejaVu Sans Mono"));
     patternFont.setPixelSize(18);
     patternFont.setBold(true);
 
-    const int left = 16, right = 627, split = 190, top = 70, rowHeight = 54;
+    const int left = 16, right = 627, split = 190, top = 66, rowHeight = 50;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x1F, 0x6A, 0xE7));
     p.drawRect(QRect(left, top, right - left, 40));
@@ -71,8 +72,17 @@ QPixmap StarSearchPicture() {
         p.drawText(QRect(left, y, split - left, rowHeight), Qt::AlignCenter, QString::fromUtf16(e.text));
         p.setPen(QColor(0x1F, 0x1F, 0x1F));
         p.setFont(cellFont);
-        p.drawText(QRect(split + 10, y, right - split - 20, rowHeight), Qt::AlignVCenter | Qt::AlignRight,
-                   QString::fromUtf16(e.finds));
+        const QString examples = QString::fromUtf16(e.examples);
+        const QRect finds(split + 10, y + 2, right - split - 20, rowHeight - 4);
+        if (examples.isEmpty()) {
+            p.drawText(finds, Qt::AlignVCenter | Qt::AlignRight, QString::fromUtf16(e.meaning));
+        } else {
+            const int half = finds.height() / 2;
+            p.drawText(finds.adjusted(0, 0, 0, -half), Qt::AlignVCenter | Qt::AlignRight,
+                       QString::fromUtf16(e.meaning));
+            p.setPen(QColor(0x1F, 0x6A, 0xE7));
+            p.drawText(finds.adjusted(0, half, 0, 0), Qt::AlignVCenter | Qt::AlignRight, examples);
+        }
         y += rowHeight;
         shade = !shade;
     }
@@ -96,7 +106,9 @@ FormStarSearch::FormStarSearch(QWidget* parent) : QDialog(parent) {
     // A fixed single border with a close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(LayoutRect(0, 0, 9480, 8685).size());
+    // The window holds the whole picture: 9480 x 8685 layout units of outer
+    // size would cut a few pixels of its right edge at 96 DPI.
+    setFixedSize(StarSearchPicture().size().expandedTo(LayoutRect(0, 0, 9480, 8685).size()));
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture"));
     picture->setPixmap(StarSearchPicture());
