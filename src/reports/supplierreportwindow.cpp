@@ -1,0 +1,156 @@
+#include "reports/supplierreportwindow.h"
+
+#include "reports/supplierreportmodel.h"
+#include "reports/supplierreportpdf.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont captionFont(double points, bool bold) {
+    QFont font(QStringLiteral("Arabic Transparent"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString overallText(const PageTotals& t) {
+    return QStringLiteral("%1: عدد الأصناف %2، الكمية %3، القيمة %4")
+        .arg(SupplierOverallCaption(), QString::number(t.drugCount), TotalText(t.totalQuantity),
+             TotalText(t.totalValue));
+}
+
+} // namespace
+
+SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* parent, const QDate& date)
+    : QDialog(parent), date_(date), exportFolder_(QDir::homePath()) {
+    setObjectName(QStringLiteral("SupplierReportWindow"));
+    setWindowTitle(QStringLiteral("تقرير الموردين"));
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(captionFont(11, false));
+    resize(720, 520);
+
+    model_ = new SupplierReportModel(BuildSupplierReport(book), this);
+    proxy_ = new QSortFilterProxyModel(this);
+    proxy_->setSourceModel(model_);
+    proxy_->setSortRole(SupplierReportModel::RawValueRole);
+
+    auto* heading = new QLabel(QStringLiteral("الأدوية المرتجعة في كل صفحات التقرير حسب الشركة: %1 شركة")
+                                   .arg(QString::number(model_->rowCount())),
+                               this);
+    heading->setFont(captionFont(12, true));
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("SupplierTable"));
+    table_->setModel(proxy_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(SupplierReportModel::ValueCol, Qt::DescendingOrder);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setAlternatingRowColors(true);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(SupplierReportModel::CompanyCol, QHeaderView::Stretch);
+    for (int c = SupplierReportModel::DrugCountCol; c < SupplierReportModel::ColumnCount; ++c)
+        table_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+
+    auto* overall = new QLabel(overallText(model_->report().overall), this);
+    overall->setObjectName(QStringLiteral("OverallLabel"));
+    overall->setFont(captionFont(11, true));
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("StatusLabel"));
+    status_->setWordWrap(true);
+
+    auto* csv = new QPushButton(QStringLiteral("حفظ كملف CSV..."), this);
+    csv->setObjectName(QStringLiteral("ExportCsv"));
+    auto* pdf = new QPushButton(QStringLiteral("حفظ كملف PDF..."), this);
+    pdf->setObjectName(QStringLiteral("ExportPdf"));
+    auto* close = new QPushButton(QStringLiteral("إغلاق"), this);
+    close->setObjectName(QStringLiteral("Close"));
+    // Enter in the table must not press a button of its own accord.
+    for (QPushButton* b : {csv, pdf, close})
+        b->setAutoDefault(false);
+    connect(csv, &QPushButton::clicked, this, &SupplierReportWindow::exportCsv);
+    connect(pdf, &QPushButton::clicked, this, &SupplierReportWindow::exportPdf);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(csv);
+    buttons->addWidget(pdf);
+    buttons->addStretch();
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addWidget(table_, 1);
+    layout->addWidget(overall);
+    layout->addWidget(status_);
+    layout->addLayout(buttons);
+}
+
+const SupplierReport& SupplierReportWindow::report() const {
+    return model_->report();
+}
+
+SupplierReport SupplierReportWindow::shownReport() const {
+    SupplierReport shown;
+    shown.overall = report().overall;
+    for (int r = 0; r < proxy_->rowCount(); ++r) {
+        const int source = proxy_->mapToSource(proxy_->index(r, 0)).row();
+        shown.suppliers.push_back(report().suppliers[static_cast<std::size_t>(source)]);
+    }
+    return shown;
+}
+
+QString SupplierReportWindow::statusText() const {
+    return status_->text();
+}
+
+QString SupplierReportWindow::askForFile(const QString& caption, const QString& suggestedName,
+                                         const QString& filter) {
+    QFileDialog dialog(this, caption, QDir(exportFolder_).filePath(suggestedName), filter);
+    dialog.setObjectName(QStringLiteral("ExportFileDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(suggestedName.section(u'.', -1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    exportFolder_ = dialog.directory().absolutePath();
+    return dialog.selectedFiles().constFirst();
+}
+
+void SupplierReportWindow::showSaveResult(const FileResult& result, const QString& path) {
+    if (result.ok) {
+        status_->setText(QStringLiteral("تم الحفظ في: %1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    status_->clear();
+    QMessageBox box(QMessageBox::Warning, windowTitle(), result.error, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void SupplierReportWindow::exportCsv() {
+    const QString name = QStringLiteral("suppliers-%1.csv").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
+    const QString path =
+        askForFile(QStringLiteral("حفظ تقرير الموردين كملف CSV"), name, QStringLiteral("CSV (*.csv)"));
+    if (!path.isEmpty())
+        showSaveResult(SaveSupplierReportCsv(shownReport(), path), path);
+}
+
+void SupplierReportWindow::exportPdf() {
+    const QString name = QStringLiteral("suppliers-%1.pdf").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
+    const QString path =
+        askForFile(QStringLiteral("حفظ تقرير الموردين كملف PDF"), name, QStringLiteral("PDF (*.pdf)"));
+    if (!path.isEmpty())
+        showSaveResult(SaveSupplierReportPdf(shownReport(), path, date_), path);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "reports/supplierreport.h"
+
+#include <QDate>
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class SupplierReportModel;
+struct ExpirePages;
+
+/// The supplier report window: every company of the book with its number of
+/// drugs, quantity and value in a table sorted by a click on a column title
+/// (highest value first at the start), the overall line under it, and buttons
+/// that save what is shown as CSV or PDF, in the order shown.
+class SupplierReportWindow : public QDialog {
+    Q_OBJECT
+public:
+    /// Builds the report from the stored pages of `book` as they are now.
+    /// `date` is the date the PDF is headed with.
+    explicit SupplierReportWindow(const ExpirePages& book, QWidget* parent = nullptr,
+                                  const QDate& date = QDate::currentDate());
+
+    /// The folder the file dialogs open in (the home folder unless set).
+    void setExportFolder(const QString& folder) { exportFolder_ = folder; }
+
+    /// The report as built, highest value first.
+    const SupplierReport& report() const;
+    /// The report with its companies in the order the table shows them.
+    SupplierReport shownReport() const;
+
+    QTableView* table() const { return table_; }
+
+    /// Ask for a file name (a non-native file dialog), then save. A failure is
+    /// shown in a message box; a success in the status line under the table.
+    void exportCsv();
+    void exportPdf();
+
+    /// The line under the table after a save (empty before).
+    QString statusText() const;
+
+private:
+    QString askForFile(const QString& caption, const QString& suggestedName, const QString& filter);
+    void showSaveResult(const FileResult& result, const QString& path);
+
+    SupplierReportModel* model_ = nullptr;
+    QSortFilterProxyModel* proxy_ = nullptr;
+    QTableView* table_ = nullptr;
+    QLabel* status_ = nullptr;
+    QDate date_;
+    QString exportFolder_;
+};
