@@ -66,10 +66,14 @@ std::vector<std::pair<QDate, QString>> datedCopies(const QString& reportFile) {
     return copies;
 }
 
-FileResult pruneOldCopies(const QString& reportFile) {
-    const std::vector<std::pair<QDate, QString>> copies = datedCopies(reportFile);
+// Keeps the copy just made and the newest others. The copy just made is kept
+// even when the others carry later dates (a clock that once ran ahead), or
+// every new day's copy would be the first to go.
+FileResult pruneOldCopies(const QString& reportFile, const QString& madeNow) {
+    std::vector<std::pair<QDate, QString>> copies = datedCopies(reportFile);
+    std::erase_if(copies, [&madeNow](const auto& copy) { return copy.second == madeNow; });
     QStringList failed;
-    for (std::size_t i = 0; i + KeptDailyBackups < copies.size(); ++i) {
+    for (std::size_t i = 0; i + (KeptDailyBackups - 1) < copies.size(); ++i) {
         QFile old(copies[i].second);
         if (!old.remove())
             failed.append(QDir::toNativeSeparators(copies[i].second) + QStringLiteral(": ") +
@@ -115,5 +119,5 @@ FileResult BackUpReportOncePerDay(const QString& reportFile, const QDate& today)
         return backupFailure(folder, QStringLiteral("تعذر إنشاء مجلد النسخ الاحتياطية"));
     if (FileResult written = writeCopy(target, bytes); !written.ok)
         return written;
-    return pruneOldCopies(reportFile);
+    return pruneOldCopies(reportFile, target);
 }

@@ -19,8 +19,9 @@ QString DailyBackupPath(const QString& reportFile, const QDate& day);
 /// Called before every save of the book: the first call of a day copies the
 /// report file as it stands into the backup folder (made when missing), under
 /// the name of that day. Nothing is copied when a copy of that day exists
-/// already, or when the report file is missing or empty. After a copy only the
-/// newest KeptDailyBackups dated copies are kept, the older ones deleted by the
-/// date in their names; no other file of the folder is touched. A failure
+/// already, or when the report file is missing or empty. After a copy the new
+/// one and the newest KeptDailyBackups - 1 other dated copies are kept, the
+/// older ones deleted by the date in their names; no other file of the folder
+/// is touched. A failure
 /// comes back with an Arabic message and must not stop the save itself.
 FileResult BackUpReportOncePerDay(const QString& reportFile, const QDate& today);

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void nothingToCopy_data();
     void nothingToCopy();
     void keepsTheNewestThirty();
+    void keepsTodaysCopyAfterAClockThatRanAhead();
     void failureIsReported();
 
 private:
@@ -105,6 +106,18 @@ void TestDailyBackup::keepsTheNewestThirty() {
     expected.append(QFileInfo(DailyBackupPath(report_, today)).fileName());
     expected.sort();
     QCOMPARE(backupNames(), expected);
+}
+
+void TestDailyBackup::keepsTodaysCopyAfterAClockThatRanAhead() {
+    QVERIFY(writeAll(report_, "book"));
+    QVERIFY(QDir().mkpath(DailyBackupFolder(report_)));
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(writeAll(DailyBackupPath(report_, QDate(2030, 1, 1).addDays(i)), "future"));
+    const QDate today(2026, 12, 13);
+    QVERIFY(BackUpReportOncePerDay(report_, today).ok);
+    QCOMPARE(readAll(DailyBackupPath(report_, today)), QByteArray("book"));
+    QCOMPARE(backupNames().size(), 30);
+    QVERIFY(!QFileInfo::exists(DailyBackupPath(report_, QDate(2030, 1, 1))));
 }
 
 void TestDailyBackup::failureIsReported() {
