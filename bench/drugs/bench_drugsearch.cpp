@@ -5,6 +5,8 @@
 #include "drugs/druglist.h"
 #include "drugs/drugsearch.h"
 #include "drugs/drugtable.h"
+#include "drugs/resultgrid.h"
+#include "grid/flexgrid.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,13 +20,17 @@ namespace {
 
 DrugTable* g_table = nullptr;
 
+// What a keystroke in the trade-name box costs: the search, the result rows
+// put into the dialog's grid and sorted by name, as the dialog does it.
 void searchWithRows(benchmark::State& state, const QString& text) {
     std::size_t found = 0;
+    FlexGrid grid(51, 4);
     for (auto _ : state) {
-        const std::vector<int> records = SearchDrugsByText(*g_table, TextSearchField::TradeName, text);
-        const QList<QStringList> rows = DrugResultRows(*g_table, records);
-        found = static_cast<std::size_t>(rows.size());
-        benchmark::DoNotOptimize(rows.constData());
+        grid.setRows(1);
+        ShowSearchResults(grid, *g_table, SearchDrugsByText(*g_table, TextSearchField::TradeName, text),
+                          TextSearchSortColumn(TextSearchField::TradeName));
+        found = static_cast<std::size_t>(grid.Rows() - 1);
+        benchmark::DoNotOptimize(grid.TextMatrix(1, 1));
     }
     state.counters["found"] = static_cast<double>(found);
 }

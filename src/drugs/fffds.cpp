@@ -8,6 +8,7 @@
 #include "drugs/drugsearch.h"
 #include "drugs/drugtable.h"
 #include "drugs/formstarsearch.h"
+#include "drugs/resultgrid.h"
 #include "grid/flexgridmodel.h"
 #include "grid/sortgrid.h"
 #include "mainwin/layoutunits.h"
@@ -204,18 +205,11 @@ QLabel* FFFDS::addLabel(const char* name, const QString& caption, int left, int 
     return label;
 }
 
-void FFFDS::showResults(const std::vector<int>& records, int sortColumn) {
-    grid_.setVisible(false);
-    grid_.setDataRows(DrugResultRows(drugs_, records));
-    grid_.setVisible(true);
-    SortGrid(grid_, sortColumn, u"AZ");
-}
-
 void FFFDS::textSearch(TextSearchField field, const QString& text) {
     grid_.setRows(1);
     if (text.size() < MinimumSearchTextLength)
         return;
-    showResults(SearchDrugsByText(drugs_, field, text), TextSearchSortColumn(field));
+    ShowSearchResults(grid_, drugs_, SearchDrugsByText(drugs_, field, text), TextSearchSortColumn(field));
 }
 
 void FFFDS::priceSearch(const QString& text) {

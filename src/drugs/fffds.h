@@ -41,7 +41,6 @@ private:
     QLabel* addLabel(const char* name, const QString& caption, int left, int top, int width, int height);
     void textSearch(TextSearchField field, const QString& text);
     void priceSearch(const QString& text);
-    void showResults(const std::vector<int>& records, int sortColumn);
     void chooseRow(const QModelIndex& index);
 
     const DrugTable& drugs_;
