@@ -12,6 +12,7 @@
 #include "printing/reportprinting.h"
 #include "printing/reportsheet.h"
 #include "reports/pagetotals.h"
+#include "reports/supplierreportwindow.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -136,6 +137,7 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
 
     buildMenu();
     buildPageMenu();
+    buildToolsMenu();
 
     // Under the grid: how many drugs the page holds and what they add up to,
     // following the grid as it changes (unsaved changes included).
@@ -235,6 +237,40 @@ void FormReport::buildPageMenu() {
     }
 }
 
+QString FormReport::askSavePath(const QString& title, const QString& fileName, const QString& filter) {
+    return QFileDialog::getSaveFileName(this, title, QDir(QDir::homePath()).filePath(fileName), filter);
+}
+
+void FormReport::buildToolsMenu() {
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("أدوات"));
+    tools->setObjectName(QStringLiteral("mnu_Tools"));
+    addMenuAction(tools, "mnu_Suppliers", QStringLiteral("تقرير الموردين"), {}, [this] {
+        SupplierReportWindow report(session_.book(), this);
+        report.exec();
+    });
+    tools->addSeparator();
+    addMenuAction(tools, "mnu_PageCsv", QStringLiteral("تصدير الصفحة إلى ملف CSV"), {}, [this] {
+        const QString path = askSavePath(QStringLiteral("تصدير الصفحة"),
+                                         QStringLiteral("report-page-%1.csv").arg(session_.CurrentPage()),
+                                         QStringLiteral("CSV (*.csv)"));
+        if (!path.isEmpty())
+            session_.exportPageCsv(path);
+    });
+    addMenuAction(tools, "mnu_BookCsv", QStringLiteral("تصدير كل الصفحات إلى ملف CSV"), {}, [this] {
+        const QString path = askSavePath(QStringLiteral("تصدير كل الصفحات"),
+                                         QStringLiteral("report-book.csv"), QStringLiteral("CSV (*.csv)"));
+        if (!path.isEmpty())
+            session_.exportBookCsv(path);
+    });
+    tools->addSeparator();
+    addMenuAction(tools, "mnu_UpdateDrugs", QStringLiteral("تحديث قاعدة الأدوية من ملف CSV"), {}, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("قائمة الأدوية الجديدة"),
+                                                          QDir::homePath(), QStringLiteral("CSV (*.csv)"));
+        if (!path.isEmpty())
+            session_.updateDrugDatabase(path);
+    });
+}
+
 void FormReport::addFromDatabase() {
     session_.addFromDatabase([this] {
         FFFDS search(session_.drugs(), session_.book(), session_.reportFilePath(), prompter_, this);
@@ -259,10 +295,9 @@ void FormReport::previewPage() {
 }
 
 void FormReport::savePagePdf() {
-    const QString suggested =
-        QDir(QDir::homePath()).filePath(QStringLiteral("report-page-%1.pdf").arg(session_.CurrentPage()));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("حفظ الصفحة كملف PDF"), suggested,
-                                                      QStringLiteral("PDF (*.pdf)"));
+    const QString path = askSavePath(QStringLiteral("حفظ الصفحة كملف PDF"),
+                                     QStringLiteral("report-page-%1.pdf").arg(session_.CurrentPage()),
+                                     QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     const FileResult saved = SaveReportPagePdf(session_.book()[session_.CurrentPage()], path);

@@ -44,6 +44,9 @@ private:
                            int height);
     void buildMenu();
     void buildPageMenu();
+    void buildToolsMenu();
+    /// A file name from a save dialog, or "" when the user cancelled.
+    QString askSavePath(const QString& title, const QString& fileName, const QString& filter);
     QAction* addMenuAction(QMenu* menu, const char* name, const QString& caption,
                            const QList<QKeySequence>& keys, std::function<void()> run);
     void refreshPage();

@@ -10,6 +10,8 @@
 #include "grid/sortgrid.h"
 #include "mainwin/messages.h"
 #include "mainwin/prompter.h"
+#include "reports/bookcsv.h"
+#include "reports/drugdatabaseupdate.h"
 #include "store/expiretext.h"
 #include "store/pagegrid.h"
 
@@ -313,4 +315,25 @@ void ReportSession::sortByExpire() {
 
 void ReportSession::showCommunity() {
     prompter_.message(Messages::communityAddress());
+}
+
+bool ReportSession::exportPageCsv(const QString& path) {
+    const FileResult result = SavePageCsv(book_, currentPage_, path);
+    if (!result.ok)
+        prompter_.message(result.error);
+    return result.ok;
+}
+
+bool ReportSession::exportBookCsv(const QString& path) {
+    const FileResult result = SaveBookCsv(book_, path);
+    if (!result.ok)
+        prompter_.message(result.error);
+    return result.ok;
+}
+
+bool ReportSession::updateDrugDatabase(const QString& csvPath) {
+    int count = 0;
+    const FileResult result = UpdateDrugDatabase(csvPath, drugFilePath(), *drugs_, &count);
+    prompter_.message(result.ok ? DrugUpdateDoneMessage(count) : result.error);
+    return result.ok;
 }

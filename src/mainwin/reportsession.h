@@ -81,6 +81,13 @@ public:
     void sortByExpire();
     void showCommunity();
 
+    /// Writes the stored current page, or the whole book, as CSV. False on failure, after the user was told.
+    bool exportPageCsv(const QString& path);
+    bool exportBookCsv(const QString& path);
+    /// Replaces the drug database with a checked CSV list and loads it; the
+    /// user is told how it went. Nothing changes unless the whole list is good.
+    bool updateDrugDatabase(const QString& csvPath);
+
     /// Writes the whole book; on failure tells the user and returns false.
     bool saveBook();
 

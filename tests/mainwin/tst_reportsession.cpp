@@ -3,6 +3,7 @@
 
 #include "common/addtarget.h"
 #include "common/dateserial.h"
+#include "drugs/drugtable.h"
 #include "mainwin/messages.h"
 #include "mainwin/reportsession.h"
 #include "store/dailybackup.h"
@@ -95,6 +96,8 @@ private Q_SLOTS:
     void savePharmacyName();
     void saveFailureKeepsWork();
     void sortMenus();
+    void drugDatabaseUpdate();
+    void csvExports();
 };
 
 void TestReportSession::startPage_data() {
@@ -590,6 +593,52 @@ void TestReportSession::sortMenus() {
     session.newPage();
     session.previousPage();
     QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Bravo"));
+}
+
+void TestReportSession::drugDatabaseUpdate() {
+    Fixture f;
+    f.writeBook(bookWithPages({1}));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    QVERIFY(session.drugs()[1].TradeName.isEmpty());
+
+    auto writeList = [&](const QByteArray& csv) {
+        const QString path = f.dir.filePath(QStringLiteral("list.csv"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(csv);
+        return path;
+    };
+    // A bad line: nothing changes, and the user learns which line.
+    QVERIFY(!session.updateDrugDatabase(writeList("trade_name,price\nTabrix,12.5\nKabsol,12,5\n")));
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages.last().contains(QStringLiteral("3")));
+    QVERIFY(session.drugs()[1].TradeName.isEmpty());
+    QCOMPARE(QFileInfo(session.drugFilePath()).size(), 0);
+
+    // A good list replaces the database and the search sees it at once.
+    QVERIFY(session.updateDrugDatabase(writeList("trade_name,price\nTabrix,12.5\nKabsol,0.75\n")));
+    QCOMPARE(f.prompter.messages.size(), 2);
+    QCOMPARE(session.drugs()[2].TradeName.text(), QStringLiteral("Kabsol"));
+    QCOMPARE(session.drugs()[2].Price, 0.75f);
+    QCOMPARE(QFileInfo(session.drugFilePath()).size(), DrugTable::FileSize);
+}
+
+void TestReportSession::csvExports() {
+    Fixture f;
+    f.writeBook(bookWithPages({1, 2}));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    const QString book = f.dir.filePath(QStringLiteral("book.csv"));
+    QVERIFY(session.exportBookCsv(book));
+    QFile file(book);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(bytes.contains("Drug 1") && bytes.contains("Drug 2"));
+
+    QVERIFY(!session.exportPageCsv(f.dir.filePath(QStringLiteral("missing/page.csv"))));
+    QCOMPARE(f.prompter.messages.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestReportSession)
