@@ -143,6 +143,7 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
     // following the grid as it changes (unsaved changes included).
     totals_ = new QLabel(this);
     totals_->setObjectName(QStringLiteral("Totals"));
+    totals_->setContentsMargins(8, 0, 8, 0);
     statusBar()->addWidget(totals_, 1);
     statusBar()->setSizeGripEnabled(false);
     connect(&session_.grid(), &FlexGrid::layoutReset, this, &FormReport::refreshTotals);
