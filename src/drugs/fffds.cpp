@@ -138,6 +138,8 @@ FFFDS::FFFDS(const DrugTable& drugs, ExpirePages& book, QString reportFile, Prom
     FollowGridLayout(xxx_, grid_);
     ApplyColumnWidths(xxx_, grid_);
     connect(xxx_, &QTableView::clicked, this, &FFFDS::chooseRow);
+    // A click on the header row chooses it, and so no drug.
+    connect(xxx_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { chooseGridRow(0); });
 
     lllDrug_ = addLabel("LllDrug", QString(), 270, 5175, 10950, 450);
     lllDrug_->setFont(msSansSerif(12, false));
@@ -230,9 +232,11 @@ void FFFDS::priceSearch(const QString& text) {
 }
 
 void FFFDS::chooseRow(const QModelIndex& index) {
-    if (!SetCurrentCellFromIndex(grid_, index))
-        return;
-    const int r = grid_.Row();
+    if (SetCurrentCellFromIndex(grid_, index))
+        chooseGridRow(grid_.Row());
+}
+
+void FFFDS::chooseGridRow(int r) {
     lllDrug_->setText(grid_.TextMatrix(r, kColName));
     lllDrug_->setProperty("Tag", QString::number(r));
     // The choice is the drug itself, by its record number, so that OK after a

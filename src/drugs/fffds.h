@@ -42,6 +42,7 @@ private:
     void textSearch(TextSearchField field, const QString& text);
     void priceSearch(const QString& text);
     void chooseRow(const QModelIndex& index);
+    void chooseGridRow(int row);
 
     const DrugTable& drugs_;
     ExpirePages& book_;

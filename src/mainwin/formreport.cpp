@@ -2,6 +2,7 @@
 
 #include "drugs/fffds.h"
 #include "grid/flexgridmodel.h"
+#include "mainwin/appicon.h"
 #include "mainwin/layoutunits.h"
 #include "mainwin/messages.h"
 #include "mainwin/prompter.h"
@@ -51,6 +52,7 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
       printers_(printers ? *printers : QtPrinterService::processWide()) {
     setObjectName(QStringLiteral("FormReport"));
     setWindowTitle(caption);
+    setWindowIcon(AppIcon());
     // A sizable border without a maximise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

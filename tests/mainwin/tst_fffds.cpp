@@ -11,6 +11,7 @@
 #include "store/expirepage.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -187,6 +188,16 @@ void TestFFFDS::addChecksInOrder() {
     d.box("TextQ")->setText(QStringLiteral("boxes"));
     clickOk(Messages::badQuantity(), "TextQ");
     d.box("TextQ")->setText(QStringLiteral("12 boxes"));
+    clickOk(Messages::noDrugChosen(), "Text3");
+
+    // A click on the header row after a choice leaves no drug chosen.
+    d.box("Text3")->setText(QStringLiteral("tab"));
+    d.clickRow(1);
+    QCOMPARE(d.dialog->chosenRecord(), 3);
+    QHeaderView* header = d.dialog->resultView()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    QCOMPARE(d.dialog->chosenRecord(), -1);
     clickOk(Messages::noDrugChosen(), "Text3");
 
     // A click on the price hint row chooses nothing.

@@ -95,6 +95,7 @@ void TestFormReport::layout() {
     Window w(sampleBook());
     QVERIFY(w.form);
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Kestor Ex-Report  1    IV =  100"));
+    QVERIFY(!w.form->windowIcon().isNull());
     const struct {
         const char* name;
         QString caption;
