@@ -127,20 +127,24 @@ void DrawCells(SheetCanvas& canvas, const ExpirePage& page) {
             DrawCentred(canvas, CompanyBand, RowTop(r), page.Companies[r].text().left(CompanyCut));
 }
 
-// The money value of the page on one line under the frame, its right end at
-// the frame's right edge less 2 mm, still inside the printable area of A4.
+// The money value of the page on one line under the frame, read from the
+// right: the label ends at the frame's right edge less 2 mm, the number stands
+// left of it. Two texts, so that no printing path can reorder a mixed line.
 void DrawTotalLine(SheetCanvas& canvas, const ExpirePage& page) {
     canvas.setFontFace(QString::fromUtf16(SheetFontFace));
     canvas.setFontBold(true);
     canvas.setFontSize(9);
-    const QString text = SheetTotalLine(StoredPageTotals(page).totalValue);
-    canvas.drawText(X0 + W - canvas.textWidth(text), TableBottom + 1, text);
+    const QString label = SheetTotalLabel();
+    const QString value = TotalText(StoredPageTotals(page).totalValue);
+    const double labelLeft = X0 + W - canvas.textWidth(label);
+    canvas.drawText(labelLeft, TableBottom + 1, label);
+    canvas.drawText(labelLeft - 2 - canvas.textWidth(value), TableBottom + 1, value);
 }
 
 } // namespace
 
-QString SheetTotalLine(double totalValue) {
-    return QStringLiteral("إجمالي قيمة الصفحة: ") + TotalText(totalValue);
+QString SheetTotalLabel() {
+    return QStringLiteral("إجمالي قيمة الصفحة");
 }
 
 QString SheetCreditLine() {

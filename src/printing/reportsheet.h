@@ -23,9 +23,9 @@ void DrawLine(SheetCanvas& canvas, double x1, double y1, double x2, double y2);
 /// is 0, else the rectangle filled with that colour (0xRRGGBB).
 void DrawBox(SheetCanvas& canvas, double x, double y, double width, double height, quint32 rgb);
 
-/// The line under the frame: the money value of the page (quantity x price
-/// summed over the named rows).
-QString SheetTotalLine(double totalValue);
+/// The label of the line under the frame, which shows the money value of the
+/// page (quantity x price summed over the named rows) to its left.
+QString SheetTotalLabel();
 
 /// Draws the returned-drugs report sheet of one stored page: the heading with
 /// the pharmacy and `printDate`, the ruled table, the cells of rows 1..50 and

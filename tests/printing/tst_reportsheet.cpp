@@ -30,10 +30,13 @@ Drawn Text(const QString& text, double x, double y, const CanvasFont& font) {
     return {CanvasCall::Text, text, x, y, 0, 0, 0, font};
 }
 
-// The total line under the frame, its right end at 194 mm: 1.8 mm a character.
-Drawn TotalLine(const QString& value) {
-    const QString text = QStringLiteral("إجمالي قيمة الصفحة: ") + value;
-    return {CanvasCall::Text, text, 194 - 1.8 * text.size(), 279, 0, 0, 0, Total};
+// The total line under the frame: the label ending at 194 mm, the value 2 mm
+// left of it; 1.8 mm a character.
+QList<Drawn> TotalLine(const QString& value) {
+    const QString label = QStringLiteral("إجمالي قيمة الصفحة");
+    const double labelLeft = 194 - 1.8 * label.size();
+    return {{CanvasCall::Text, label, labelLeft, 279, 0, 0, 0, Total},
+            {CanvasCall::Text, value, labelLeft - 2 - 1.8 * value.size(), 279, 0, 0, 0, Total}};
 }
 
 Drawn Line(double x1, double y1, double x2, double y2) {
@@ -237,10 +240,12 @@ void TestReportSheet::cellsOfSamplePage() {
 
     // The cells follow the frame in exactly the order of the table rows.
     const QList<CanvasCall> cells = calls.mid(frame.size());
-    QCOMPARE(cells.size(), 25);
+    QCOMPARE(cells.size(), 26);
     CompareDrawn(cells[index], Text(text, x, y, Table), static_cast<int>(frame.size()) + index);
     // Last, the page's value: 2 x 12.5 + 0 x -3.25 + 1.5E+07 x 0.1 + 1 x 1 over the named rows.
-    CompareDrawn(cells.last(), TotalLine(QStringLiteral("1500026")), static_cast<int>(calls.size()) - 1);
+    const QList<Drawn> total = TotalLine(QStringLiteral("1500026"));
+    CompareDrawn(cells[24], total[0], static_cast<int>(calls.size()) - 2);
+    CompareDrawn(cells[25], total[1], static_cast<int>(calls.size()) - 1);
 }
 
 void TestReportSheet::numbersAreCentredOnTheBareNumber() {
