@@ -48,7 +48,14 @@ bool ReportSession::startUp() {
     // other's saves. A lock left by a copy that died is taken over.
     lock_ = std::make_unique<QLockFile>(files.filePath(QStringLiteral("ex-report.lock")));
     lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
+    if (!lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError) {
+        // A lock file that names no process at all is damaged, not held.
+        qint64 pid = 0;
+        QString host, app;
+        if (!lock_->getLockInfo(&pid, &host, &app) && lock_->removeStaleLockFile())
+            lock_->tryLock(0);
+    }
+    if (!lock_->isLocked()) {
         const bool heldByOther = lock_->error() == QLockFile::LockFailedError;
         lock_.reset();
         if (heldByOther) {

@@ -12,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +78,7 @@ private Q_SLOTS:
     void startPage();
     void startRefusesWithoutMarker();
     void startRefusesSecondCopy();
+    void startTakesOverLockOfDeadCopy();
     void startStopsOnUnreadableFile_data();
     void startStopsOnUnreadableFile();
     void caption();
@@ -157,6 +160,33 @@ void TestReportSession::startRefusesSecondCopy() {
     QVERIFY(!second.startUp());
     QCOMPARE(secondPrompter.messages, QStringList{Messages::alreadyRunning()});
     QCOMPARE(f.reportBytes(), before);
+}
+
+void TestReportSession::startTakesOverLockOfDeadCopy() {
+    Fixture f;
+    // The lock a copy left when it died: its process is gone.
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    QVERIFY(gone.waitForFinished());
+    QFile lock(f.dir.filePath(QStringLiteral("Files/ex-report.lock")));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(gone.processId()) + '\n' + QCoreApplication::applicationName().toUtf8() +
+               '\n' + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
+               QSysInfo::bootUniqueId() + '\n');
+    lock.close();
+
+    {
+        ReportSession session(f.dir.path(), f.prompter);
+        QVERIFY(session.startUp());
+        QVERIFY(f.prompter.messages.isEmpty());
+    }
+    // A lock file that cannot be read as a lock (damaged) does not block either.
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("garbage");
+    lock.close();
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    QVERIFY(f.prompter.messages.isEmpty());
 }
 
 void TestReportSession::startStopsOnUnreadableFile_data() {
