@@ -1,16 +1,20 @@
 #include "cleantext.h"
 
+QString TrimSpaces(QStringView value) {
+    qsizetype begin = 0;
+    qsizetype end = value.size();
+    while (begin < end && value.at(begin) == u' ')
+        ++begin;
+    while (end > begin && value.at(end - 1) == u' ')
+        --end;
+    return value.mid(begin, end - begin).toString();
+}
+
 QString CleanText(QStringView value) {
     QString out;
     out.reserve(value.size());
     for (QChar c : value)
         if (c.unicode() != 0)
             out.append(c);
-    qsizetype begin = 0;
-    qsizetype end = out.size();
-    while (begin < end && out.at(begin) == u' ')
-        ++begin;
-    while (end > begin && out.at(end - 1) == u' ')
-        --end;
-    return out.mid(begin, end - begin);
+    return TrimSpaces(out);
 }

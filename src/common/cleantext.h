@@ -6,3 +6,6 @@
 /// Every emptiness test and comparison of a stored text or a grid cell goes
 /// through it: empty always means empty after CleanText.
 QString CleanText(QStringView value);
+
+/// Removes the spaces (code 32 only) at both ends; tabs, line breaks and NULs stay.
+QString TrimSpaces(QStringView value);

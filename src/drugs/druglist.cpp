@@ -154,16 +154,6 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes) {
     return text;
 }
 
-QString trimSpaces(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 // The column name as the user wrote it in the header, for messages.
 QString quoted(const QString& name) {
     return u'"' + name + u'"';
@@ -339,7 +329,7 @@ DrugList ParseDrugList(const QByteArray& csv) {
                 good = false;
                 continue;
             }
-            const QString text = trimSpaces(*decoded);
+            const QString text = TrimSpaces(*decoded);
             if (column == PriceCol) {
                 if (const std::optional<double> price = parsePrice(text)) {
                     entry.Price = *price;

@@ -1,19 +1,6 @@
 #include "printing/printerservice.h"
 
-namespace {
-
-// Only the space character is trimmed: a tab or line break is part of the name.
-QString TrimSpaces(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == u' ')
-        ++begin;
-    while (end > begin && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
+#include "common/cleantext.h"
 
 bool FillPrinterList(QStringList& list, PrinterService& service) {
     list.clear();
@@ -28,6 +15,7 @@ bool FillPrinterList(QStringList& list, PrinterService& service) {
 }
 
 bool SelectPrinter(const QString& name, PrinterService& service) {
+    // Only the space character is trimmed: a tab or line break is part of the name.
     const QString wanted = TrimSpaces(name);
     const std::optional<QString> current = service.currentPrinterName();
     if (!current)
