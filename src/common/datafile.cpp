@@ -46,17 +46,24 @@ FileResult ReadDataFile(const QString& path, qint64 maxBytes, QByteArray& bytes)
     return FileResult::success();
 }
 
-FileResult WriteDataFileAtomically(const QString& path, const QByteArray& content) {
+FileResult WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
+                               const std::function<QString(const QString& reason)>& message) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(WriteErrorMessage(path, file.errorString()));
-    if (file.write(content) != content.size()) {
+        return FileResult::failure(message(file.errorString()));
+    if (!write(file)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return FileResult::failure(WriteErrorMessage(path, reason));
+        return FileResult::failure(message(reason));
     }
     // commit() flushes to disk (fsync) before it renames over the old file.
     if (!file.commit())
-        return FileResult::failure(WriteErrorMessage(path, file.errorString()));
+        return FileResult::failure(message(file.errorString()));
     return FileResult::success();
+}
+
+FileResult WriteDataFileAtomically(const QString& path, const QByteArray& content) {
+    return WriteFileAtomically(
+        path, [&content](QIODevice& file) { return file.write(content) == content.size(); },
+        [&path](const QString& reason) { return WriteErrorMessage(path, reason); });
 }

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
+
 /// The outcome of reading or writing a data file. `error` is a message for the
 /// user, in Arabic, naming the file; empty when all went well.
 struct FileResult {
@@ -26,6 +30,13 @@ FileResult ReadDataFile(const QString& path, qint64 maxBytes, QByteArray& bytes)
 /// same folder, flushed to disk, then renamed over the old one. On failure the
 /// old file stays as it was.
 FileResult WriteDataFileAtomically(const QString& path, const QByteArray& content);
+
+/// The same safe replacement for a file that `write` produces on the device it
+/// is given: the old file is replaced only when `write` returned true and the
+/// whole file reached the disk. `message` turns the reason of a failure into
+/// the user's message.
+FileResult WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
+                               const std::function<QString(const QString& reason)>& message);
 
 /// The user's message for a file that could not be read or written.
 QString ReadErrorMessage(const QString& path, const QString& reason);

@@ -14,7 +14,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace {
@@ -115,21 +114,14 @@ bool PrintReportPage(const ExpirePage& page, PrinterService& printers, const Sho
     return true;
 }
 
+QString PdfSaveErrorMessage(const QString& path, const QString& reason) {
+    return QStringLiteral("تعذر حفظ ملف PDF:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
 FileResult SaveReportPagePdf(const ExpirePage& page, const QString& path, const QDate& printDate) {
-    const auto failure = [&path](const QString& reason) {
-        return FileResult::failure(
-            QStringLiteral("تعذر حفظ ملف PDF:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason));
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
     const QMarginsF margins(SavedSheetMarginMm, SavedSheetMarginMm, SavedSheetMarginMm, SavedSheetMarginMm);
-    if (!RenderSheetPdf(file, page, printDate, SavedSheetResolution, margins)) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(reason);
-    }
-    if (!file.commit())
-        return failure(file.errorString());
-    return FileResult::success();
+    return WriteFileAtomically(
+        path,
+        [&](QIODevice& file) { return RenderSheetPdf(file, page, printDate, SavedSheetResolution, margins); },
+        [&path](const QString& reason) { return PdfSaveErrorMessage(path, reason); });
 }

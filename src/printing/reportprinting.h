@@ -28,6 +28,9 @@ ShowMessageFn PlainMessageBox(QWidget* parent);
 bool PrintReportPage(const ExpirePage& page, PrinterService& printers, const ShowMessageFn& showError,
                      const QDate& printDate = QDate::currentDate());
 
+/// The user's message for a PDF file that could not be saved.
+QString PdfSaveErrorMessage(const QString& path, const QString& reason);
+
 /// Writes the sheet of a stored page to an A4 PDF file, drawn exactly as on
 /// paper. The file is replaced only when the whole document was written.
 FileResult SaveReportPagePdf(const ExpirePage& page, const QString& path,

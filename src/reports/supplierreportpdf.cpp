@@ -1,5 +1,6 @@
 #include "reports/supplierreportpdf.h"
 
+#include "printing/reportprinting.h"
 #include "reports/supplierreport.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <array>
 
@@ -112,9 +112,10 @@ bool paintReport(QPdfWriter& writer, const SupplierReport& report, const QDate& 
             painter.setFont(sheet.font(10, false));
             // The date is embedded left to right: in a right-to-left line its
             // hyphens would otherwise set the parts in reverse (13-12-2026).
-            sheet.text(tableLeftMm, TitleMm, tableMm, DateLineMm,
-                       QStringLiteral("التاريخ: \u202A%1\u202C").arg(date.toString(QStringLiteral("yyyy-MM-dd"))),
-                       Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+            sheet.text(
+                tableLeftMm, TitleMm, tableMm, DateLineMm,
+                QStringLiteral("التاريخ: \u202A%1\u202C").arg(date.toString(QStringLiteral("yyyy-MM-dd"))),
+                Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
             top = firstTopMm;
         }
         painter.setFont(sheet.font(10, true));
@@ -138,30 +139,17 @@ bool paintReport(QPdfWriter& writer, const SupplierReport& report, const QDate& 
 } // namespace
 
 FileResult SaveSupplierReportPdf(const SupplierReport& report, const QString& path, const QDate& date) {
-    const auto failure = [&path](const QString& reason) {
-        return FileResult::failure(
-            QStringLiteral("تعذر حفظ ملف PDF:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason));
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(QStringLiteral("تقرير الموردين"));
-        writer.setCreator(QStringLiteral("ex-report"));
-        writer.setResolution(Resolution);
-        painted = writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                                   QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
-                                                   QPageLayout::Millimeter)) &&
-                  paintReport(writer, report, date);
-    }
-    if (!painted) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(reason);
-    }
-    if (!file.commit())
-        return failure(file.errorString());
-    return FileResult::success();
+    return WriteFileAtomically(
+        path,
+        [&](QIODevice& file) {
+            QPdfWriter writer(&file);
+            writer.setTitle(QStringLiteral("تقرير الموردين"));
+            writer.setCreator(QStringLiteral("ex-report"));
+            writer.setResolution(Resolution);
+            return writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                    QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
+                                                    QPageLayout::Millimeter)) &&
+                   paintReport(writer, report, date);
+        },
+        [&path](const QString& reason) { return PdfSaveErrorMessage(path, reason); });
 }
