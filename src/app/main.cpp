@@ -8,7 +8,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ex-report"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kestor Ex-Report"));
+    // No display name: Qt would append it to every window's caption.
     InstallFontSubstitutions();
 
     // All data lives below the program's own folder.

@@ -23,8 +23,9 @@ QDateTime DateTimeFromDateSerial(double serial) {
     qint64 seconds = std::llround(std::fabs(serial - whole) * kSecondsPerDay);
     if (seconds >= 86400) {
         // Rounding carried into the next day: move the day, not the clock past 24:00.
+        // The time counts forward from its day, also before the epoch.
         seconds -= 86400;
-        whole += serial < 0 ? -1 : 1;
+        whole += 1;
     }
     const QDate date = kEpoch.addDays(static_cast<qint64>(whole));
     const QTime time = QTime(0, 0).addSecs(static_cast<int>(seconds));

@@ -63,6 +63,11 @@ long long decimalMagnitude(const std::string& number) {
 
 } // namespace
 
+float SingleFromNumber(double value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -largest, largest));
+}
+
 double NumberValue(QStringView text) {
     // Blanks are dropped first, so "1 2.5" reads as 12.5 and "- 3" as -3.
     std::u16string s;

@@ -10,3 +10,8 @@
 /// A text that does not begin with a number gives 0 ("12abc" gives 12).
 /// Arabic-Indic digits are not digits here.
 double NumberValue(QStringView text);
+
+/// A number as the single-precision value the data files hold: one beyond the
+/// single range is kept as the largest single of its sign rather than
+/// overflowing to infinity.
+float SingleFromNumber(double value);

@@ -2,6 +2,7 @@
 
 #include "common/cleantext.h"
 #include "common/codepage.h"
+#include "common/csvtext.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -240,14 +241,6 @@ QString* textOf(DrugListEntry& entry, int column) {
     }
 }
 
-QByteArray csvField(const QString& text) {
-    QByteArray utf8 = text.toUtf8();
-    if (!utf8.contains(',') && !utf8.contains('"') && !utf8.contains('\n') && !utf8.contains('\r'))
-        return utf8;
-    utf8.replace("\"", "\"\"");
-    return '"' + utf8 + '"';
-}
-
 // The shortest plain decimal that builds back to the same stored float: the
 // stored price carries its offset, so 0.88 in record 5 comes back from the file
 // as 0.8800001, and is written here as 0.88 again.
@@ -424,10 +417,10 @@ QByteArray DrugListCsv(const QByteArray& database) {
     for (std::size_t i = 0; i < count; ++i) {
         const DrugRecord& d = records[i];
         const QByteArray separator(",");
-        out += csvField(d.TradeName.text()) + separator + csvField(d.ScientificName.text()) + separator +
-               csvField(d.Company.text()) + separator + csvField(d.SecondCompany.text()) + separator +
-               priceText(d.Price, static_cast<int>(i + 1)) + separator + csvField(d.DosageForm.text()) +
-               separator + csvField(d.ClassPath.text()) + "\r\n";
+        out += CsvField(d.TradeName.text()) + separator + CsvField(d.ScientificName.text()) + separator +
+               CsvField(d.Company.text()) + separator + CsvField(d.SecondCompany.text()) + separator +
+               priceText(d.Price, static_cast<int>(i + 1)) + separator + CsvField(d.DosageForm.text()) +
+               separator + CsvField(d.ClassPath.text()) + "\r\n";
     }
     return out;
 }

@@ -10,7 +10,6 @@
 #include "drugs/formstarsearch.h"
 #include "drugs/resultgrid.h"
 #include "grid/flexgridmodel.h"
-#include "grid/sortgrid.h"
 #include "mainwin/layoutunits.h"
 #include "mainwin/messages.h"
 #include "mainwin/prompter.h"
@@ -184,11 +183,7 @@ FFFDS::FFFDS(const DrugTable& drugs, ExpirePages& book, QString reportFile, Prom
     QWidget::setTabOrder(textCo_, text1_);
     text3_->setFocus();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
 }
 
 QLineEdit* FFFDS::addBox(const char* name, int left, int top, int width, int height, const QFont& font) {
@@ -216,19 +211,16 @@ void FFFDS::textSearch(TextSearchField field, const QString& text) {
 
 void FFFDS::priceSearch(const QString& text) {
     const std::optional<PriceRange> range = ParsePriceRange(ToAsciiDigits(text));
+    grid_.setRows(1);
     if (range) {
-        grid_.setRows(1);
-        grid_.setVisible(false);
-        grid_.setDataRows(DrugResultRows(drugs_, SearchDrugsByPrice(drugs_, *range)));
-        grid_.setVisible(true);
+        ShowSearchResults(grid_, drugs_, SearchDrugsByPrice(drugs_, *range), PriceSearchSortColumn);
     } else {
-        grid_.setRows(1);
         grid_.AddItem(QString(), 1);
         grid_.setTextMatrix(1, kColName, PriceSearchHint());
     }
+    // At least one row under the header; too few rows to need sorting.
     if (grid_.Rows() < 2)
         grid_.setRows(2);
-    SortGrid(grid_, PriceSearchSortColumn, u"AZ");
 }
 
 void FFFDS::chooseRow(const QModelIndex& index) {
@@ -279,7 +271,7 @@ void FFFDS::addChosenDrug() {
     page.Companies[rowNo].assign(drug.Company.text());
     // The price is the one the grid shows for the drug, read back from its text.
     page.Prices[rowNo] = static_cast<float>(NumberValue(SearchPriceText(drug.Price)));
-    page.Quantities[rowNo] = static_cast<float>(quantity);
+    page.Quantities[rowNo] = SingleFromNumber(quantity);
     page.Expires[rowNo].assign(NormalizedExpire(expire));
     const FileResult saved = SaveExpirePages(reportFile_, book_);
     if (!saved.ok) {

@@ -165,11 +165,7 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
     ApplyColumnWidths(xxx_, session_.grid());
     refreshPage();
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
 }
 
 QPushButton* FormReport::addButton(const char* name, const QString& caption, int left, int top, int width,

@@ -17,6 +17,14 @@ QRect LayoutRect(int left, int top, int width, int height) {
                  LayoutUnitsToPixels(height));
 }
 
+void CentreOnScreen(QWidget* window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+}
+
 void PlaceWidget(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(LayoutRect(left, top, width, height));
 }

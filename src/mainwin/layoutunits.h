@@ -10,6 +10,9 @@ class QWidget;
 int LayoutUnitsToPixels(int units);
 QRect LayoutRect(int left, int top, int width, int height);
 
+/// Moves a window to the middle of the screen's available area.
+void CentreOnScreen(QWidget* window);
+
 /// Places a child widget at a rectangle given in layout units.
 void PlaceWidget(QWidget* widget, int left, int top, int width, int height);
 

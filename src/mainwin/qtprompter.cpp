@@ -14,11 +14,6 @@ QWidget* boxParent(QWidget* fallback) {
 
 } // namespace
 
-QString ApplicationTitle() {
-    const QString name = QGuiApplication::applicationDisplayName();
-    return name.isEmpty() ? QStringLiteral("ex-report") : name;
-}
-
 void QtPrompter::message(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, boxParent(parent_));
     box.setObjectName(QStringLiteral("messageBox"));

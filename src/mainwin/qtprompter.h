@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/apptitle.h"
 #include "mainwin/prompter.h"
 
 class QWidget;
@@ -18,6 +19,3 @@ public:
 private:
     QWidget* parent_;
 };
-
-/// The title every box shows.
-QString ApplicationTitle();

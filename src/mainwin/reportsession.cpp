@@ -218,8 +218,8 @@ void ReportSession::addByHand() {
     const ExpirePage before = page;
     page.Names[r].assign(cleanName);
     page.Companies[r].assign(company);
-    page.Prices[r] = static_cast<float>(price);
-    page.Quantities[r] = static_cast<float>(quantity);
+    page.Prices[r] = SingleFromNumber(price);
+    page.Quantities[r] = SingleFromNumber(quantity);
     page.Expires[r].assign(NormalizedExpire(expire));
     if (!saveBook()) {
         // Nothing is stored when the file could not take it: the page goes back

@@ -1,5 +1,7 @@
 #include "printing/reportprinting.h"
 
+#include "common/apptitle.h"
+
 #include "printing/cupsqueue.h"
 #include "printing/printerservice.h"
 #include "printing/qpaintercanvas.h"
@@ -78,8 +80,7 @@ bool SubmitThroughServer(const QPrinter& printer, const QString& deviceName, con
 
 ShowMessageFn PlainMessageBox(QWidget* parent) {
     return [parent](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                        parent);
+        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, parent);
         box.exec();
     };
 }

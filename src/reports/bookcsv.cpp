@@ -1,6 +1,6 @@
 #include "reports/bookcsv.h"
 
-#include "reports/csvtext.h"
+#include "common/csvtext.h"
 #include "reports/pagetotals.h"
 #include "store/expirepage.h"
 

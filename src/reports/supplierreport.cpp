@@ -1,7 +1,7 @@
 #include "reports/supplierreport.h"
 
 #include "common/cleantext.h"
-#include "reports/csvtext.h"
+#include "common/csvtext.h"
 #include "store/expirepage.h"
 
 #include <QHash>

@@ -6,20 +6,6 @@
 #include "common/numbervalue.h"
 #include "grid/flexgrid.h"
 
-#include <algorithm>
-#include <limits>
-
-namespace {
-
-// A number typed into the grid beyond the single-precision range is kept as
-// the largest single rather than overflowing.
-float SingleFromNumber(double value) {
-    constexpr double largest = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(value, -largest, largest));
-}
-
-} // namespace
-
 PageHeaderTexts ShowPage(FlexGrid& grid, const ExpirePages& book, int page) {
     const ExpirePage& p = book[page];
     grid.setRows(1);

@@ -28,8 +28,9 @@ private Q_SLOTS:
                                             << QTime(0, 0) << u"2016-03-04   00:00:00"_qs;
         QTest::newRow("negative") << -1.5 << QDate(1899, 12, 29) << QTime(12, 0)
                                   << u"1899-12-29   12:00:00"_qs;
-        QTest::newRow("negative rounds to next day back") << -(1.0 + 86399.6 / 86400.0) << QDate(1899, 12, 28)
-                                                          << QTime(0, 0) << u"1899-12-28   00:00:00"_qs;
+        // 1899-12-29 at 23:59:59.6: the time counts forward, so it rounds into 1899-12-30.
+        QTest::newRow("negative rounds to the next day") << -(1.0 + 86399.6 / 86400.0) << QDate(1899, 12, 30)
+                                                         << QTime(0, 0) << u"1899-12-30   00:00:00"_qs;
         QTest::newRow("skipped hour of spring")
             << (42456.0 + 2.5 / 24.0) << QDate(2016, 3, 27) << QTime(2, 30) << u"2016-03-27   02:30:00"_qs;
         QTest::newRow("doubled hour of autumn")

@@ -8,6 +8,13 @@
 class TestNumbers : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void singleFromNumber() {
+        constexpr float largest = std::numeric_limits<float>::max();
+        QCOMPARE(SingleFromNumber(12.5), 12.5f);
+        QCOMPARE(SingleFromNumber(NumberValue(u"1e39"_qs)), largest); // not infinity
+        QCOMPARE(SingleFromNumber(-1e300), -largest);
+    }
+
     void numberValue_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");

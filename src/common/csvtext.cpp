@@ -1,4 +1,4 @@
-#include "reports/csvtext.h"
+#include "common/csvtext.h"
 
 #include <charconv>
 #include <cmath>
