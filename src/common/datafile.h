@@ -12,6 +12,9 @@ class QIODevice;
 struct FileResult {
     bool ok = true;
     QString error;
+    /// A message for the user when the work itself was done but something
+    /// beside it was not (the day's backup copy before a save).
+    QString warning = {};
 
     static FileResult success() { return {}; }
     static FileResult failure(QString message) { return {false, std::move(message)}; }

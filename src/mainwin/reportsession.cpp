@@ -131,10 +131,20 @@ void ReportSession::showPage(int page) {
 }
 
 bool ReportSession::saveBook() {
-    const FileResult result = SaveExpirePages(reportFilePath(), book_);
-    if (!result.ok)
+    return reportSave(SaveExpirePages(reportFilePath(), book_));
+}
+
+bool ReportSession::reportSave(const FileResult& result) {
+    if (!result.ok) {
         prompter_.message(result.error);
-    return result.ok;
+        return false;
+    }
+    // A backup that could not be made is told once a run, not at every save.
+    if (!result.warning.isEmpty() && !backupWarned_) {
+        backupWarned_ = true;
+        prompter_.message(result.warning);
+    }
+    return true;
 }
 
 bool ReportSession::checkStorable(const QString& text) {
@@ -293,10 +303,7 @@ bool ReportSession::savePage() {
     if (!checkStorable(pharmacy))
         return false;
     book_[currentPage_].PharmacyName.assign(pharmacy);
-    const FileResult result = StoreGridInPage(grid_, book_, currentPage_, reportFilePath());
-    if (!result.ok)
-        prompter_.message(result.error);
-    return result.ok;
+    return reportSave(StoreGridInPage(grid_, book_, currentPage_, reportFilePath()));
 }
 
 void ReportSession::sortByTradeName() {

@@ -98,6 +98,8 @@ Q_SIGNALS:
 private:
     bool reserveRowForAdd();
     bool checkStorable(const QString& text);
+    /// Tells the user how a save went; true when the book was written.
+    bool reportSave(const FileResult& result);
 
     std::unique_ptr<QLockFile> lock_;
     QString appFolder_;
@@ -109,4 +111,5 @@ private:
     int currentPage_ = 1;
     QString pharmacyText_;
     QString pageDateText_;
+    bool backupWarned_ = false;
 };

@@ -129,9 +129,8 @@ FileResult readTail(const QString& reportFile, QByteArray& tail) {
 FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book) {
     // The first save of a day keeps the book as it stood, so that a row deleted
     // and saved by mistake can still be found. A copy that cannot be made does
-    // not stop the save.
-    if (const FileResult backup = BackUpReportOncePerDay(reportFile, QDate::currentDate()); !backup.ok)
-        qWarning("%s", qUtf8Printable(backup.error));
+    // not stop the save; the caller hears of it as a warning.
+    const FileResult backup = BackUpReportOncePerDay(reportFile, QDate::currentDate());
 
     QByteArray tail;
     if (const FileResult r = readTail(reportFile, tail); !r.ok)
@@ -143,7 +142,10 @@ FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book) {
         EncodeExpirePage(book[n], out + (n - 1) * ExpirePages::RecordSize);
     if (!tail.isEmpty())
         std::memcpy(out + ExpirePages::FileSize, tail.constData(), static_cast<std::size_t>(tail.size()));
-    return WriteDataFileAtomically(reportFile, content);
+    FileResult saved = WriteDataFileAtomically(reportFile, content);
+    if (saved.ok && !backup.ok)
+        saved.warning = backup.error;
+    return saved;
 }
 
 int FindFirstEmptyPage(const ExpirePages& book) {

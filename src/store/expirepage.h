@@ -58,7 +58,8 @@ FileResult LoadExpirePages(const QString& reportFile, ExpirePages& book);
 /// over unchanged (when they cannot be read back, nothing is written). A failure
 /// (read-only file or folder, full disk, missing folder) comes back with an
 /// Arabic message for the user. The pages in memory are never touched. The
-/// first save of a day first copies the file as it stood to the daily backups.
+/// first save of a day first copies the file as it stood to the daily backups;
+/// a copy that fails comes back as the result's warning.
 FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book);
 
 /// The first page (1..500) whose row 1 has no name, or -1.

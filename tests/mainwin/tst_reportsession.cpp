@@ -98,6 +98,7 @@ private Q_SLOTS:
     void deleteThenEditStoresDeletion();
     void savePharmacyName();
     void saveFailureKeepsWork();
+    void backupFailureIsToldOnce();
     void sortMenus();
     void drugDatabaseUpdate();
     void csvExports();
@@ -558,6 +559,26 @@ void TestReportSession::savePharmacyName() {
     QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     QVERIFY(f.prompter.messages.isEmpty());
+}
+
+void TestReportSession::backupFailureIsToldOnce() {
+    Fixture f;
+    f.writeBook(bookWithPages({1}));
+    // A file where the backup folder should be: no copy can be made.
+    QFile blocker(f.dir.filePath(QStringLiteral("Files/Backup")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.setPharmacyText(QStringLiteral("First"));
+    QVERIFY(session.savePage()); // the save itself is made
+    QCOMPARE(f.prompter.messages.size(), 1);
+    session.setPharmacyText(QStringLiteral("Second"));
+    QVERIFY(session.savePage());
+    QCOMPARE(f.prompter.messages.size(), 1);
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("Second"));
 }
 
 void TestReportSession::saveFailureKeepsWork() {
