@@ -208,7 +208,7 @@ KINDS = {
 STEM_FIRST = ["Qel", "Zor", "Vam", "Tiv", "Nup", "Dax", "Yur", "Hom", "Pex", "Wim", "Jol", "Quv", "Xan",
               "Ulm", "Efr", "Ozb", "Ivr", "Raq", "Sof", "Kav", "Gim", "Lub", "Mez", "Bix", "Tez"]
 STEM_MIDDLE = ["a", "e", "i", "o", "u", "ar", "en", "il", "or", "um", "ev", "aq"]
-STEM_LAST = ["vran", "dexa", "tolin", "mira", "zanel", "lexor", "quin", "dorva", "pril", "stax", "vix", "nolix",
+STEM_LAST = ["vran", "dexa", "tulin", "mira", "zanel", "lexor", "quin", "dorva", "pril", "stax", "vix", "nolix",
              "cetra", "ramo", "tiva", "moxa", "zolin", "baqet", "dinor", "fyl", "grix", "hadol", "kuma", "sybe"]
 PACK_SIZES = [10, 14, 20, 21, 28, 30, 40, 50, 100]
 
