@@ -1,5 +1,6 @@
 // The drug search dialog on the offscreen platform, with its real boxes answered.
 #include "dialoganswerer.h"
+#include "support/testfiles.h"
 
 #include "common/addtarget.h"
 #include "drugs/drugtable.h"
@@ -167,11 +168,7 @@ void TestFFFDS::searching() {
 void TestFFFDS::addChecksInOrder() {
     Dialog d;
     QVERIFY(d.active);
-    const QByteArray before = [&] {
-        QFile f(d.reportPath());
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }();
+    const QByteArray before = testfiles::readAll(d.reportPath());
     auto clickOk = [&](const QString& expectedMessage, const char* focusAfter) {
         DialogAnswerer answerer;
         answerer.expectMessage();
@@ -206,9 +203,7 @@ void TestFFFDS::addChecksInOrder() {
     QCOMPARE(d.dialog->chosenRecord(), -1);
     clickOk(Messages::noDrugChosen(), "Text3");
 
-    QFile f(d.reportPath());
-    f.open(QIODevice::ReadOnly);
-    QCOMPARE(f.readAll(), before);
+    QCOMPARE(testfiles::readAll(d.reportPath()), before);
 }
 
 void TestFFFDS::addWritesChosenDrug() {

@@ -1,5 +1,6 @@
 // The main window's commands, driven through ReportSession with scripted boxes.
 #include "scriptedprompter.h"
+#include "support/testfiles.h"
 
 #include "common/addtarget.h"
 #include "common/dateserial.h"
@@ -36,11 +37,7 @@ struct Fixture {
 
     void writeBook(const ExpirePages& book) { QVERIFY(SaveExpirePages(reportPath(), book).ok); }
 
-    QByteArray reportBytes() const {
-        QFile f(reportPath());
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
+    QByteArray reportBytes() const { return testfiles::readAll(reportPath()); }
 };
 
 void fillRow(ExpirePage& page, int row, const QString& name, float price = 10, float quantity = 1,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/testfiles.h"
+
 #include "store/expirepage.h"
 
 #include <QByteArray>
@@ -21,17 +23,8 @@ inline void putRow(ExpirePage& page, int row, const QString& name, float quantit
     page.Expires[r].assign(expire);
 }
 
-inline QByteArray readAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-inline bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using testfiles::readAll;
+using testfiles::writeAll;
 
 // Reads a CSV text back after RFC 4180, written here independently of the
 // program's writer: a leading byte order mark, CRLF between records, quoted

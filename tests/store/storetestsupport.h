@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/testfiles.h"
+
 #include "store/expirepage.h"
 
 #include <QByteArray>
@@ -16,17 +18,8 @@
 // Small helpers shared by the report-store tests.
 namespace storetest {
 
-inline QByteArray readAll(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-inline bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using testfiles::readAll;
+using testfiles::writeAll;
 
 // Writes `bytes` into `file` at `offset`, growing it with zero bytes as needed.
 inline void putBytes(QByteArray& file, qint64 offset, QByteArrayView bytes) {
