@@ -1,5 +1,7 @@
 #include "drugtable.h"
 
+#include "common/numbervalue.h"
+
 #include <QtEndian>
 
 #include <cstring>
@@ -13,7 +15,7 @@ double PriceOffset(int n) {
 }
 
 float StoredPrice(double realPrice, int n) {
-    return static_cast<float>(realPrice + PriceOffset(n));
+    return SingleFromNumber(realPrice + PriceOffset(n));
 }
 
 float RealPrice(float storedPrice, int n) {

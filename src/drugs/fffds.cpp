@@ -249,7 +249,8 @@ void FFFDS::addChosenDrug() {
         return;
     }
     const double quantity = NumberValue(ToAsciiDigits(textQ_->text()));
-    if (quantity == 0) {
+    // A quantity too small for a single would be stored as 0.
+    if (SingleFromNumber(quantity) == 0) {
         prompter_.message(Messages::badQuantity());
         textQ_->setFocus();
         return;
@@ -270,7 +271,7 @@ void FFFDS::addChosenDrug() {
     page.Names[rowNo].assign(drug.TradeName.text());
     page.Companies[rowNo].assign(drug.Company.text());
     // The price is the one the grid shows for the drug, read back from its text.
-    page.Prices[rowNo] = static_cast<float>(NumberValue(SearchPriceText(drug.Price)));
+    page.Prices[rowNo] = SingleFromNumber(NumberValue(SearchPriceText(drug.Price)));
     page.Quantities[rowNo] = SingleFromNumber(quantity);
     page.Expires[rowNo].assign(NormalizedExpire(expire));
     const FileResult saved = SaveExpirePages(reportFile_, book_);
