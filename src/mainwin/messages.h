@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 /// The texts the main window shows, in one place.
@@ -64,6 +65,23 @@ inline QString unstorableText(const QString& text) {
 inline QString alreadyRunning() {
     return QStringLiteral("البرنامج مفتوح بالفعل على نفس ملفات البيانات.\n"
                           "استعمل النسخة المفتوحة، أو أغلقها ثم افتح البرنامج من جديد.");
+}
+
+/// Beside the progress of reading a long drug list.
+inline QString readingDrugList() {
+    return QStringLiteral("جار قراءة قائمة الأدوية وفحصها...");
+}
+
+/// Before the drug database update replaces every drug: the counts and the question.
+inline QString drugUpdateQuestion(int listDrugs, int currentDrugs, bool currentExists) {
+    const QString current = currentExists
+                                ? QStringLiteral("وقاعدة الأدوية الحالية فيها %1 دواء.").arg(currentDrugs)
+                                : QStringLiteral("ولا توجد قاعدة أدوية حالية.");
+    return QStringLiteral("قائمة الأدوية الجديدة فيها %1 دواء، %2\n"
+                          "التحديث يضع أدوية القائمة مكان كل أدوية القاعدة الحالية، "
+                          "وتحفظ القاعدة الحالية نسخة احتياطية في المجلد Files/DBI.\n"
+                          "هل تريد تحديث قاعدة الأدوية؟")
+        .arg(QString::number(listDrugs), current);
 }
 
 /// The community button: its caption and the address it shows.

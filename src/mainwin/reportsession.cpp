@@ -204,7 +204,8 @@ void ReportSession::addByHand() {
     }
     // Numbers may be typed with Arabic-Indic digits; they are read and stored as ASCII.
     const double price = NumberValue(ToAsciiDigits(prompter_.input(Messages::promptPrice())));
-    if (price == 0) {
+    // A number too small for a single would be stored as 0: refused like 0.
+    if (SingleFromNumber(price) == 0) {
         prompter_.message(Messages::badPrice());
         return;
     }
@@ -214,7 +215,7 @@ void ReportSession::addByHand() {
         return;
     }
     const double quantity = NumberValue(ToAsciiDigits(prompter_.input(Messages::promptQuantity())));
-    if (quantity == 0) {
+    if (SingleFromNumber(quantity) == 0) {
         prompter_.message(Messages::badQuantity());
         return;
     }
@@ -267,8 +268,9 @@ void ReportSession::editCurrentCell() {
         break;
     case ColQuantity:
     case ColPrice: {
-        const double value = NumberValue(answer);
-        if (value == 0)
+        // The cell shows the number as the page will store it, as a single.
+        const double value = ClampToSingleRange(NumberValue(answer));
+        if (SingleFromNumber(value) == 0)
             return;
         newText = PlainNumberText(value);
         break;
@@ -345,9 +347,16 @@ bool ReportSession::exportBookCsv(const QString& path) {
     return result.ok;
 }
 
-bool ReportSession::updateDrugDatabase(const QString& csvPath) {
-    int count = 0;
-    const FileResult result = UpdateDrugDatabase(csvPath, drugFilePath(), *drugs_, &count);
-    prompter_.message(result.ok ? DrugUpdateDoneMessage(count) : result.error);
-    return result.ok;
+bool ReportSession::updateDrugDatabase(const QString& csvPath, const DrugListProgress& progress) {
+    DrugUpdateOptions options;
+    options.progress = progress;
+    options.confirm = [this](const DrugUpdateCounts& counts) {
+        return prompter_.askYesNo(
+            Messages::drugUpdateQuestion(counts.listDrugs, counts.currentDrugs, counts.currentExists));
+    };
+    const DrugUpdateOutcome outcome = UpdateDrugDatabase(csvPath, drugFilePath(), *drugs_, options);
+    if (outcome.declined)
+        return false;
+    prompter_.message(outcome.result.ok ? DrugUpdateDoneMessage(outcome.drugCount) : outcome.result.error);
+    return outcome.result.ok;
 }

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 // A program folder with the marker and a report book whose pages 1..used
@@ -90,6 +92,8 @@ private Q_SLOTS:
     void addByHandFailedSaveStoresNothing();
     void editCell_data();
     void editCell();
+    void editNumberShowsPlainDecimal_data();
+    void editNumberShowsPlainDecimal();
     void editEmptyRowAsksNothing();
     void deleteRow();
     void deleteThenEditStoresDeletion();
@@ -480,6 +484,40 @@ void TestReportSession::editCell() {
     }
 }
 
+void TestReportSession::editNumberShowsPlainDecimal_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("cellAfter"); // empty: refused
+    QTest::addColumn<float>("stored");
+    QTest::newRow("small") << QStringLiteral("5E-05") << QStringLiteral("0.00005") << 5e-5f;
+    QTest::newRow("large") << QStringLiteral("1E+15") << QStringLiteral("1000000000000000") << 1e15f;
+    QTest::newRow("beyond a single") << QStringLiteral("&H") + QString(300, u'F')
+                                     << QStringLiteral("340282346638529000000000000000000000000")
+                                     << std::numeric_limits<float>::max();
+    QTest::newRow("too small for a single") << QStringLiteral("1E-50") << QString() << 3.0f;
+}
+
+// A quantity edited to a number that needs an exponent shows it written out,
+// and the page stores what the cell shows.
+void TestReportSession::editNumberShowsPlainDecimal() {
+    QFETCH(QString, answer);
+    QFETCH(QString, cellAfter);
+    QFETCH(float, stored);
+    Fixture f;
+    ExpirePages book = bookWithPages({1});
+    fillRow(book[1], 1, QStringLiteral("Drug 1"), 4, 3);
+    f.writeBook(book);
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.grid().setCurrentCell(1, ColQuantity);
+    f.prompter.inputs = {answer};
+    session.editCurrentCell();
+    QCOMPARE(session.grid().TextMatrix(1, ColQuantity),
+             cellAfter.isEmpty() ? QStringLiteral("3") : cellAfter);
+    ExpirePages after;
+    QVERIFY(LoadExpirePages(f.reportPath(), after).ok);
+    QCOMPARE(after[1].Quantities[1], stored);
+}
+
 void TestReportSession::editEmptyRowAsksNothing() {
     Fixture f;
     f.writeBook(bookWithPages({1}));
@@ -664,9 +702,21 @@ void TestReportSession::drugDatabaseUpdate() {
     QVERIFY(session.drugs()[1].TradeName.isEmpty());
     QCOMPARE(QFileInfo(session.drugFilePath()).size(), 0);
 
-    // A good list replaces the database and the search sees it at once.
-    QVERIFY(session.updateDrugDatabase(writeList("trade_name,price\nTabrix,12.5\nKabsol,0.75\n")));
+    QVERIFY(f.prompter.questions.isEmpty());
+
+    // A good list: the counts are asked about first; No changes nothing and says nothing more.
+    const QString good = writeList("trade_name,price\nTabrix,12.5\nKabsol,0.75\n");
+    f.prompter.answers = {false};
+    QVERIFY(!session.updateDrugDatabase(good));
+    QCOMPARE(f.prompter.questions, QStringList{Messages::drugUpdateQuestion(2, 0, true)});
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QCOMPARE(QFileInfo(session.drugFilePath()).size(), 0);
+
+    // Yes replaces the database and the search sees it at once.
+    f.prompter.answers = {true};
+    QVERIFY(session.updateDrugDatabase(good));
     QCOMPARE(f.prompter.messages.size(), 2);
+    QVERIFY(f.prompter.unexpected.isEmpty());
     QCOMPARE(session.drugs()[2].TradeName.text(), QStringLiteral("Kabsol"));
     QCOMPARE(session.drugs()[2].Price, 0.75f);
     QCOMPARE(QFileInfo(session.drugFilePath()).size(), DrugTable::FileSize);
