@@ -84,6 +84,52 @@ inline QString drugUpdateQuestion(int listDrugs, int currentDrugs, bool currentE
         .arg(QString::number(listDrugs), current);
 }
 
+/// The lock against a second copy was written on another computer (a shared
+/// data folder). Yes (the default) ends the program here; No takes the lock.
+inline QString lockedByOtherComputer(const QString& host, const QString& lockPath) {
+    const QString computer =
+        host.isEmpty() ? QStringLiteral("جهاز آخر") : QStringLiteral("الجهاز \"%1\"").arg(host);
+    return QStringLiteral("ملفات البيانات محجوزة للبرنامج على %1، كما يقول ملف القفل:\n%2\n"
+                          "لا يمكن من هنا معرفة هل ما زال البرنامج مفتوحا هناك، وفتحه على جهازين معا "
+                          "يضيع ما يحفظه أحدهما.\n\n"
+                          "هل البرنامج ما زال مفتوحا على %1؟\n"
+                          "نعم، أو لا أعرف: يغلق البرنامج هنا ولا يغير شيئا.\n"
+                          "لا، هو مغلق هناك: يفتح البرنامج هنا ويحجز الملفات لهذا الجهاز.")
+        .arg(computer, QDir::toNativeSeparators(lockPath));
+}
+
+/// The other computer took the lock again while this one tried to take it over.
+inline QString lockedByOtherComputerStill(const QString& host, const QString& lockPath) {
+    return QStringLiteral("البرنامج مفتوح الآن على الجهاز \"%1\"، كما يقول ملف القفل:\n%2\n"
+                          "أغلقه هناك ثم افتح البرنامج من جديد.")
+        .arg(host, QDir::toNativeSeparators(lockPath));
+}
+
+/// A copy that is gone left its lock, and this user cannot remove it.
+inline QString staleLockStuck(const QString& lockPath, const QString& reason) {
+    return QStringLiteral("لا توجد نسخة أخرى من البرنامج مفتوحة، لكن نسخة أغلقت فجأة تركت ملف القفل:\n%1\n"
+                          "ولا يمكن حذفه (%2).\n"
+                          "احذف هذا الملف (قد يحتاج حذفه إلى صلاحية مدير الجهاز) ثم افتح البرنامج من جديد.")
+        .arg(QDir::toNativeSeparators(lockPath), reason);
+}
+
+/// The lock file cannot be read, so whether another copy is open is not known.
+inline QString unreadableLock(const QString& lockPath, const QString& reason) {
+    return QStringLiteral("لا يمكن قراءة ملف القفل:\n%1\n(%2)\n"
+                          "لذلك لا يعرف البرنامج هل نسخة أخرى منه مفتوحة على نفس الملفات.\n"
+                          "إذا لم تكن هناك نسخة مفتوحة، فاحذف هذا الملف (قد يحتاج حذفه إلى صلاحية مدير "
+                          "الجهاز) ثم افتح البرنامج من جديد.")
+        .arg(QDir::toNativeSeparators(lockPath), reason);
+}
+
+/// A folder or another thing that is no regular file has the lock file's name.
+inline QString lockNotAFile(const QString& lockPath) {
+    return QStringLiteral("في مكان ملف القفل:\n%1\n"
+                          "مجلد أو شيء آخر ليس ملفا عاديا، فلا يستطيع البرنامج منع فتح نسختين منه على نفس "
+                          "الملفات.\nاحذفه أو انقله من مكانه ثم افتح البرنامج من جديد.")
+        .arg(QDir::toNativeSeparators(lockPath));
+}
+
 /// The community button: its caption and the address it shows.
 inline QString communityCaption() {
     return QStringLiteral("مجتمع صيادلة التقارير");

@@ -3,6 +3,7 @@
 #include "common/addtarget.h"
 #include "common/cleantext.h"
 #include "common/codepage.h"
+#include "common/datafolderlock.h"
 #include "common/dateserial.h"
 #include "common/digits.h"
 #include "common/numbertext.h"
@@ -16,12 +17,47 @@
 #include "store/pagegrid.h"
 
 #include <QDir>
-#include <QLockFile>
 
 namespace {
 
 // Widths of the report grid's columns in layout units (1/1440 inch).
 constexpr int kColumnWidths[6] = {0, 4600, 1300, 1000, 1000, 4300};
+
+// Takes the lock against a second copy, asking or telling the user where it
+// cannot be taken. False when the program must end.
+bool claimDataFolder(DataFolderLock& lock, Prompter& prompter) {
+    DataFolderLock::Status status = lock.tryLock();
+    if (status == DataFolderLock::Status::HeldElsewhere) {
+        // Yes, the safe answer, is the default: the copy there may still be open.
+        if (prompter.askYesNo(Messages::lockedByOtherComputer(lock.holder().host, lock.path())))
+            return false;
+        status = lock.takeOver();
+    }
+    switch (status) {
+    case DataFolderLock::Status::Locked:
+        return true;
+    case DataFolderLock::Status::NoLockPossible:
+        // A folder where no lock can be made (read-only) still lets the user
+        // look and print; a save there fails with its own message.
+        return true;
+    case DataFolderLock::Status::HeldHere:
+        prompter.message(Messages::alreadyRunning());
+        return false;
+    case DataFolderLock::Status::HeldElsewhere:
+        prompter.message(Messages::lockedByOtherComputerStill(lock.holder().host, lock.path()));
+        return false;
+    case DataFolderLock::Status::StaleStuck:
+        prompter.message(Messages::staleLockStuck(lock.path(), lock.reason()));
+        return false;
+    case DataFolderLock::Status::Unreadable:
+        prompter.message(Messages::unreadableLock(lock.path(), lock.reason()));
+        return false;
+    case DataFolderLock::Status::NotAFile:
+        prompter.message(Messages::lockNotAFile(lock.path()));
+        return false;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -45,26 +81,10 @@ bool ReportSession::startUp() {
     }
 
     // One copy of the program per data folder: two copies would overwrite each
-    // other's saves. A lock left by a copy that died is taken over.
-    lock_ = std::make_unique<QLockFile>(files.filePath(QStringLiteral("ex-report.lock")));
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError) {
-        // A lock file that names no process at all is damaged, not held.
-        qint64 pid = 0;
-        QString host, app;
-        if (!lock_->getLockInfo(&pid, &host, &app) && lock_->removeStaleLockFile())
-            lock_->tryLock(0);
-    }
-    if (!lock_->isLocked()) {
-        const bool heldByOther = lock_->error() == QLockFile::LockFailedError;
-        lock_.reset();
-        if (heldByOther) {
-            prompter_.message(Messages::alreadyRunning());
-            return false;
-        }
-        // A folder where no lock can be made (read-only) still lets the user
-        // look and print; a save there fails with its own message.
-    }
+    // other's saves.
+    lock_ = std::make_unique<DataFolderLock>(files.filePath(QStringLiteral("ex-report.lock")));
+    if (!claimDataFolder(*lock_, prompter_))
+        return false;
 
     setUpGrid();
 

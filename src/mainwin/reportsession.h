@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-class QLockFile;
+class DataFolderLock;
 class Prompter;
 
 /// The main window's commands over the report book, without widgets: the book
@@ -104,7 +104,7 @@ private:
     /// Tells the user how a save went; true when the book was written.
     bool reportSave(const FileResult& result);
 
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<DataFolderLock> lock_;
     QString appFolder_;
     Prompter& prompter_;
     ExpirePages book_;

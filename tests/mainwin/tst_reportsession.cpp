@@ -78,6 +78,8 @@ private Q_SLOTS:
     void startRefusesWithoutMarker();
     void startRefusesSecondCopy();
     void startTakesOverLockOfDeadCopy();
+    void startAsksBeforeTakingLockOfAnotherComputer();
+    void startNamesLockThatIsNoFile();
     void startStopsOnUnreadableFile_data();
     void startStopsOnUnreadableFile();
     void caption();
@@ -189,6 +191,42 @@ void TestReportSession::startTakesOverLockOfDeadCopy() {
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
     QVERIFY(f.prompter.messages.isEmpty());
+}
+
+// A shared data folder: the lock names another computer, whose copy cannot be
+// checked from here. "Still open there?" Yes ends the start and touches
+// nothing; No takes the lock.
+void TestReportSession::startAsksBeforeTakingLockOfAnotherComputer() {
+    Fixture f;
+    const QString lockPath = f.dir.filePath(QStringLiteral("Files/ex-report.lock"));
+    const QByteArray other = "4242\nex-report\nPHARMACY-PC2\nanother-machine\nanother-boot\n";
+    QVERIFY(testfiles::writeAll(lockPath, other));
+    {
+        f.prompter.answers = {true};
+        ReportSession session(f.dir.path(), f.prompter);
+        QVERIFY(!session.startUp());
+        QCOMPARE(f.prompter.questions,
+                 QStringList{Messages::lockedByOtherComputer(u"PHARMACY-PC2"_qs, lockPath)});
+        QVERIFY(f.prompter.questions.first().contains(u"PHARMACY-PC2"_qs));
+        QVERIFY(f.prompter.messages.isEmpty());
+        QCOMPARE(testfiles::readAll(lockPath), other);
+    }
+    f.prompter.answers = {false};
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    QVERIFY(f.prompter.messages.isEmpty());
+    QVERIFY(testfiles::readAll(lockPath).startsWith(QByteArray::number(QCoreApplication::applicationPid()) +
+                                                    '\n'));
+}
+
+void TestReportSession::startNamesLockThatIsNoFile() {
+    Fixture f;
+    const QString lockPath = f.dir.filePath(QStringLiteral("Files/ex-report.lock"));
+    QVERIFY(QDir().mkpath(lockPath));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(!session.startUp());
+    QCOMPARE(f.prompter.messages, QStringList{Messages::lockNotAFile(lockPath)});
+    QVERIFY(f.prompter.messages.first().contains(QDir::toNativeSeparators(lockPath)));
 }
 
 void TestReportSession::startStopsOnUnreadableFile_data() {
