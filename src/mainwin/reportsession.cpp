@@ -8,13 +8,14 @@
 #include "common/digits.h"
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
+#include "drugs/drugdatabaseupdate.h"
+#include "drugs/drugsearch.h"
 #include "grid/sortgrid.h"
-#include "mainwin/messages.h"
-#include "mainwin/prompter.h"
 #include "reports/bookcsv.h"
-#include "reports/drugdatabaseupdate.h"
 #include "store/expiretext.h"
 #include "store/pagegrid.h"
+#include "ui/prompter.h"
+#include "ui/texts.h"
 
 #include <QDir>
 
@@ -23,13 +24,23 @@ namespace {
 // Widths of the report grid's columns in layout units (1/1440 inch).
 constexpr int kColumnWidths[6] = {0, 4600, 1300, 1000, 1000, 4300};
 
+QString lockFile(const DataFolderLock& lock) {
+    return QDir::toNativeSeparators(lock.path());
+}
+
+// The computer named in a lock written elsewhere.
+QString computer(const DataFolderLock& lock) {
+    const QString host = lock.holder().host;
+    return host.isEmpty() ? Texts::otherComputer() : Texts::namedComputer().arg(host);
+}
+
 // Takes the lock against a second copy, asking or telling the user where it
 // cannot be taken. False when the program must end.
 bool claimDataFolder(DataFolderLock& lock, Prompter& prompter) {
     DataFolderLock::Status status = lock.tryLock();
     if (status == DataFolderLock::Status::HeldElsewhere) {
         // Yes, the safe answer, is the default: the copy there may still be open.
-        if (prompter.askYesNo(Messages::lockedByOtherComputer(lock.holder().host, lock.path())))
+        if (prompter.askYesNo(Texts::lockedByOtherComputer().arg(computer(lock), lockFile(lock))))
             return false;
         status = lock.takeOver();
     }
@@ -41,19 +52,19 @@ bool claimDataFolder(DataFolderLock& lock, Prompter& prompter) {
         // look and print; a save there fails with its own message.
         return true;
     case DataFolderLock::Status::HeldHere:
-        prompter.message(Messages::alreadyRunning());
+        prompter.message(Texts::alreadyRunning());
         return false;
     case DataFolderLock::Status::HeldElsewhere:
-        prompter.message(Messages::lockedByOtherComputerStill(lock.holder().host, lock.path()));
+        prompter.message(Texts::lockedByOtherComputerStill().arg(computer(lock), lockFile(lock)));
         return false;
     case DataFolderLock::Status::StaleStuck:
-        prompter.message(Messages::staleLockStuck(lock.path(), lock.reason()));
+        prompter.message(Texts::staleLockStuck().arg(lockFile(lock), lock.reason()));
         return false;
     case DataFolderLock::Status::Unreadable:
-        prompter.message(Messages::unreadableLock(lock.path(), lock.reason()));
+        prompter.message(Texts::unreadableLock().arg(lockFile(lock), lock.reason()));
         return false;
     case DataFolderLock::Status::NotAFile:
-        prompter.message(Messages::lockNotAFile(lock.path()));
+        prompter.message(Texts::lockNotAFile().arg(lockFile(lock)));
         return false;
     }
     return false;
@@ -76,7 +87,7 @@ QString ReportSession::windowCaption() {
 bool ReportSession::startUp() {
     const QDir files(QDir(appFolder_).filePath(QStringLiteral("Files")));
     if (!FileExists(files.filePath(QStringLiteral("1.ver")))) {
-        prompter_.message(Messages::incompatibleData());
+        prompter_.message(Texts::incompatibleData());
         return false;
     }
 
@@ -170,7 +181,7 @@ bool ReportSession::reportSave(const FileResult& result) {
 bool ReportSession::checkStorable(const QString& text) {
     if (IsCp1256Text(text))
         return true;
-    prompter_.message(Messages::unstorableText(text));
+    prompter_.message(Texts::unstorableText(text));
     return false;
 }
 
@@ -190,7 +201,7 @@ void ReportSession::nextPage() {
 void ReportSession::newPage() {
     const int p = FindFirstEmptyPage(book_);
     if (p == -1) {
-        prompter_.message(Messages::bookFull());
+        prompter_.message(Texts::bookFull());
         return;
     }
     if (p > 1)
@@ -202,12 +213,12 @@ void ReportSession::newPage() {
 bool ReportSession::reserveRowForAdd() {
     AddTarget.PageNo = static_cast<std::int16_t>(currentPage_);
     if (AddTarget.PageNo == -1) {
-        prompter_.message(Messages::bookFull());
+        prompter_.message(Texts::bookFull());
         return false;
     }
     AddTarget.RowNo = static_cast<std::int16_t>(FindFirstEmptyRow(book_, AddTarget.PageNo));
     if (AddTarget.RowNo == -1) {
-        prompter_.message(Messages::pageFull());
+        prompter_.message(Texts::pageFull());
         return false;
     }
     return true;
@@ -217,47 +228,37 @@ void ReportSession::addByHand() {
     if (!reserveRowForAdd())
         return;
 
-    const QString name = prompter_.input(Messages::promptName());
+    const QString name = prompter_.input(Texts::promptName());
     if (name.size() < 4) {
-        prompter_.message(Messages::nameTooShort());
+        prompter_.message(Texts::nameTooShort());
         return;
     }
     // Numbers may be typed with Arabic-Indic digits; they are read and stored as ASCII.
-    const double price = NumberValue(ToAsciiDigits(prompter_.input(Messages::promptPrice())));
+    const double price = NumberValue(ToAsciiDigits(prompter_.input(Texts::promptPrice())));
     // A number too small for a single would be stored as 0: refused like 0.
     if (SingleFromNumber(price) == 0) {
-        prompter_.message(Messages::badPrice());
+        prompter_.message(Texts::badPrice());
         return;
     }
-    const QString expire = ToAsciiDigits(prompter_.input(Messages::promptExpire()));
+    const QString expire = ToAsciiDigits(prompter_.input(Texts::promptExpire()));
     if (!IsValidExpire(expire)) {
-        prompter_.message(Messages::badExpire());
+        prompter_.message(Texts::badExpire());
         return;
     }
-    const double quantity = NumberValue(ToAsciiDigits(prompter_.input(Messages::promptQuantity())));
+    const double quantity = NumberValue(ToAsciiDigits(prompter_.input(Texts::promptQuantity())));
     if (SingleFromNumber(quantity) == 0) {
-        prompter_.message(Messages::badQuantity());
+        prompter_.message(Texts::badQuantity());
         return;
     }
-    const QString company = CleanText(prompter_.input(Messages::promptCompany()));
+    const QString company = CleanText(prompter_.input(Texts::promptCompany()));
     const QString cleanName = CleanText(name);
     if (!checkStorable(cleanName) || !checkStorable(company))
         return;
 
-    ExpirePage& page = book_[AddTarget.PageNo];
-    const int r = AddTarget.RowNo;
-    const ExpirePage before = page;
-    page.Names[r].assign(cleanName);
-    page.Companies[r].assign(company);
-    page.Prices[r] = SingleFromNumber(price);
-    page.Quantities[r] = SingleFromNumber(quantity);
-    page.Expires[r].assign(NormalizedExpire(expire));
-    if (!saveBook()) {
-        // Nothing is stored when the file could not take it: the page goes back
-        // to what the file holds, and the grid keeps what it showed.
-        page = before;
+    // Nothing is stored when the file could not take it, and the grid keeps what it showed.
+    if (!storeNewRow({cleanName, company, SingleFromNumber(price), SingleFromNumber(quantity),
+                      NormalizedExpire(expire)}))
         return;
-    }
     showPage(AddTarget.PageNo);
 }
 
@@ -266,6 +267,35 @@ void ReportSession::addFromDatabase(const std::function<void()>& openSearch) {
         return;
     openSearch();
     showPage(currentPage_);
+}
+
+bool ReportSession::addChosenDrug(const DrugChoice& choice) {
+    if (choice.record < 1 || choice.record > DrugTable::EntryCount)
+        return false;
+    // Record number, trade name, price text, company: the row the search grid showed.
+    const QStringList shown = DrugResultRows(*drugs_, {choice.record}).constFirst();
+    return storeNewRow({shown[1], shown[3], SingleFromNumber(NumberValue(shown[2])),
+                        SingleFromNumber(choice.quantity), choice.expire});
+}
+
+bool ReportSession::storeNewRow(const NewRow& row) {
+    const int pageNo = AddTarget.PageNo;
+    const int r = AddTarget.RowNo;
+    if (pageNo < 1 || pageNo > ExpirePages::PageCount || r < 1 || r > ExpirePage::RowCount)
+        return false;
+    ExpirePage& page = book_[pageNo];
+    const ExpirePage before = page;
+    page.Names[r].assign(row.name);
+    page.Companies[r].assign(row.company);
+    page.Prices[r] = row.price;
+    page.Quantities[r] = row.quantity;
+    page.Expires[r].assign(row.expire);
+    if (!saveBook()) {
+        // The page goes back to what the file holds.
+        page = before;
+        return false;
+    }
+    return true;
 }
 
 void ReportSession::editCurrentCell() {
@@ -314,7 +344,7 @@ void ReportSession::deleteCurrentRow() {
     const QString name = grid_.TextMatrix(row, ColName);
     if (CleanText(name).isEmpty())
         return;
-    if (!prompter_.askYesNo(Messages::deleteQuestion(name)))
+    if (!prompter_.askYesNo(Texts::deleteQuestion(name)))
         return;
     grid_.RemoveItem(row);
     grid_.setRows(51);
@@ -350,7 +380,7 @@ void ReportSession::sortByExpire() {
 }
 
 void ReportSession::showCommunity() {
-    prompter_.message(Messages::communityAddress());
+    prompter_.message(Texts::communityAddress());
 }
 
 bool ReportSession::exportPageCsv(const QString& path) {
@@ -371,8 +401,10 @@ bool ReportSession::updateDrugDatabase(const QString& csvPath, const DrugListPro
     DrugUpdateOptions options;
     options.progress = progress;
     options.confirm = [this](const DrugUpdateCounts& counts) {
+        const QString current =
+            counts.currentExists ? Texts::currentDrugs().arg(counts.currentDrugs) : Texts::noCurrentDrugs();
         return prompter_.askYesNo(
-            Messages::drugUpdateQuestion(counts.listDrugs, counts.currentDrugs, counts.currentExists));
+            Texts::drugUpdateQuestion().arg(QString::number(counts.listDrugs), current));
     };
     const DrugUpdateOutcome outcome = UpdateDrugDatabase(csvPath, drugFilePath(), *drugs_, options);
     if (outcome.declined)
