@@ -43,21 +43,26 @@ FileResult ReadDataRecords(const QString& path, qint64 recordSize, int count, co
     std::vector<char> chunk(static_cast<std::size_t>(std::min(RecordsPerRead, qint64(count)) * recordSize));
     int next = 1;
     qint64 have = 0;
-    while (have < wanted) {
-        const qint64 got =
-            file.read(chunk.data(), std::min(static_cast<qint64>(chunk.size()), wanted - have));
-        if (got < 0 || file.error() != QFileDevice::NoError)
-            return FileResult::failure(ReadErrorMessage(path, FileFaultReason(path, file.errorString())));
-        if (got == 0)
-            break;
-        have += got;
-        // A chunk ends on a record boundary unless the file does.
-        const int inChunk = static_cast<int>((got + recordSize - 1) / recordSize);
-        ForEachRecord(QByteArrayView(chunk.data(), got), recordSize, inChunk,
+    bool atEnd = false;
+    while (have < wanted && !atEnd) {
+        // Fill the chunk whole (a read may return less than asked) unless the file ends.
+        const qint64 size = std::min(static_cast<qint64>(chunk.size()), wanted - have);
+        qint64 filled = 0;
+        while (filled < size) {
+            const qint64 got = file.read(chunk.data() + filled, size - filled);
+            if (got < 0 || file.error() != QFileDevice::NoError)
+                return FileResult::failure(ReadErrorMessage(path, FileFaultReason(path, file.errorString())));
+            if (got == 0) {
+                atEnd = true;
+                break;
+            }
+            filled += got;
+        }
+        have += filled;
+        const int inChunk = static_cast<int>((filled + recordSize - 1) / recordSize);
+        ForEachRecord(QByteArrayView(chunk.data(), filled), recordSize, inChunk,
                       [&](int n, const char* record) { take(next + n - 1, record); });
         next += inChunk;
-        if (got % recordSize != 0)
-            break;
     }
     // Records past the end of a short file read as zero bytes.
     for (const std::vector<char> zeros(static_cast<std::size_t>(recordSize), '\0'); next <= count; ++next)
