@@ -45,6 +45,8 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 export DISPLAY=$display
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
