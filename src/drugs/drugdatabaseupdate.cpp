@@ -1,11 +1,11 @@
 #include "drugs/drugdatabaseupdate.h"
 
+#include "common/recordfile.h"
 #include "drugs/druglist.h"
 #include "drugs/drugtable.h"
 #include "ui/texts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -20,18 +20,10 @@ constexpr std::size_t ShownFaults = 20;
 // The whole old database, to keep as the backup. A missing file has nothing to keep.
 FileResult readOldDatabase(const QString& dbPath, bool& exists, QByteArray& bytes) {
     const QFileInfo info(dbPath);
-    exists = info.exists();
+    exists = info.exists() || info.isSymLink();
     if (!exists)
         return FileResult::success();
-    if (info.isDir())
-        return FileResult::failure(ReadErrorMessage(dbPath, Texts::folderInPlaceOfFile()));
-    QFile file(dbPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(ReadErrorMessage(dbPath, file.errorString()));
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return FileResult::failure(ReadErrorMessage(dbPath, file.errorString()));
-    return FileResult::success();
+    return ReadWholeFile(dbPath, DrugTable::FileSize + MaxBytesBehindRecords, bytes);
 }
 
 // The table the program would load from `bytes` (a whole database file);
@@ -39,11 +31,11 @@ FileResult readOldDatabase(const QString& dbPath, bool& exists, QByteArray& byte
 // can fail between the write and the swap.
 std::unique_ptr<DrugTable> tableOf(const QByteArray& bytes) {
     auto table = std::make_unique<DrugTable>();
-    for (int n = 1; n <= DrugTable::EntryCount; ++n) {
+    ForEachRecord(bytes, DrugTable::RecordSize, DrugTable::EntryCount, [&table](int n, const char* record) {
         DrugRecord& drug = (*table)[n];
-        DecodeDrugRecord(bytes.constData() + (n - 1) * DrugTable::RecordSize, drug);
+        DecodeDrugRecord(record, drug);
         drug.Price = RealPrice(drug.Price, n);
-    }
+    });
     return table;
 }
 

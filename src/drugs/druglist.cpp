@@ -3,6 +3,7 @@
 #include "common/cleantext.h"
 #include "common/codepage.h"
 #include "common/csvtext.h"
+#include "common/recordfile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -537,16 +538,13 @@ FileResult WriteDrugDatabase(const QString& path, const std::vector<DrugListEntr
 
 QByteArray DrugListCsv(const QByteArray& database) {
     // Records as the program reads them: at most 12000, a cut-short one padded with zero bytes.
-    const auto recordSize = static_cast<std::size_t>(DrugTable::RecordSize);
-    const std::size_t size =
-        std::min(static_cast<std::size_t>(database.size()), static_cast<std::size_t>(DrugTable::FileSize));
-    std::vector<DrugRecord> records((size + recordSize - 1) / recordSize);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        std::vector<char> record(recordSize, 0);
-        std::memcpy(record.data(), database.constData() + i * recordSize,
-                    std::min(recordSize, size - i * recordSize));
-        DecodeDrugRecord(record.data(), records[i]);
-    }
+    const qint64 size = std::min<qint64>(database.size(), DrugTable::FileSize);
+    std::vector<DrugRecord> records(
+        static_cast<std::size_t>((size + DrugTable::RecordSize - 1) / DrugTable::RecordSize));
+    ForEachRecord(QByteArrayView(database.constData(), size), DrugTable::RecordSize,
+                  static_cast<int>(records.size()), [&records](int n, const char* record) {
+                      DecodeDrugRecord(record, records[static_cast<std::size_t>(n - 1)]);
+                  });
     std::size_t count = records.size();
     while (count > 0 && isBlank(records[count - 1]))
         --count;

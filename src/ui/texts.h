@@ -262,9 +262,6 @@ inline QString pageTotalsLine() {
 }
 
 /// The drug database update.
-inline QString folderInPlaceOfFile() {
-    return QStringLiteral("يوجد مجلد بهذا الاسم مكان الملف");
-}
 inline QString drugListFaultsHeading() {
     return QStringLiteral("لم يتم تحديث قاعدة الأدوية: في قائمة الأدوية\n%1\nأخطاء في الأسطر التالية:\n");
 }

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void refusedLists_data();
     void refusedLists();
     void failedWritesChangeNothing();
+    void deviceInPlaceOfTheDatabase();
 
 private:
     // An old database that is not even a whole file: the backup must keep it byte for byte.
@@ -234,6 +235,25 @@ void TestDrugDatabaseUpdate::failedWritesChangeNothing() {
     QVERIFY(!outcome.result.ok);
     QVERIFY(outcome.result.error.contains(QStringLiteral("DEB.Dll")));
     QVERIFY(!QFileInfo::exists(nowhere));
+    QVERIFY(tableImage(*table_) == tableBefore);
+}
+
+// The old database is read whole to be kept: a device in its place is refused
+// before reading (it would be read until memory runs out), and left as it is.
+// POSIX-only (/dev/zero).
+void TestDrugDatabaseUpdate::deviceInPlaceOfTheDatabase() {
+#ifndef Q_OS_UNIX
+    QSKIP("device files are POSIX-only");
+#endif
+    QVERIFY(writeAll(csvPath_, goodList));
+    QVERIFY(QFile::remove(dbPath_));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dbPath_));
+    const QByteArray tableBefore = tableImage(*table_);
+    const FileResult result = UpdateDrugDatabase(csvPath_, dbPath_, *table_);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(QStringLiteral("ليس ملفا عاديا")), qPrintable(result.error));
+    QVERIFY(QFileInfo(dbPath_).isSymLink());
+    QVERIFY(!QFileInfo::exists(DrugDatabaseBackupPath(dbPath_)));
     QVERIFY(tableImage(*table_) == tableBefore);
 }
 
