@@ -1,5 +1,7 @@
 #include "drugtable.h"
 
+#include "drugprice.h"
+
 #include <QtEndian>
 
 #include <cstring>
@@ -93,7 +95,7 @@ FileResult LoadDrugTable(const QString& path, DrugTable& table) {
 
     for (int n = 1; n <= DrugTable::EntryCount; ++n) {
         DrugRecord& drug = entries[static_cast<std::size_t>(n)];
-        drug.Price = RealPrice(drug.Price, n);
+        drug.Price = DrugPrice(drug.Price, n);
     }
     table.entries = std::move(entries);
     return FileResult::success();

@@ -1,6 +1,7 @@
 #include "reports/drugdatabaseupdate.h"
 
 #include "drugs/druglist.h"
+#include "drugs/drugprice.h"
 #include "drugs/drugtable.h"
 
 #include <QDir>
@@ -39,7 +40,7 @@ std::unique_ptr<DrugTable> tableOf(const QByteArray& bytes) {
     for (int n = 1; n <= DrugTable::EntryCount; ++n) {
         DrugRecord& drug = (*table)[n];
         DecodeDrugRecord(bytes.constData() + (n - 1) * DrugTable::RecordSize, drug);
-        drug.Price = RealPrice(drug.Price, n);
+        drug.Price = DrugPrice(drug.Price, n);
     }
     return table;
 }
