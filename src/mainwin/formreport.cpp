@@ -8,10 +8,8 @@
 #include "mainwin/prompter.h"
 #include "mainwin/reportsession.h"
 #include "printing/printcommand.h"
-#include "printing/qpaintercanvas.h"
 #include "printing/qtprinterservice.h"
 #include "printing/reportprinting.h"
-#include "printing/reportsheet.h"
 #include "reports/pagetotals.h"
 #include "reports/supplierreportwindow.h"
 
@@ -23,7 +21,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -280,14 +277,11 @@ void FormReport::addFromDatabase() {
 void FormReport::previewPage() {
     const ExpirePage page = session_.book()[session_.CurrentPage()];
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(false);
+    const SheetPlacement placement = SetUpSheetPrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("معاينة الصفحة %1").arg(session_.CurrentPage()));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&page](QPrinter* target) {
-        QPainter painter(target);
-        QPainterCanvas canvas(painter, target->resolution());
-        DrawReportSheet(canvas, page, QDate::currentDate());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&page, placement](QPrinter* target) {
+        PaintReportSheet(*target, target->resolution(), placement, page, QDate::currentDate());
     });
     preview.resize(900, 1000);
     preview.exec();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/datafile.h"
+#include "printing/sheetplacement.h"
 
 #include <QDate>
 #include <QString>
@@ -8,6 +9,8 @@
 #include <functional>
 
 class PrinterService;
+class QPaintDevice;
+class QPrinter;
 class QWidget;
 struct ExpirePage;
 
@@ -18,6 +21,18 @@ using ShowMessageFn = std::function<void(const QString&)>;
 /// application's name. What the printing code uses when it is given no way of
 /// its own to show a message.
 ShowMessageFn PlainMessageBox(QWidget* parent);
+
+/// Asks the printer for A4 paper and makes the whole paper its page (the
+/// painter's origin at the paper's corner), and gives where the sheet goes on
+/// it: at the top-left of the printable area that the queue states (the print
+/// server's word where there is one, else Qt's), shrunk only when the sheet
+/// does not fit there.
+SheetPlacement SetUpSheetPrinter(QPrinter& printer);
+
+/// Draws the sheet of a stored page on a device whose painter origin is the
+/// paper's corner, at the given placement. False when the device refused.
+bool PaintReportSheet(QPaintDevice& device, int resolution, const SheetPlacement& placement,
+                      const ExpirePage& page, const QDate& printDate);
 
 /// Prints the sheet of a stored page on the service's current printer, as one
 /// document of exactly one sheet. A failure of the printing service (no
