@@ -1,7 +1,7 @@
-#include "mainwin/appfonts.h"
 #include "mainwin/formreport.h"
-#include "mainwin/qtprompter.h"
 #include "mainwin/reportsession.h"
+#include "ui/qtprompter.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ex-report"));
     // No display name: Qt would append it to every window's caption.
-    InstallFontSubstitutions();
+    Theme::InstallFontSubstitutions();
 
     // All data lives below the program's own folder.
     QtPrompter prompter;

@@ -1,18 +1,17 @@
 #include "printing/reportprinting.h"
 
-#include "common/apptitle.h"
-
 #include "printing/cupsqueue.h"
 #include "printing/printerservice.h"
 #include "printing/qpaintercanvas.h"
 #include "printing/reportsheet.h"
 #include "printing/sheetplacement.h"
 #include "store/expirepage.h"
+#include "ui/prompter.h"
+#include "ui/texts.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QMarginsF>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -21,9 +20,8 @@
 
 namespace {
 
-const QString& DocumentTitle() {
-    static const QString title = QStringLiteral("تقرير ادوية مرتجعة");
-    return title;
+QString DocumentTitle() {
+    return Texts::printDocumentTitle();
 }
 
 // A saved sheet gets the printable area and the dots of a common office printer.
@@ -31,7 +29,7 @@ constexpr double SavedSheetMarginMm = 6.35;
 constexpr int SavedSheetResolution = 600;
 
 QString PrintFailure(const QString& description) {
-    return QStringLiteral("تعذرت الطباعة:\n%1").arg(description);
+    return Texts::printFailure().arg(description);
 }
 
 bool RenderSheetPdf(QIODevice& out, const ExpirePage& page, const QDate& printDate, int resolution,
@@ -52,16 +50,16 @@ bool RenderSheetPdf(QIODevice& out, const ExpirePage& page, const QDate& printDa
 // Such a queue gets the same sheet as a PDF straight from here, and its
 // refusal is shown.
 bool SubmitThroughServer(const QPrinter& printer, const SheetPlacement& placement, const QString& deviceName,
-                         const ExpirePage& page, const QDate& printDate, const ShowMessageFn& showError) {
+                         const ExpirePage& page, const QDate& printDate, Prompter& prompter) {
     QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/ex-report-XXXXXX.pdf"));
     if (!pdf.open() || !RenderSheetPdf(pdf, page, printDate, printer.resolution(), placement) ||
         !pdf.flush()) {
-        showError(PrintFailure(pdf.errorString()));
+        prompter.message(PrintFailure(pdf.errorString()));
         return false;
     }
     const QString error = SubmitPdfToCups(deviceName, pdf.fileName(), DocumentTitle());
     if (!error.isEmpty()) {
-        showError(PrintFailure(error));
+        prompter.message(PrintFailure(error));
         return false;
     }
     return true;
@@ -101,19 +99,11 @@ SheetPlacement SetUpSheetPrinter(QPrinter& printer) {
     return PlaceSheet(paperMm.marginsRemoved(margins));
 }
 
-ShowMessageFn PlainMessageBox(QWidget* parent) {
-    return [parent](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, parent);
-        box.exec();
-    };
-}
-
-bool PrintReportPage(const ExpirePage& page, PrinterService& printers, const ShowMessageFn& givenShowError,
+bool PrintReportPage(const ExpirePage& page, PrinterService& printers, Prompter& prompter,
                      const QDate& printDate) {
-    const ShowMessageFn showError = givenShowError ? givenShowError : PlainMessageBox(nullptr);
     const std::optional<QString> deviceName = printers.currentPrinterName();
     if (!deviceName) {
-        showError(PrintFailure(QStringLiteral("لا توجد طابعة مثبتة")));
+        prompter.message(PrintFailure(Texts::noPrinterInstalled()));
         return false;
     }
 
@@ -127,19 +117,19 @@ bool PrintReportPage(const ExpirePage& page, PrinterService& printers, const Sho
         printer.setResolution(queue.dotsPerInch);
     const SheetPlacement placement = SetUpSheetPrinter(printer);
     if (!queue.found || !queue.accepting || !printer.isValid())
-        return SubmitThroughServer(printer, placement, *deviceName, page, printDate, showError);
+        return SubmitThroughServer(printer, placement, *deviceName, page, printDate, prompter);
 
     if (!PaintReportSheet(printer, printer.resolution(), placement, page, printDate)) {
-        showError(PrintFailure(QStringLiteral("لم تقبل الطابعة الورقة")));
+        prompter.message(PrintFailure(Texts::sheetRefused()));
         return false;
     }
     if (queue.stopped)
-        showError(QStringLiteral("الطابعة متوقفة، وستخرج الورقة حين تعود للعمل:\n%1").arg(queue.reason));
+        prompter.message(Texts::printerPaused().arg(queue.reason));
     return true;
 }
 
 QString PdfSaveErrorMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("تعذر حفظ ملف PDF:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return Texts::pdfSaveFailure().arg(QDir::toNativeSeparators(path), reason);
 }
 
 FileResult SaveReportPagePdf(const ExpirePage& page, const QString& path, const QDate& printDate) {

@@ -4,8 +4,8 @@
 #include "printing/recordingcanvas.h"
 #include "printing/reportsheet.h"
 #include "printing/sheetplacement.h"
-#include "reports/pagetotals.h"
 #include "store/expirepage.h"
+#include "store/pagetotals.h"
 
 #include <QTest>
 

@@ -1,7 +1,27 @@
-#include "appfonts.h"
+#include "ui/theme.h"
 
-#include <QFont>
 #include <QStringList>
+
+namespace Theme {
+
+namespace {
+
+QFont face(const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QFont ArabicTransparent(double points, bool bold) {
+    return face(QStringLiteral("Arabic Transparent"), points, bold);
+}
+
+QFont MsSansSerif(double points, bool bold) {
+    return face(QStringLiteral("MS Sans Serif"), points, bold);
+}
 
 void InstallFontSubstitutions() {
     // Noto Sans Arabic draws Latin digits and the full stop plainly, which
@@ -11,3 +31,5 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("Arabic Transparent"), arabic);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), arabic);
 }
+
+} // namespace Theme
