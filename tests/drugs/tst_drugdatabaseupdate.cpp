@@ -101,7 +101,7 @@ void TestDrugDatabaseUpdate::goodListReplacesAndReloads() {
     QVERIFY(tableImage(*table_) == tableImage(loaded));
     QCOMPARE((*table_)[1].TradeName.text(), QStringLiteral("بنادول"));
     QCOMPARE((*table_)[2].TradeName.text(), QStringLiteral("Brulex, 400"));
-    QCOMPARE((*table_)[2].Price, 0.88f);
+    QVERIFY((*table_)[2].Price == 0.88f); // exactly, as a fresh load gives it
     QCOMPARE((*table_)[3].Company.text(), QStringLiteral("شركة النيل"));
     QVERIFY((*table_)[4].TradeName.isEmpty());
 }
