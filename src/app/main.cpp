@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ex-report"));
     // No display name: Qt would append it to every window's caption.
+    RegisterBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     InstallFontSubstitutions();
 
     // All data lives below the program's own folder.

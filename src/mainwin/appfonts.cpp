@@ -1,6 +1,8 @@
 #include "appfonts.h"
 
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 void InstallFontSubstitutions() {
@@ -10,4 +12,12 @@ void InstallFontSubstitutions() {
                                 QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("Arabic Transparent"), arabic);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), arabic);
+}
+
+void RegisterBundledFonts(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList files =
+        dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        QFontDatabase::addApplicationFont(dir.filePath(file));
 }
