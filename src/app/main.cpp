@@ -1,4 +1,5 @@
 #include "mainwin/appfonts.h"
+#include "mainwin/datafolderstart.h"
 #include "mainwin/formreport.h"
 #include "mainwin/qtprompter.h"
 #include "mainwin/reportsession.h"
@@ -12,9 +13,13 @@ int main(int argc, char* argv[]) {
     RegisterBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     InstallFontSubstitutions();
 
-    // All data lives below the program's own folder.
     QtPrompter prompter;
-    ReportSession session(QCoreApplication::applicationDirPath(), prompter);
+    const QString dataFolder = PrepareDataFolder(
+        DataFolderPlacesOfThisRun(), FindSampleData(QCoreApplication::applicationDirPath()), prompter);
+    if (dataFolder.isEmpty())
+        return 1;
+
+    ReportSession session(dataFolder, prompter);
     if (!session.startUp())
         return 1;
 

@@ -74,4 +74,31 @@ inline QString communityAddress() {
     return QStringLiteral("https://community.ex-report.org/pharmacists");
 }
 
+/// The data folder chosen last time is gone or holds no book now.
+inline QString rememberedFolderUnavailable(const QString& remembered, const QString& instead) {
+    return QStringLiteral("مجلد البيانات الذي اخترته من قبل غير موجود أو لا يحتوي على ملفات البرنامج:\n%1\n"
+                          "ربما انقطع الاتصال بالمجلد المشترك. لم يتغير فيه شيء.\n\n"
+                          "هل تريد فتح مجلد البيانات الخاص بهذا المستخدم بدلا منه؟\n%2")
+        .arg(remembered, instead);
+}
+
+/// A data folder without the marker: lay out the sample there?
+inline QString offerSampleLayout(const QString& folder) {
+    return QStringLiteral("هذا المجلد لا يحتوي على ملفات البرنامج:\n%1\n\n"
+                          "هل تريد إنشاء دفتر تقارير جديد فيه مع قاعدة بيانات الأدوية النموذجية؟")
+        .arg(folder);
+}
+
+/// No installed sample to lay out a new data folder from.
+inline QString noSampleData(const QString& folder) {
+    return QStringLiteral("لا يمكن إنشاء ملفات البرنامج في هذا المجلد لأن البيانات النموذجية غير موجودة "
+                          "بجانب البرنامج. أعد تثبيت البرنامج.\n%1")
+        .arg(folder);
+}
+
+/// The status line: which data folder is in use.
+inline QString dataFolderInUse(const QString& folder) {
+    return QStringLiteral("مجلد البيانات: %1").arg(folder);
+}
+
 } // namespace Messages

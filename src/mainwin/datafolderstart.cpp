@@ -1,0 +1,60 @@
+#include "datafolderstart.h"
+
+#include "mainwin/messages.h"
+#include "mainwin/prompter.h"
+
+#include <QDir>
+
+namespace {
+
+bool layOut(const QString& folder, const QString& sampleFolder, Prompter& prompter) {
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (sampleFolder.isEmpty()) {
+        prompter.message(Messages::noSampleData(shown));
+        return false;
+    }
+    const FileResult result = LayOutSampleData(sampleFolder, folder);
+    if (!result.ok) {
+        prompter.message(result.error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool OfferSampleLayout(const QString& folder, const QString& sampleFolder, Prompter& prompter) {
+    if (HasDataMarker(folder))
+        return true;
+    if (!prompter.askYesNo(Messages::offerSampleLayout(QDir::toNativeSeparators(folder))))
+        return false;
+    return layOut(folder, sampleFolder, prompter);
+}
+
+QString PrepareDataFolder(const DataFolderPlaces& places, const QString& sampleFolder, Prompter& prompter) {
+    const DataFolderChoice choice = ChooseDataFolder(places);
+    if (!choice.error.isEmpty()) {
+        prompter.message(choice.error);
+        return {};
+    }
+    if (!choice.unavailableRemembered.isEmpty() &&
+        !prompter.askYesNo(Messages::rememberedFolderUnavailable(choice.unavailableRemembered,
+                                                                 QDir::toNativeSeparators(choice.folder))))
+        return {};
+
+    switch (choice.source) {
+    case DataFolderSource::UserData:
+        // The first start of this user: the sample, without asking.
+        if (!HasDataMarker(choice.folder) && !layOut(choice.folder, sampleFolder, prompter))
+            return {};
+        break;
+    case DataFolderSource::CommandLine:
+        if (!OfferSampleLayout(choice.folder, sampleFolder, prompter))
+            return {};
+        break;
+    case DataFolderSource::BesideProgram:
+    case DataFolderSource::Remembered:
+        break;
+    }
+    return choice.folder;
+}
