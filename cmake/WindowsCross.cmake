@@ -5,7 +5,7 @@ if(NOT (CMAKE_CROSSCOMPILING AND WIN32) OR CMAKE_CROSSCOMPILING_EMULATOR)
   return()
 endif()
 
-find_program(EXREPORT_WINE NAMES wine64 wine /usr/lib/wine/wine64 REQUIRED)
+find_program(EXREPORT_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 get_target_property(_qtcore_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
 if(NOT _qtcore_dll)
   get_target_property(_qtcore_dll Qt6::Core IMPORTED_LOCATION)
