@@ -100,9 +100,10 @@ QString DataFolderOfPick(const QString& picked) {
 QString FindSampleData(const QString& programFolder) {
     const QDir dir(programFolder);
     // The Windows installer puts it beside the program; the Debian package
-    // under share/ beside bin/.
+    // under share/ beside bin/. A portable copy (and the build tree) lends
+    // the drug files of its own Files/, never its report.
     const QStringList candidates = {dir.filePath(QStringLiteral("sample")),
-                                    dir.filePath(QStringLiteral("../share/ex-report/sample"))};
+                                    dir.filePath(QStringLiteral("../share/ex-report/sample")), dir.path()};
     for (const QString& candidate : candidates)
         if (HasDataMarker(candidate))
             return absolute(candidate);

@@ -48,7 +48,8 @@ bool HasDataMarker(const QString& folder);
 QString DataFolderOfPick(const QString& picked);
 
 /// The installed copy of the sample data (a folder holding `Files/`) that
-/// ships with the program at `programFolder`; empty when there is none.
+/// ships with the program at `programFolder`, else the program's own folder
+/// when `Files/` beside it holds a book; empty when there is none.
 QString FindSampleData(const QString& programFolder);
 
 /// Copies what is missing of the sample's marker, drug database and

@@ -58,3 +58,15 @@ QString PrepareDataFolder(const DataFolderPlaces& places, const QString& sampleF
     }
     return choice.folder;
 }
+
+QString SwitchToDataFolder(const QString& picked, const QString& current, const QString& sampleFolder,
+                           const QString& settingsFile, Prompter& prompter) {
+    const QString folder = QDir::cleanPath(QDir(DataFolderOfPick(picked)).absolutePath());
+    if (folder == QDir::cleanPath(QDir(current).absolutePath()))
+        return {};
+    if (!OfferSampleLayout(folder, sampleFolder, prompter))
+        return {};
+    if (!RememberDataFolder(settingsFile, folder))
+        prompter.message(Messages::cannotRememberDataFolder(QDir::toNativeSeparators(folder)));
+    return folder;
+}

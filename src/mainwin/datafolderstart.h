@@ -16,3 +16,11 @@ QString PrepareDataFolder(const DataFolderPlaces& places, const QString& sampleF
 /// For a folder that holds no book, offers to lay out the sample there and
 /// does so when the user agrees. True when the folder holds a book afterwards.
 bool OfferSampleLayout(const QString& folder, const QString& sampleFolder, Prompter& prompter);
+
+/// The menu command that opens another data folder, without its dialogs:
+/// `picked` is the folder the user chose. Offers the sample for a folder
+/// without a book and remembers the folder for the next start. Empty when
+/// nothing changes (the folder in use, a refused or failed layout); the user
+/// was told of a failure.
+QString SwitchToDataFolder(const QString& picked, const QString& current, const QString& sampleFolder,
+                           const QString& settingsFile, Prompter& prompter);

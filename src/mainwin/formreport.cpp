@@ -3,6 +3,7 @@
 #include "drugs/fffds.h"
 #include "grid/flexgridmodel.h"
 #include "mainwin/appicon.h"
+#include "mainwin/datafolderstart.h"
 #include "mainwin/layoutunits.h"
 #include "mainwin/messages.h"
 #include "mainwin/prompter.h"
@@ -15,6 +16,7 @@
 #include "reports/pagetotals.h"
 #include "reports/supplierreportwindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -26,6 +28,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -147,6 +150,11 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
     totals_->setObjectName(QStringLiteral("Totals"));
     totals_->setContentsMargins(8, 0, 8, 0);
     statusBar()->addWidget(totals_, 1);
+    auto* dataFolder =
+        new QLabel(Messages::dataFolderInUse(QDir::toNativeSeparators(session_.appFolder())), this);
+    dataFolder->setObjectName(QStringLiteral("DataFolder"));
+    dataFolder->setContentsMargins(8, 0, 8, 0);
+    statusBar()->addPermanentWidget(dataFolder);
     statusBar()->setSizeGripEnabled(false);
     connect(&session_.grid(), &FlexGrid::layoutReset, this, &FormReport::refreshTotals);
     connect(&session_.grid(), &FlexGrid::cellChanged, this, &FormReport::refreshTotals);
@@ -268,6 +276,29 @@ void FormReport::buildToolsMenu() {
         if (!path.isEmpty())
             session_.updateDrugDatabase(path);
     });
+    tools->addSeparator();
+    addMenuAction(tools, "mnu_DataFolder", Messages::openOtherDataFolder(), {},
+                  [this] { openOtherDataFolder(); });
+}
+
+void FormReport::openOtherDataFolder() {
+    const QString picked =
+        QFileDialog::getExistingDirectory(this, Messages::chooseDataFolder(), session_.appFolder());
+    if (picked.isEmpty())
+        return;
+    const QString folder = SwitchToDataFolder(picked, session_.appFolder(),
+                                              FindSampleData(QCoreApplication::applicationDirPath()),
+                                              UserSettingsFile(), prompter_);
+    if (folder.isEmpty())
+        return;
+    // A fresh start on the chosen folder takes its lock, loads its files and
+    // opens its start page; this copy lets go of the folder it had.
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                 {QStringLiteral("--data"), folder})) {
+        prompter_.message(Messages::cannotOpenDataFolder(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    close();
 }
 
 void FormReport::addFromDatabase() {

@@ -38,6 +38,8 @@ public:
     void previewPage();
     /// Asks for a file name and writes the sheet of the stored page as a PDF.
     void savePagePdf();
+    /// Asks for another data folder and starts the program again on it.
+    void openOtherDataFolder();
 
 private:
     QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width,

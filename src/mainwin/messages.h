@@ -98,7 +98,27 @@ inline QString noSampleData(const QString& folder) {
 
 /// The status line: which data folder is in use.
 inline QString dataFolderInUse(const QString& folder) {
-    return QStringLiteral("مجلد البيانات: %1").arg(folder);
+    // The path is isolated left to right, so its slashes stay where they belong.
+    return QStringLiteral("مجلد البيانات: \u2066%1\u2069").arg(folder);
+}
+
+/// The menu command that opens another data folder, and its folder dialog.
+inline QString openOtherDataFolder() {
+    return QStringLiteral("فتح مجلد بيانات آخر");
+}
+inline QString chooseDataFolder() {
+    return QStringLiteral("اختر مجلد البيانات");
+}
+/// The chosen folder could not be written into the settings.
+inline QString cannotRememberDataFolder(const QString& folder) {
+    return QStringLiteral("تعذر حفظ اختيار مجلد البيانات للمرات القادمة:\n%1\n"
+                          "سيفتح البرنامج هذا المجلد هذه المرة فقط.")
+        .arg(folder);
+}
+/// The program could not be started again on the chosen folder.
+inline QString cannotOpenDataFolder(const QString& folder) {
+    return QStringLiteral("تعذر فتح البرنامج على مجلد البيانات:\n%1\nما زال المجلد الحالي مفتوحا.")
+        .arg(folder);
 }
 
 } // namespace Messages

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void prepareOffersSampleForGivenFolder_data();
     void prepareOffersSampleForGivenFolder();
     void prepareWithoutSampleSaysSo();
+    void switchFromTheMenu();
 };
 
 // Folders of the table: "given" (named on the command line), "program",
@@ -258,6 +259,43 @@ void TestDataFolder::prepareWithoutSampleSaysSo() {
     QCOMPARE(PrepareDataFolder(places, QString(), prompter), QString());
     QCOMPARE(prompter.messages.size(), 1);
     QVERIFY(!HasDataMarker(places.userData));
+}
+
+void TestDataFolder::switchFromTheMenu() {
+    QTemporaryDir root;
+    const QString sample = makeSample(root.path());
+    const QString settings = root.filePath(QStringLiteral("ex-report.ini"));
+    const QString current = root.filePath(QStringLiteral("current"));
+    makeBook(current);
+    const QString shared = root.filePath(QStringLiteral("shared"));
+    makeBook(shared);
+    ScriptedPrompter prompter;
+
+    // The folder in use, picked again (or its Files folder): nothing changes.
+    QCOMPARE(SwitchToDataFolder(current, current, sample, settings, prompter), QString());
+    QCOMPARE(SwitchToDataFolder(current + QStringLiteral("/Files"), current, sample, settings, prompter),
+             QString());
+    QCOMPARE(RememberedDataFolder(settings), QString());
+
+    // Another book, picked through its Files folder: opened and remembered, no question.
+    QCOMPARE(SwitchToDataFolder(shared + QStringLiteral("/Files"), current, sample, settings, prompter),
+             shared);
+    QCOMPARE(RememberedDataFolder(settings), shared);
+    QVERIFY(prompter.questions.isEmpty());
+
+    // A folder without a book: refused, nothing is made or remembered.
+    const QString fresh = root.filePath(QStringLiteral("fresh"));
+    QVERIFY(QDir().mkpath(fresh));
+    prompter.answers = {false};
+    QCOMPARE(SwitchToDataFolder(fresh, current, sample, settings, prompter), QString());
+    QVERIFY(!HasDataMarker(fresh));
+    QCOMPARE(RememberedDataFolder(settings), shared);
+    // Accepted: the sample is laid out and the folder remembered.
+    prompter.answers = {true};
+    QCOMPARE(SwitchToDataFolder(fresh, current, sample, settings, prompter), fresh);
+    QVERIFY(HasDataMarker(fresh));
+    QCOMPARE(RememberedDataFolder(settings), fresh);
+    QVERIFY(prompter.unexpected.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDataFolder)
