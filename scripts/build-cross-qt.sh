@@ -15,27 +15,12 @@ log() { echo "build-cross-qt: $*" >&2; }
 
 need_root() {
   if [ "$(id -u)" -ne 0 ]; then
-    log "installing packages needs root: $*"
+    log "this needs root: $*"
     exit 1
   fi
 }
 
-apt_install() {
-  local missing=()
-  for p in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
-      missing+=("$p")
-    fi
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  need_root "${missing[*]}"
-  log "installing ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
-    --no-install-recommends "${missing[@]}" >&2
-}
-
-apt_install g++-mingw-w64-x86-64-posix qt6-base-private-dev qt6-base-dev-tools \
-  cmake ninja-build dpkg-dev
+bash "$root/scripts/install-deps.sh" packaging >&2
 
 host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
 mingw_ver=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null ||

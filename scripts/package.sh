@@ -16,23 +16,9 @@ usage() {
 }
 [ $# -eq 1 ] || usage
 
-apt_install() {
-  local missing=()
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "These packages are missing and installing them needs root: ${missing[*]}" >&2
-    exit 1
-  fi
-  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
-    --no-install-recommends "${missing[@]}"
-}
 
 package_deb() {
-  bash "$root/scripts/install-deps.sh"
-  apt_install dpkg-dev fakeroot
+  bash "$root/scripts/install-deps.sh" packaging
   local build="$root/build/package-deb"
   # A fresh build folder: the sample must hold only what the build laid out.
   rm -rf "$build"
@@ -70,8 +56,7 @@ copy_dll_closure() {
 }
 
 package_windows() {
-  bash "$root/scripts/install-deps.sh"
-  apt_install g++-mingw-w64-x86-64-posix wine64 nsis zip qt6-translations-l10n fonts-noto-core
+  bash "$root/scripts/install-deps.sh" packaging
   local qt
   qt=$(bash "$root/scripts/build-cross-qt.sh" | tail -n1)
   local multiarch
