@@ -90,17 +90,22 @@ fi
 log "source: $src"
 
 build="$work/build"
-rm -rf "$build" "$prefix"
-log "configuring for $prefix"
-cmake -S "$src" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_INSTALL_PREFIX="$prefix" \
-  "${flags[@]}" >"$work/configure.log" 2>&1 || {
-  tail -n 40 "$work/configure.log" >&2
-  exit 1
-}
+rm -rf "$prefix"
+# A build that was stopped half way goes on where it stopped: the folder is
+# keyed by the flags, so what is in it was configured with these.
+if [ ! -f "$build/build.ninja" ]; then
+  rm -rf "$build"
+  log "configuring for $prefix"
+  cmake -S "$src" -B "$build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "${flags[@]}" >"$work/configure.log" 2>&1 || {
+    tail -n 40 "$work/configure.log" >&2
+    exit 1
+  }
+fi
 log "building (this takes a while; log in $work/build.log)"
-cmake --build "$build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || {
+cmake --build "$build" --parallel "$(nproc)" >>"$work/build.log" 2>&1 || {
   tail -n 40 "$work/build.log" >&2
   exit 1
 }

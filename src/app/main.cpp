@@ -1,8 +1,8 @@
-#include "mainwin/appfonts.h"
 #include "mainwin/datafolderstart.h"
 #include "mainwin/formreport.h"
-#include "mainwin/qtprompter.h"
 #include "mainwin/reportsession.h"
+#include "ui/qtprompter.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 
@@ -10,8 +10,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ex-report"));
     // No display name: Qt would append it to every window's caption.
-    RegisterBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    InstallFontSubstitutions();
+    Theme::RegisterBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    Theme::InstallFontSubstitutions();
 
     QtPrompter prompter;
     const QString dataFolder = PrepareDataFolder(

@@ -4,7 +4,7 @@
 
 /// Where the next added drug goes: a page of the book (1..500) and a row of
 /// that page (1..50); -1 means none. Set by the two add commands of the main
-/// window, read by the search dialog's OK.
+/// window, read when the added row is stored.
 struct AddTargetRecord {
     std::int16_t PageNo = -1;
     std::int16_t RowNo = -1;

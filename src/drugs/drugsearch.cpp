@@ -96,10 +96,6 @@ std::vector<int> SearchDrugsByPrice(const DrugTable& table, const PriceRange& ra
     return found;
 }
 
-QString PriceSearchHint() {
-    return QStringLiteral(" try this '61-64'  ");
-}
-
 QList<QStringList> DrugResultRows(const DrugTable& table, const std::vector<int>& records) {
     QList<QStringList> rows;
     rows.reserve(static_cast<qsizetype>(records.size()));

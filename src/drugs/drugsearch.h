@@ -44,7 +44,7 @@ struct PriceRange {
 };
 
 /// The range typed into the price box, or nothing when the text has no "-" or
-/// ends with one (the dialog then shows PriceSearchHint). Every "-" becomes 23
+/// ends with one (the dialog then shows Texts::priceSearchHint). Every "-" becomes 23
 /// spaces; the lower bound is NumberValue of the first 5 characters of the
 /// result, the upper bound NumberValue of its last 5, each rounded to float:
 /// "61-64" gives 61..64, "-64" 0..64, "1000.5-2000" 1000..2000 and
@@ -53,9 +53,6 @@ std::optional<PriceRange> ParsePriceRange(QStringView text);
 
 /// Entries 1..12000 whose price lies within the range, both ends included.
 std::vector<int> SearchDrugsByPrice(const DrugTable& table, const PriceRange& range);
-
-/// The only row the price search shows when its text is no range.
-QString PriceSearchHint();
 
 /// The result rows for the search grid, one per record number in the given
 /// order: column 0 the record number, 1 the trade name, 2 the price as

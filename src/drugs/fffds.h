@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drugs/drugchoice.h"
 #include "drugs/drugsearch.h"
 #include "grid/flexgrid.h"
 
@@ -11,25 +12,25 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
-struct ExpirePages;
 
 /// The drug search dialog: four search boxes (trade name, price range,
 /// company, scientific name) that list matching drugs as the user types, a
 /// click that chooses a drug, the quantity and expiry boxes, and OK, which
-/// writes the chosen drug into the row the main window reserved (AddTarget)
-/// and saves the book. Borderless and modal; left through OK or Cancel only.
+/// checks them and hands the choice to `store` (the session stores and saves
+/// it); the dialog closes when it was stored. Borderless and modal; left
+/// through OK or Cancel only. It writes no file.
 class FFFDS : public QDialog {
     Q_OBJECT
 public:
-    FFFDS(const DrugTable& drugs, ExpirePages& book, QString reportFile, Prompter& prompter,
-          QWidget* parent = nullptr);
+    FFFDS(const DrugTable& drugs, Prompter& prompter, StoreDrugChoiceFn store, QWidget* parent = nullptr);
 
     /// The record number of the chosen drug, or -1.
     int chosenRecord() const { return chosenRecord_; }
     FlexGrid& resultGrid() { return grid_; }
     QTableView* resultView() const { return xxx_; }
 
-    /// The adding procedure of OK and of Enter in the expiry box.
+    /// The adding procedure of OK and of Enter in the expiry box: checks the
+    /// inputs and hands the choice on.
     void addChosenDrug();
 
 protected:
@@ -37,6 +38,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildTitle();
+    void buildSearchBoxes();
+    void buildResultGrid();
+    void buildChoiceRow();
+    void orderTabs();
     QLineEdit* addBox(const char* name, int left, int top, int width, int height, const QFont& font);
     QLabel* addLabel(const char* name, const QString& caption, int left, int top, int width, int height);
     void textSearch(TextSearchField field, const QString& text);
@@ -45,9 +51,8 @@ private:
     void chooseGridRow(int row);
 
     const DrugTable& drugs_;
-    ExpirePages& book_;
-    QString reportFile_;
     Prompter& prompter_;
+    StoreDrugChoiceFn store_;
     FlexGrid grid_;
     FlexGridModel* model_ = nullptr;
     QTableView* xxx_ = nullptr;

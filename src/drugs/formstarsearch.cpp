@@ -1,6 +1,8 @@
 #include "formstarsearch.h"
 
-#include "mainwin/layoutunits.h"
+#include "ui/layoutunits.h"
+#include "ui/texts.h"
+#include "ui/theme.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -38,10 +40,10 @@ QPixmap StarSearchPicture() {
     QFont titleFont(QStringLiteral("Arabic Transparent"));
     titleFont.setPixelSize(26);
     titleFont.setBold(true);
-    p.fillRect(QRect(0, 0, 643, 56), QColor(0x1B, 0x57, 0xA9));
-    p.setPen(QColor(0xC0, 0xFF, 0xC0));
+    p.fillRect(QRect(0, 0, 643, 56), Theme::DialogBlue);
+    p.setPen(Theme::TitleGreen);
     p.setFont(titleFont);
-    p.drawText(QRect(0, 0, 643, 56), Qt::AlignCenter, QStringLiteral("كيف تبحث عن الدواء"));
+    p.drawText(QRect(0, 0, 643, 56), Qt::AlignCenter, Texts::starSearchTitle());
 
     QFont headFont(QStringLiteral("Arabic Transparent"));
     headFont.setPixelSize(18);
@@ -54,7 +56,7 @@ QPixmap StarSearchPicture() {
 
     const int left = 16, right = 627, split = 190, top = 66, rowHeight = 50;
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x1F, 0x6A, 0xE7));
+    p.setBrush(Theme::ListBlue);
     p.drawRect(QRect(left, top, right - left, 40));
     p.setPen(Qt::white);
     p.setFont(headFont);
@@ -65,9 +67,9 @@ QPixmap StarSearchPicture() {
     bool shade = false;
     for (const Example& e : kExamples) {
         p.setPen(Qt::NoPen);
-        p.setBrush(shade ? QColor(0xFF, 0xFF, 0xC0) : QColor(0xFF, 0xFF, 0xFF));
+        p.setBrush(shade ? Theme::CellYellow : QColor(0xFF, 0xFF, 0xFF));
         p.drawRect(QRect(left, y, right - left, rowHeight));
-        p.setPen(QColor(0x00, 0x40, 0x00));
+        p.setPen(Theme::CellGreen);
         p.setFont(patternFont);
         p.drawText(QRect(left, y, split - left, rowHeight), Qt::AlignCenter, QString::fromUtf16(e.text));
         p.setPen(QColor(0x1F, 0x1F, 0x1F));
@@ -80,19 +82,19 @@ QPixmap StarSearchPicture() {
             const int half = finds.height() / 2;
             p.drawText(finds.adjusted(0, 0, 0, -half), Qt::AlignVCenter | Qt::AlignRight,
                        QString::fromUtf16(e.meaning));
-            p.setPen(QColor(0x1F, 0x6A, 0xE7));
+            p.setPen(Theme::ListBlue);
             p.drawText(finds.adjusted(0, half, 0, 0), Qt::AlignVCenter | Qt::AlignRight, examples);
         }
         y += rowHeight;
         shade = !shade;
     }
-    p.setPen(QPen(QColor(0x1F, 0x6A, 0xE7), 2));
+    p.setPen(QPen(Theme::ListBlue, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(left, top, right - left, y - top));
     p.drawLine(split, top, split, y);
 
     p.setFont(cellFont);
-    p.setPen(QColor(0x1B, 0x57, 0xA9));
+    p.setPen(Theme::DialogBlue);
     p.drawText(QRect(left, y + 8, right - left, 577 - y - 12),
                Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap,
                QStringLiteral("النجمة * تعني أي عدد من الحروف، و ? حرفا واحدا، و # رقما واحدا، "

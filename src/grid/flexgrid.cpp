@@ -182,10 +182,6 @@ void FlexGrid::RemoveItem(int row) {
     clampCurrentCell();
 }
 
-void FlexGrid::setSort(int mode) {
-    sortRows(1, rowCount_ - 1, col_, mode);
-}
-
 // Text modes compare UTF-16 code units (QString's operator<): upper and lower
 // case are told apart, no locale is involved, and the order is the same on
 // every machine. Numeric modes compare NumberValue of the text, computed once

@@ -64,12 +64,10 @@ public:
     /// Row 0 and rows outside the grid are ignored.
     void RemoveItem(int row);
 
-    /// Reorders the data rows (all rows below the fixed row) as whole rows by the
-    /// texts of the current column: 7 texts ascending, 8 descending (case told
-    /// apart), 3 numbers ascending, 4 descending. Equal keys keep their order.
-    void setSort(int mode);
-    /// Sorts only rows first..last (inclusive, clamped to the data rows) by
-    /// `col`, in one of the four modes; anything else leaves the rows as they are.
+    /// Reorders rows first..last (inclusive, clamped to the data rows) as whole
+    /// rows by the texts of `col`: 7 texts ascending, 8 descending (case told
+    /// apart), 3 numbers ascending, 4 descending. Equal keys keep their order;
+    /// any other mode leaves the rows as they are.
     void sortRows(int first, int last, int col, int mode);
 
     bool Visible() const { return visible_; }

@@ -3,11 +3,7 @@
 #include "flexgrid.h"
 
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QPalette>
-#include <QTableView>
-
-#include <cmath>
 
 namespace {
 
@@ -59,16 +55,12 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(CellAlignment(grid_.ColAlignment(col)));
     case Qt::FontRole:
         return font_ ? QVariant(*font_) : QVariant();
-    case Qt::ForegroundRole: {
-        const QColor& color = fixed ? fixedForeground_ : foreground_;
-        return color.isValid() ? QVariant(color) : QVariant();
-    }
-    case Qt::BackgroundRole: {
-        if (!fixed)
-            return background_.isValid() ? QVariant(background_) : QVariant();
-        return fixedBackground_.isValid() ? fixedBackground_
-                                          : QGuiApplication::palette().color(QPalette::Button);
-    }
+    case Qt::ForegroundRole:
+        return !fixed && foreground_.isValid() ? QVariant(foreground_) : QVariant();
+    case Qt::BackgroundRole:
+        if (fixed)
+            return QGuiApplication::palette().color(QPalette::Button);
+        return background_.isValid() ? QVariant(background_) : QVariant();
     default:
         return {};
     }
@@ -98,18 +90,6 @@ Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-QPoint FlexGridModel::gridCell(const QModelIndex& index) const {
-    if (!index.isValid() || index.model() != this)
-        return {-1, -1};
-    return {index.column(), index.row() + 1};
-}
-
-QModelIndex FlexGridModel::indexOfCell(int row, int col) const {
-    if (row < 1 || row > rows_ || col < 0 || col >= cols_)
-        return {};
-    return index(row - 1, col);
-}
-
 void FlexGridModel::setCellFont(const QFont& font) {
     font_ = font;
     styleChanged();
@@ -124,16 +104,6 @@ void FlexGridModel::setCellForeground(const QColor& color) {
 
 void FlexGridModel::setCellBackground(const QColor& color) {
     background_ = color;
-    styleChanged();
-}
-
-void FlexGridModel::setFixedForeground(const QColor& color) {
-    fixedForeground_ = color;
-    styleChanged();
-}
-
-void FlexGridModel::setFixedBackground(const QColor& color) {
-    fixedBackground_ = color;
     styleChanged();
 }
 
@@ -163,44 +133,4 @@ void FlexGridModel::onColumnFormatChanged(int col) {
     if (col < 0 || col >= cols_ || rows_ == 0)
         return;
     Q_EMIT dataChanged(index(0, col), index(rows_ - 1, col), {Qt::TextAlignmentRole});
-}
-
-int GridUnitsToPixels(int units, int logicalDpi) {
-    return static_cast<int>(std::lround(static_cast<double>(units) * logicalDpi / 1440.0));
-}
-
-void ApplyColumnWidths(QTableView* view, const FlexGrid& grid) {
-    if (!view)
-        return;
-    const int dpi = view->logicalDpiX();
-    QHeaderView* header = view->horizontalHeader();
-    for (int col = 0; col < grid.Cols() && col < header->count(); ++col) {
-        const int width = grid.ColWidth(col);
-        view->setColumnHidden(col, width == 0);
-        if (width > 0)
-            view->setColumnWidth(col, GridUnitsToPixels(width, dpi));
-        else if (width < 0)
-            view->setColumnWidth(col, header->defaultSectionSize());
-    }
-}
-
-bool SetCurrentCellFromIndex(FlexGrid& grid, const QModelIndex& index) {
-    if (!index.isValid())
-        return false;
-    grid.setCurrentCell(index.row() + 1, index.column());
-    return true;
-}
-
-void FollowGridLayout(QTableView* view, FlexGrid& grid) {
-    if (!view)
-        return;
-    const auto apply = [view, &grid] {
-        ApplyColumnWidths(view, grid);
-    };
-    QObject::connect(&grid, &FlexGrid::layoutReset, view, apply);
-    QObject::connect(&grid, &FlexGrid::columnFormatChanged, view, apply);
-    QObject::connect(&grid, &FlexGrid::visibilityChanged, view, &QWidget::setVisible);
-    apply();
-    if (!grid.Visible())
-        view->setVisible(false);
 }

@@ -3,12 +3,10 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
-#include <QPoint>
 
 #include <optional>
 
 class FlexGrid;
-class QTableView;
 
 /// Shows a FlexGrid in a QTableView. Grid row 0 (the fixed header row) is the
 /// view's horizontal header; grid rows 1.. are the model rows 0..; every grid
@@ -30,19 +28,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    /// The grid cell of a model index: x is the grid column, y the grid row.
-    /// An invalid index gives (-1, -1).
-    QPoint gridCell(const QModelIndex& index) const;
-    /// The model index of a grid data cell; invalid for row 0 and outside cells.
-    QModelIndex indexOfCell(int row, int col) const;
-
     /// Font and colours of all cells; the colours apply to the data cells,
     /// the fixed column keeps the fixed style.
     void setCellFont(const QFont& font);
     void setCellForeground(const QColor& color);
     void setCellBackground(const QColor& color);
-    void setFixedForeground(const QColor& color);
-    void setFixedBackground(const QColor& color);
 
 private:
     void resetFromGrid();
@@ -59,22 +49,4 @@ private:
     std::optional<QFont> font_;
     QColor foreground_;
     QColor background_;
-    QColor fixedForeground_;
-    QColor fixedBackground_;
 };
-
-/// Converts layout units (1/1440 inch) to pixels at a logical DPI.
-int GridUnitsToPixels(int units, int logicalDpi);
-
-/// Gives the view's columns the grid's widths at the view's logical DPI:
-/// width 0 hides a column, -1 leaves the view's default width.
-void ApplyColumnWidths(QTableView* view, const FlexGrid& grid);
-
-/// Makes the grid cell of a view index the grid's current cell (what a click
-/// does). Returns false for an invalid index.
-bool SetCurrentCellFromIndex(FlexGrid& grid, const QModelIndex& index);
-
-/// Keeps a view in step with its grid from now on: column widths after every
-/// layout or column format change, and the view hidden while the grid is not
-/// Visible(). The connections end with the view.
-void FollowGridLayout(QTableView* view, FlexGrid& grid);

@@ -1,5 +1,7 @@
 #include "appicon.h"
 
+#include "ui/theme.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -12,10 +14,10 @@ QImage DrawAppIcon(int size) {
     p.scale(size / 64.0, size / 64.0);
 
     // The box, in the main window's blue, with a light lid.
-    p.setPen(QPen(QColor(0x1B, 0x57, 0xA9), 3));
-    p.setBrush(QColor(77, 158, 213));
+    p.setPen(QPen(Theme::DialogBlue, 3));
+    p.setBrush(Theme::WindowBlue);
     p.drawRoundedRect(QRectF(6, 14, 52, 44), 6, 6);
-    p.setBrush(QColor(255, 255, 192));
+    p.setBrush(Theme::CellYellow);
     p.drawRoundedRect(QRectF(4, 6, 56, 12), 4, 4);
 
     // The cross of a pharmacy.
@@ -28,7 +30,7 @@ QImage DrawAppIcon(int size) {
     QPainterPath arrow;
     arrow.moveTo(44, 12);
     arrow.lineTo(20, 12);
-    p.setPen(QPen(QColor(0x1B, 0x57, 0xA9), 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Theme::DialogBlue, 2.5, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(arrow);
     p.drawLine(QPointF(20, 12), QPointF(24, 9));

@@ -1,7 +1,7 @@
 #include "datafolderstart.h"
 
-#include "mainwin/messages.h"
-#include "mainwin/prompter.h"
+#include "ui/prompter.h"
+#include "ui/texts.h"
 
 #include <QDir>
 
@@ -10,7 +10,7 @@ namespace {
 bool layOut(const QString& folder, const QString& sampleFolder, Prompter& prompter) {
     const QString shown = QDir::toNativeSeparators(folder);
     if (sampleFolder.isEmpty()) {
-        prompter.message(Messages::noSampleData(shown));
+        prompter.message(Texts::noSampleData(shown));
         return false;
     }
     const FileResult result = LayOutSampleData(sampleFolder, folder);
@@ -26,7 +26,7 @@ bool layOut(const QString& folder, const QString& sampleFolder, Prompter& prompt
 bool OfferSampleLayout(const QString& folder, const QString& sampleFolder, Prompter& prompter) {
     if (HasDataMarker(folder))
         return true;
-    if (!prompter.askYesNo(Messages::offerSampleLayout(QDir::toNativeSeparators(folder))))
+    if (!prompter.askYesNo(Texts::offerSampleLayout(QDir::toNativeSeparators(folder))))
         return false;
     return layOut(folder, sampleFolder, prompter);
 }
@@ -38,8 +38,8 @@ QString PrepareDataFolder(const DataFolderPlaces& places, const QString& sampleF
         return {};
     }
     if (!choice.unavailableRemembered.isEmpty() &&
-        !prompter.askYesNo(Messages::rememberedFolderUnavailable(choice.unavailableRemembered,
-                                                                 QDir::toNativeSeparators(choice.folder))))
+        !prompter.askYesNo(Texts::rememberedFolderUnavailable(choice.unavailableRemembered,
+                                                              QDir::toNativeSeparators(choice.folder))))
         return {};
 
     switch (choice.source) {
@@ -67,6 +67,6 @@ QString SwitchToDataFolder(const QString& picked, const QString& current, const 
     if (!OfferSampleLayout(folder, sampleFolder, prompter))
         return {};
     if (!RememberDataFolder(settingsFile, folder))
-        prompter.message(Messages::cannotRememberDataFolder(QDir::toNativeSeparators(folder)));
+        prompter.message(Texts::cannotRememberDataFolder(QDir::toNativeSeparators(folder)));
     return folder;
 }

@@ -4,23 +4,23 @@
 #include "grid/flexgridmodel.h"
 #include "mainwin/appicon.h"
 #include "mainwin/datafolderstart.h"
-#include "mainwin/layoutunits.h"
-#include "mainwin/messages.h"
-#include "mainwin/prompter.h"
 #include "mainwin/reportsession.h"
 #include "printing/printcommand.h"
 #include "printing/qpaintercanvas.h"
 #include "printing/qtprinterservice.h"
 #include "printing/reportprinting.h"
 #include "printing/reportsheet.h"
-#include "reports/pagetotals.h"
 #include "reports/supplierreportwindow.h"
+#include "store/pagetotals.h"
+#include "ui/gridview.h"
+#include "ui/layoutunits.h"
+#include "ui/prompter.h"
+#include "ui/texts.h"
+#include "ui/theme.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -30,24 +30,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
-
-namespace {
-
-const QColor kWindowColour(77, 158, 213);
-const QColor kCellBackground(255, 255, 192);
-const QColor kCellText(0, 64, 0);
-
-QFont boldFont(const QString& family, double points) {
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-} // namespace
 
 FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString& caption,
                        PrinterService* printers, QWidget* parent)
@@ -63,49 +47,59 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
     // texts still run right to left inside each control.
     setLayoutDirection(Qt::LeftToRight);
 
+    buildCentralArea();
+    buildPageButtons();
+    buildGrid();
+    buildPageFooter();
+    buildMenu();
+    buildPageMenu();
+    buildToolsMenu();
+    buildTotalsLine();
+    fitClientArea();
+
+    connect(&session_, &ReportSession::pageShown, this, &FormReport::refreshPage);
+    refreshPage();
+    CentreOnScreen(this);
+}
+
+void FormReport::buildCentralArea() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralArea"));
     central->setAutoFillBackground(true);
     QPalette palette = central->palette();
-    palette.setColor(QPalette::Window, kWindowColour);
+    palette.setColor(QPalette::Window, Theme::WindowBlue);
     central->setPalette(palette);
     setCentralWidget(central);
+}
 
-    auto* community = addButton("Command10", Messages::communityCaption(), 165, 180, 7995, 420);
+void FormReport::buildPageButtons() {
+    auto* community = addButton("Command10", Texts::communityCaption(), 165, 180, 7995, 420);
     connect(community, &QPushButton::clicked, this, [this] { session_.showCommunity(); });
-    addButton("Command7", QStringLiteral("اضافة دواء"), 8145, 180, 4710, 420);
+    addButton("Command7", Texts::addDrugCaption(), 8145, 180, 4710, 420);
 
     auto* previous = addButton("Command3", QStringLiteral("<"), 165, 585, 855, 405);
     connect(previous, &QPushButton::clicked, this, [this] { session_.previousPage(); });
     lll_ = addButton("LLL", QStringLiteral("1"), 1005, 585, 1455, 405);
     auto* next = addButton("Command2", QStringLiteral(">"), 2445, 585, 495, 405);
     connect(next, &QPushButton::clicked, this, [this] { session_.nextPage(); });
-    auto* newPage = addButton("Command4", QStringLiteral("جديد"), 2925, 585, 945, 405);
+    auto* newPage = addButton("Command4", Texts::newPageCaption(), 2925, 585, 945, 405);
     connect(newPage, &QPushButton::clicked, this, [this] { session_.newPage(); });
-    auto* remove = addButton("Command6", QStringLiteral("حذف دواء"), 3855, 585, 4305, 405);
+    auto* remove = addButton("Command6", Texts::deleteDrugCaption(), 3855, 585, 4305, 405);
     connect(remove, &QPushButton::clicked, this, [this] { session_.deleteCurrentRow(); });
-    auto* byHand = addButton("Command8", QStringLiteral("يدوي"), 8145, 585, 2415, 405);
+    auto* byHand = addButton("Command8", Texts::byHandCaption(), 8145, 585, 2415, 405);
     connect(byHand, &QPushButton::clicked, this, [this] { session_.addByHand(); });
-    auto* fromBase = addButton("Command1", QStringLiteral("من القاعدة"), 10545, 585, 2310, 405);
+    auto* fromBase = addButton("Command1", Texts::fromDatabaseCaption(), 10545, 585, 2310, 405);
     connect(fromBase, &QPushButton::clicked, this, &FormReport::addFromDatabase);
+}
 
-    xxx_ = new QTableView(central);
+void FormReport::buildGrid() {
+    xxx_ = new QTableView(centralWidget());
     xxx_->setObjectName(QStringLiteral("XXX"));
     PlaceWidget(xxx_, 180, 1005, 12675, 7155);
     model_ = new FlexGridModel(session_.grid(), xxx_);
-    model_->setCellFont(boldFont(QStringLiteral("Arabic Transparent"), 12));
-    model_->setCellForeground(kCellText);
-    model_->setCellBackground(kCellBackground);
-    xxx_->setModel(model_);
-    xxx_->setFont(boldFont(QStringLiteral("Arabic Transparent"), 12));
-    xxx_->setSelectionMode(QAbstractItemView::SingleSelection);
-    xxx_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    xxx_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    xxx_->verticalHeader()->setVisible(false);
-    // Rows as high as the cell font needs, not as the header's style would make them.
-    xxx_->verticalHeader()->setMinimumSectionSize(1);
-    xxx_->verticalHeader()->setDefaultSectionSize(GridRowHeight(xxx_->font()));
-    xxx_->horizontalHeader()->setHighlightSections(false);
+    SetUpGridView(
+        xxx_, model_,
+        {Theme::ArabicTransparent(12), Theme::CellGreen, Theme::CellYellow, QAbstractItemView::SelectItems});
     connect(xxx_, &QTableView::clicked, this, &FormReport::syncCurrentCell);
     connect(xxx_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         syncCurrentCell(index);
@@ -113,10 +107,13 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
     });
     connect(xxx_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { syncCurrentCell(index); });
+}
 
-    auto* print = addButton("Command9", QStringLiteral("طباعة"), 180, 8205, 2040, 435);
+void FormReport::buildPageFooter() {
+    QWidget* central = centralWidget();
+    auto* print = addButton("Command9", Texts::printCaption(), 180, 8205, 2040, 435);
     connect(print, &QPushButton::clicked, this, &FormReport::printPage);
-    auto* save = addButton("Command5", QStringLiteral("حفظ التقرير"), 2220, 8205, 3240, 435);
+    auto* save = addButton("Command5", Texts::saveReportCaption(), 2220, 8205, 3240, 435);
     connect(save, &QPushButton::clicked, this, [this] { session_.savePage(); });
 
     lllDate_ = new QLabel(central);
@@ -132,18 +129,16 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
     connect(textPharmacy_, &QLineEdit::textEdited, this,
             [this](const QString& text) { session_.setPharmacyText(text); });
 
-    auto* label1 = new QLabel(QStringLiteral("اسم الصيدلية"), central);
+    auto* label1 = new QLabel(Texts::pharmacyNameCaption(), central);
     label1->setObjectName(QStringLiteral("Label1"));
-    label1->setFont(boldFont(QStringLiteral("MS Sans Serif"), 9.75));
+    label1->setFont(Theme::MsSansSerif(9.75, true));
     label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label1->setAutoFillBackground(true);
     label1->setAlignment(Qt::AlignCenter);
     PlaceWidget(label1, 11430, 8220, 1440, 405);
+}
 
-    buildMenu();
-    buildPageMenu();
-    buildToolsMenu();
-
+void FormReport::buildTotalsLine() {
     // Under the grid: how many drugs the page holds and what they add up to,
     // following the grid as it changes (unsaved changes included).
     totals_ = new QLabel(this);
@@ -151,7 +146,7 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
     totals_->setContentsMargins(8, 0, 8, 0);
     statusBar()->addWidget(totals_, 1);
     auto* dataFolder =
-        new QLabel(Messages::dataFolderInUse(QDir::toNativeSeparators(session_.appFolder())), this);
+        new QLabel(Texts::dataFolderInUse(QDir::toNativeSeparators(session_.appFolder())), this);
     dataFolder->setObjectName(QStringLiteral("DataFolder"));
     dataFolder->setContentsMargins(8, 0, 8, 0);
     statusBar()->addPermanentWidget(dataFolder);
@@ -159,21 +154,15 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
     connect(&session_.grid(), &FlexGrid::layoutReset, this, &FormReport::refreshTotals);
     connect(&session_.grid(), &FlexGrid::cellChanged, this, &FormReport::refreshTotals);
     refreshTotals();
+}
 
+void FormReport::fitClientArea() {
     // The window keeps every control in view: the client area holds the
     // controls' extent (they end at 12870 x 8640 layout units) with a margin.
     const QSize client(LayoutUnitsToPixels(13035), LayoutUnitsToPixels(8790));
-    central->setMinimumSize(client);
+    centralWidget()->setMinimumSize(client);
     resize(client.width(),
            client.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-
-    connect(&session_, &ReportSession::pageShown, this, &FormReport::refreshPage);
-    connect(&session_.grid(), &FlexGrid::layoutReset, this,
-            [this] { ApplyColumnWidths(xxx_, session_.grid()); });
-    ApplyColumnWidths(xxx_, session_.grid());
-    refreshPage();
-
-    CentreOnScreen(this);
 }
 
 QPushButton* FormReport::addButton(const char* name, const QString& caption, int left, int top, int width,
@@ -186,18 +175,18 @@ QPushButton* FormReport::addButton(const char* name, const QString& caption, int
 }
 
 void FormReport::buildMenu() {
-    QMenu* arrange = menuBar()->addMenu(QStringLiteral("ترتيب"));
+    QMenu* arrange = menuBar()->addMenu(Texts::arrangeMenu());
     arrange->setObjectName(QStringLiteral("mnu_Arrange"));
     auto addItem = [this, arrange](const char* name, const QString& caption, void (ReportSession::*sort)()) {
         QAction* action = arrange->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, &session_, sort);
     };
-    addItem("mnu_Arrange_Trade", QStringLiteral("خسب الاسم التجاري"), &ReportSession::sortByTradeName);
-    addItem("mnu_Arrange_Company", QStringLiteral("حسب اسم الشركة"), &ReportSession::sortByCompany);
-    addItem("mnu_Arrange_Price", QStringLiteral("حسب السعر"), &ReportSession::sortByPrice);
-    addItem("mnu_Arrange_Quant", QStringLiteral("حسب الكمية"), &ReportSession::sortByQuantity);
-    addItem("mnu_Arrange_Expire", QStringLiteral("حسب الصلاحية"), &ReportSession::sortByExpire);
+    addItem("mnu_Arrange_Trade", Texts::arrangeByTradeName(), &ReportSession::sortByTradeName);
+    addItem("mnu_Arrange_Company", Texts::arrangeByCompany(), &ReportSession::sortByCompany);
+    addItem("mnu_Arrange_Price", Texts::arrangeByPrice(), &ReportSession::sortByPrice);
+    addItem("mnu_Arrange_Quant", Texts::arrangeByQuantity(), &ReportSession::sortByQuantity);
+    addItem("mnu_Arrange_Expire", Texts::arrangeByExpire(), &ReportSession::sortByExpire);
 }
 
 QAction* FormReport::addMenuAction(QMenu* menu, const char* name, const QString& caption,
@@ -210,33 +199,32 @@ QAction* FormReport::addMenuAction(QMenu* menu, const char* name, const QString&
 }
 
 void FormReport::buildPageMenu() {
-    QMenu* page = menuBar()->addMenu(QStringLiteral("الصفحة"));
+    QMenu* page = menuBar()->addMenu(Texts::pageMenu());
     page->setObjectName(QStringLiteral("mnu_Page"));
-    addMenuAction(page, "mnu_Save", QStringLiteral("حفظ التقرير"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+    addMenuAction(page, "mnu_Save", Texts::saveReportCaption(), {QKeySequence(Qt::CTRL | Qt::Key_S)},
                   [this] { session_.savePage(); });
-    addMenuAction(page, "mnu_Print", QStringLiteral("طباعة"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+    addMenuAction(page, "mnu_Print", Texts::printCaption(), {QKeySequence(Qt::CTRL | Qt::Key_P)},
                   [this] { printPage(); });
-    addMenuAction(page, "mnu_Preview", QStringLiteral("معاينة قبل الطباعة"), {}, [this] { previewPage(); });
-    addMenuAction(page, "mnu_Pdf", QStringLiteral("حفظ الصفحة كملف PDF"), {}, [this] { savePagePdf(); });
+    addMenuAction(page, "mnu_Preview", Texts::previewMenuItem(), {}, [this] { previewPage(); });
+    addMenuAction(page, "mnu_Pdf", Texts::pagePdfMenuItem(), {}, [this] { savePagePdf(); });
     page->addSeparator();
-    addMenuAction(page, "mnu_Previous", QStringLiteral("الصفحة السابقة"), {QKeySequence(Qt::Key_PageUp)},
+    addMenuAction(page, "mnu_Previous", Texts::previousPageMenuItem(), {QKeySequence(Qt::Key_PageUp)},
                   [this] { session_.previousPage(); });
-    addMenuAction(page, "mnu_Next", QStringLiteral("الصفحة التالية"), {QKeySequence(Qt::Key_PageDown)},
+    addMenuAction(page, "mnu_Next", Texts::nextPageMenuItem(), {QKeySequence(Qt::Key_PageDown)},
                   [this] { session_.nextPage(); });
-    addMenuAction(page, "mnu_New", QStringLiteral("صفحة جديدة"), {QKeySequence(Qt::CTRL | Qt::Key_N)},
+    addMenuAction(page, "mnu_New", Texts::newPageMenuItem(), {QKeySequence(Qt::CTRL | Qt::Key_N)},
                   [this] { session_.newPage(); });
     page->addSeparator();
-    addMenuAction(page, "mnu_AddFromBase", QStringLiteral("اضافة دواء من القاعدة"),
+    addMenuAction(page, "mnu_AddFromBase", Texts::addFromDatabaseMenuItem(),
                   {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { addFromDatabase(); });
-    addMenuAction(page, "mnu_AddByHand", QStringLiteral("اضافة دواء يدويا"), {},
-                  [this] { session_.addByHand(); });
+    addMenuAction(page, "mnu_AddByHand", Texts::addByHandMenuItem(), {}, [this] { session_.addByHand(); });
     // Editing and deleting work on the grid's current cell, so their keys act
     // only while the grid has the focus: Delete in the pharmacy box still deletes text.
     QAction* edit =
-        addMenuAction(page, "mnu_Edit", QStringLiteral("تعديل الخانة"),
+        addMenuAction(page, "mnu_Edit", Texts::editCellMenuItem(),
                       {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
                       [this] { session_.editCurrentCell(); });
-    QAction* remove = addMenuAction(page, "mnu_Delete", QStringLiteral("حذف دواء"),
+    QAction* remove = addMenuAction(page, "mnu_Delete", Texts::deleteDrugCaption(),
                                     {QKeySequence(Qt::Key_Delete)}, [this] { session_.deleteCurrentRow(); });
     for (QAction* action : {edit, remove}) {
         action->setShortcutContext(Qt::WidgetShortcut);
@@ -249,41 +237,41 @@ QString FormReport::askSavePath(const QString& title, const QString& fileName, c
 }
 
 void FormReport::buildToolsMenu() {
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("أدوات"));
+    QMenu* tools = menuBar()->addMenu(Texts::toolsMenu());
     tools->setObjectName(QStringLiteral("mnu_Tools"));
-    addMenuAction(tools, "mnu_Suppliers", QStringLiteral("تقرير الموردين"), {}, [this] {
+    addMenuAction(tools, "mnu_Suppliers", Texts::supplierReportTitle(), {}, [this] {
         SupplierReportWindow report(session_.book(), this);
         report.exec();
     });
     tools->addSeparator();
-    addMenuAction(tools, "mnu_PageCsv", QStringLiteral("تصدير الصفحة إلى ملف CSV"), {}, [this] {
-        const QString path = askSavePath(QStringLiteral("تصدير الصفحة"),
+    addMenuAction(tools, "mnu_PageCsv", Texts::pageCsvMenuItem(), {}, [this] {
+        const QString path = askSavePath(Texts::pageCsvTitle(),
                                          QStringLiteral("report-page-%1.csv").arg(session_.CurrentPage()),
                                          QStringLiteral("CSV (*.csv)"));
         if (!path.isEmpty())
             session_.exportPageCsv(path);
     });
-    addMenuAction(tools, "mnu_BookCsv", QStringLiteral("تصدير كل الصفحات إلى ملف CSV"), {}, [this] {
-        const QString path = askSavePath(QStringLiteral("تصدير كل الصفحات"),
-                                         QStringLiteral("report-book.csv"), QStringLiteral("CSV (*.csv)"));
+    addMenuAction(tools, "mnu_BookCsv", Texts::bookCsvMenuItem(), {}, [this] {
+        const QString path = askSavePath(Texts::bookCsvTitle(), QStringLiteral("report-book.csv"),
+                                         QStringLiteral("CSV (*.csv)"));
         if (!path.isEmpty())
             session_.exportBookCsv(path);
     });
     tools->addSeparator();
-    addMenuAction(tools, "mnu_UpdateDrugs", QStringLiteral("تحديث قاعدة الأدوية من ملف CSV"), {}, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("قائمة الأدوية الجديدة"),
-                                                          QDir::homePath(), QStringLiteral("CSV (*.csv)"));
+    addMenuAction(tools, "mnu_UpdateDrugs", Texts::updateDrugsMenuItem(), {}, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, Texts::newDrugListTitle(), QDir::homePath(),
+                                                          QStringLiteral("CSV (*.csv)"));
         if (!path.isEmpty())
             session_.updateDrugDatabase(path);
     });
     tools->addSeparator();
-    addMenuAction(tools, "mnu_DataFolder", Messages::openOtherDataFolder(), {},
+    addMenuAction(tools, "mnu_DataFolder", Texts::openOtherDataFolder(), {},
                   [this] { openOtherDataFolder(); });
 }
 
 void FormReport::openOtherDataFolder() {
     const QString picked =
-        QFileDialog::getExistingDirectory(this, Messages::chooseDataFolder(), session_.appFolder());
+        QFileDialog::getExistingDirectory(this, Texts::chooseDataFolder(), session_.appFolder());
     if (picked.isEmpty())
         return;
     const QString folder = SwitchToDataFolder(picked, session_.appFolder(),
@@ -295,7 +283,7 @@ void FormReport::openOtherDataFolder() {
     // opens its start page; this copy lets go of the folder it had.
     if (!QProcess::startDetached(QCoreApplication::applicationFilePath(),
                                  {QStringLiteral("--data"), folder})) {
-        prompter_.message(Messages::cannotOpenDataFolder(QDir::toNativeSeparators(folder)));
+        prompter_.message(Texts::cannotOpenDataFolder(QDir::toNativeSeparators(folder)));
         return;
     }
     close();
@@ -303,7 +291,9 @@ void FormReport::openOtherDataFolder() {
 
 void FormReport::addFromDatabase() {
     session_.addFromDatabase([this] {
-        FFFDS search(session_.drugs(), session_.book(), session_.reportFilePath(), prompter_, this);
+        FFFDS search(
+            session_.drugs(), prompter_,
+            [this](const DrugChoice& choice) { return session_.addChosenDrug(choice); }, this);
         search.exec();
     });
 }
@@ -314,7 +304,7 @@ void FormReport::previewPage() {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(false);
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("معاينة الصفحة %1").arg(session_.CurrentPage()));
+    preview.setWindowTitle(Texts::previewTitle().arg(session_.CurrentPage()));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&page](QPrinter* target) {
         QPainter painter(target);
         QPainterCanvas canvas(painter, target->resolution());
@@ -325,7 +315,7 @@ void FormReport::previewPage() {
 }
 
 void FormReport::savePagePdf() {
-    const QString path = askSavePath(QStringLiteral("حفظ الصفحة كملف PDF"),
+    const QString path = askSavePath(Texts::pagePdfMenuItem(),
                                      QStringLiteral("report-page-%1.pdf").arg(session_.CurrentPage()),
                                      QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
@@ -336,8 +326,7 @@ void FormReport::savePagePdf() {
 }
 
 void FormReport::printPage() {
-    RunPrintCommand(session_.grid(), session_.book()[session_.CurrentPage()], printers_, this,
-                    [this](const QString& text) { prompter_.message(text); });
+    RunPrintCommand(session_.grid(), session_.book()[session_.CurrentPage()], printers_, this, prompter_);
 }
 
 void FormReport::refreshTotals() {

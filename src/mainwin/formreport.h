@@ -42,6 +42,12 @@ public:
     void openOtherDataFolder();
 
 private:
+    void buildCentralArea();
+    void buildPageButtons();
+    void buildGrid();
+    void buildPageFooter();
+    void buildTotalsLine();
+    void fitClientArea();
     QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width,
                            int height);
     void buildMenu();

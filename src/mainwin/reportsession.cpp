@@ -7,13 +7,14 @@
 #include "common/digits.h"
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
+#include "drugs/drugdatabaseupdate.h"
+#include "drugs/drugsearch.h"
 #include "grid/sortgrid.h"
-#include "mainwin/messages.h"
-#include "mainwin/prompter.h"
 #include "reports/bookcsv.h"
-#include "reports/drugdatabaseupdate.h"
 #include "store/expiretext.h"
 #include "store/pagegrid.h"
+#include "ui/prompter.h"
+#include "ui/texts.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -40,7 +41,7 @@ QString ReportSession::windowCaption() {
 bool ReportSession::startUp() {
     const QDir files(QDir(appFolder_).filePath(QStringLiteral("Files")));
     if (!FileExists(files.filePath(QStringLiteral("1.ver")))) {
-        prompter_.message(Messages::incompatibleData());
+        prompter_.message(Texts::incompatibleData());
         return false;
     }
 
@@ -59,7 +60,7 @@ bool ReportSession::startUp() {
         const bool heldByOther = lock_->error() == QLockFile::LockFailedError;
         lock_.reset();
         if (heldByOther) {
-            prompter_.message(Messages::alreadyRunning());
+            prompter_.message(Texts::alreadyRunning());
             return false;
         }
         // A folder where no lock can be made (read-only) still lets the user
@@ -150,7 +151,7 @@ bool ReportSession::reportSave(const FileResult& result) {
 bool ReportSession::checkStorable(const QString& text) {
     if (IsCp1256Text(text))
         return true;
-    prompter_.message(Messages::unstorableText(text));
+    prompter_.message(Texts::unstorableText(text));
     return false;
 }
 
@@ -170,7 +171,7 @@ void ReportSession::nextPage() {
 void ReportSession::newPage() {
     const int p = FindFirstEmptyPage(book_);
     if (p == -1) {
-        prompter_.message(Messages::bookFull());
+        prompter_.message(Texts::bookFull());
         return;
     }
     if (p > 1)
@@ -182,12 +183,12 @@ void ReportSession::newPage() {
 bool ReportSession::reserveRowForAdd() {
     AddTarget.PageNo = static_cast<std::int16_t>(currentPage_);
     if (AddTarget.PageNo == -1) {
-        prompter_.message(Messages::bookFull());
+        prompter_.message(Texts::bookFull());
         return false;
     }
     AddTarget.RowNo = static_cast<std::int16_t>(FindFirstEmptyRow(book_, AddTarget.PageNo));
     if (AddTarget.RowNo == -1) {
-        prompter_.message(Messages::pageFull());
+        prompter_.message(Texts::pageFull());
         return false;
     }
     return true;
@@ -197,46 +198,36 @@ void ReportSession::addByHand() {
     if (!reserveRowForAdd())
         return;
 
-    const QString name = prompter_.input(Messages::promptName());
+    const QString name = prompter_.input(Texts::promptName());
     if (name.size() < 4) {
-        prompter_.message(Messages::nameTooShort());
+        prompter_.message(Texts::nameTooShort());
         return;
     }
     // Numbers may be typed with Arabic-Indic digits; they are read and stored as ASCII.
-    const double price = NumberValue(ToAsciiDigits(prompter_.input(Messages::promptPrice())));
+    const double price = NumberValue(ToAsciiDigits(prompter_.input(Texts::promptPrice())));
     if (price == 0) {
-        prompter_.message(Messages::badPrice());
+        prompter_.message(Texts::badPrice());
         return;
     }
-    const QString expire = ToAsciiDigits(prompter_.input(Messages::promptExpire()));
+    const QString expire = ToAsciiDigits(prompter_.input(Texts::promptExpire()));
     if (!IsValidExpire(expire)) {
-        prompter_.message(Messages::badExpire());
+        prompter_.message(Texts::badExpire());
         return;
     }
-    const double quantity = NumberValue(ToAsciiDigits(prompter_.input(Messages::promptQuantity())));
+    const double quantity = NumberValue(ToAsciiDigits(prompter_.input(Texts::promptQuantity())));
     if (quantity == 0) {
-        prompter_.message(Messages::badQuantity());
+        prompter_.message(Texts::badQuantity());
         return;
     }
-    const QString company = CleanText(prompter_.input(Messages::promptCompany()));
+    const QString company = CleanText(prompter_.input(Texts::promptCompany()));
     const QString cleanName = CleanText(name);
     if (!checkStorable(cleanName) || !checkStorable(company))
         return;
 
-    ExpirePage& page = book_[AddTarget.PageNo];
-    const int r = AddTarget.RowNo;
-    const ExpirePage before = page;
-    page.Names[r].assign(cleanName);
-    page.Companies[r].assign(company);
-    page.Prices[r] = SingleFromNumber(price);
-    page.Quantities[r] = SingleFromNumber(quantity);
-    page.Expires[r].assign(NormalizedExpire(expire));
-    if (!saveBook()) {
-        // Nothing is stored when the file could not take it: the page goes back
-        // to what the file holds, and the grid keeps what it showed.
-        page = before;
+    // Nothing is stored when the file could not take it, and the grid keeps what it showed.
+    if (!storeNewRow({cleanName, company, SingleFromNumber(price), SingleFromNumber(quantity),
+                      NormalizedExpire(expire)}))
         return;
-    }
     showPage(AddTarget.PageNo);
 }
 
@@ -245,6 +236,35 @@ void ReportSession::addFromDatabase(const std::function<void()>& openSearch) {
         return;
     openSearch();
     showPage(currentPage_);
+}
+
+bool ReportSession::addChosenDrug(const DrugChoice& choice) {
+    if (choice.record < 1 || choice.record > DrugTable::EntryCount)
+        return false;
+    // Record number, trade name, price text, company: the row the search grid showed.
+    const QStringList shown = DrugResultRows(*drugs_, {choice.record}).constFirst();
+    return storeNewRow({shown[1], shown[3], static_cast<float>(NumberValue(shown[2])),
+                        SingleFromNumber(choice.quantity), choice.expire});
+}
+
+bool ReportSession::storeNewRow(const NewRow& row) {
+    const int pageNo = AddTarget.PageNo;
+    const int r = AddTarget.RowNo;
+    if (pageNo < 1 || pageNo > ExpirePages::PageCount || r < 1 || r > ExpirePage::RowCount)
+        return false;
+    ExpirePage& page = book_[pageNo];
+    const ExpirePage before = page;
+    page.Names[r].assign(row.name);
+    page.Companies[r].assign(row.company);
+    page.Prices[r] = row.price;
+    page.Quantities[r] = row.quantity;
+    page.Expires[r].assign(row.expire);
+    if (!saveBook()) {
+        // The page goes back to what the file holds.
+        page = before;
+        return false;
+    }
+    return true;
 }
 
 void ReportSession::editCurrentCell() {
@@ -292,7 +312,7 @@ void ReportSession::deleteCurrentRow() {
     const QString name = grid_.TextMatrix(row, ColName);
     if (CleanText(name).isEmpty())
         return;
-    if (!prompter_.askYesNo(Messages::deleteQuestion(name)))
+    if (!prompter_.askYesNo(Texts::deleteQuestion(name)))
         return;
     grid_.RemoveItem(row);
     grid_.setRows(51);
@@ -328,7 +348,7 @@ void ReportSession::sortByExpire() {
 }
 
 void ReportSession::showCommunity() {
-    prompter_.message(Messages::communityAddress());
+    prompter_.message(Texts::communityAddress());
 }
 
 bool ReportSession::exportPageCsv(const QString& path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drugs/classification.h"
+#include "drugs/drugchoice.h"
 #include "drugs/drugtable.h"
 #include "grid/flexgrid.h"
 #include "store/expirepage.h"
@@ -32,7 +33,6 @@ public:
     const ExpirePages& book() const { return book_; }
     const DrugTable& drugs() const { return *drugs_; }
     DrugTable& drugs() { return *drugs_; }
-    const ClassificationTable& classifications() const { return *classifications_; }
     QString drugFilePath() const;
     FlexGrid& grid() { return grid_; }
     const FlexGrid& grid() const { return grid_; }
@@ -68,7 +68,13 @@ public:
     void newPage();
     void addByHand();
     /// Runs `openSearch` (the search dialog) after reserving the row; then shows the page again.
+    /// The dialog hands its choice to addChosenDrug, which stores and saves it.
     void addFromDatabase(const std::function<void()>& openSearch);
+    /// Stores a drug chosen in the search dialog into the reserved row (AddTarget):
+    /// its name, price and company exactly as the search grid shows them, with the
+    /// typed quantity and expiry, and writes the book. False when nothing was
+    /// stored; the user was told why.
+    bool addChosenDrug(const DrugChoice& choice);
     void editCurrentCell();
     void deleteCurrentRow();
     /// Stores the pharmacy name and the grid into the page and writes the book. False on failure,
@@ -96,9 +102,22 @@ Q_SIGNALS:
     void pageShown();
 
 private:
+    /// The five fields of a row being added.
+    struct NewRow {
+        QString name;
+        QString company;
+        float price = 0;
+        float quantity = 0;
+        QString expire;
+    };
+
     bool reserveRowForAdd();
+    /// Writes a new row into the reserved row and saves the book; on a failed
+    /// save the page goes back to what the file holds. False when nothing was stored.
+    bool storeNewRow(const NewRow& row);
     bool checkStorable(const QString& text);
-    /// Tells the user how a save went; true when the book was written.
+    /// The one place that tells the user how a save of the book and its daily
+    /// backup went; true when the book was written.
     bool reportSave(const FileResult& result);
 
     std::unique_ptr<QLockFile> lock_;

@@ -1,6 +1,10 @@
 #include "printing/formsetprinter.h"
 
 #include "printing/printerservice.h"
+#include "ui/layoutunits.h"
+#include "ui/prompter.h"
+#include "ui/texts.h"
+#include "ui/theme.h"
 
 #include <QFocusEvent>
 #include <QItemSelectionModel>
@@ -8,9 +12,6 @@
 #include <QScreen>
 
 namespace {
-
-const QColor WindowBlue(0x1F, 0x6A, 0xE7);
-const QColor ListYellow(0xFF, 0xFF, 0xC0);
 
 // Qt makes the first entry current when the list gets the focus with nothing
 // selected. That is no choice, and it would make the first arrow key skip the
@@ -29,28 +30,24 @@ protected:
 
 } // namespace
 
-Formsetprinter::Formsetprinter(PrinterService& printers, ShowMessageFn showMessage, QWidget* parent)
-    : QDialog(parent), printers_(printers), showMessage_(std::move(showMessage)),
-      list_(new PrinterListBox(this)) {
-    if (!showMessage_)
-        showMessage_ = PlainMessageBox(this);
-    setWindowTitle(QStringLiteral("اختر الطابعة التي ستستخدمها"));
+Formsetprinter::Formsetprinter(PrinterService& printers, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), printers_(printers), prompter_(prompter), list_(new PrinterListBox(this)) {
+    setWindowTitle(Texts::choosePrinterTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setAutoFillBackground(true);
     QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, WindowBlue);
+    windowPalette.setColor(QPalette::Window, Theme::ListBlue);
     setPalette(windowPalette);
 
     list_->setObjectName(QStringLiteral("List1"));
-    list_->setGeometry(pixels(105), pixels(120), pixels(8175), pixels(3360));
-    QFont listFont(QStringLiteral("MS Sans Serif"));
-    listFont.setPointSize(12);
-    listFont.setBold(true);
-    list_->setFont(listFont);
+    const int dpi = logicalDpiX();
+    list_->setGeometry(LayoutUnitsToPixels(105, dpi), LayoutUnitsToPixels(120, dpi),
+                       LayoutUnitsToPixels(8175, dpi), LayoutUnitsToPixels(3360, dpi));
+    list_->setFont(Theme::MsSansSerif(12, true));
     QPalette listPalette = list_->palette();
-    listPalette.setColor(QPalette::Base, ListYellow);
-    listPalette.setColor(QPalette::Text, WindowBlue);
+    listPalette.setColor(QPalette::Base, Theme::CellYellow);
+    listPalette.setColor(QPalette::Text, Theme::ListBlue);
     list_->setPalette(listPalette);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
 
@@ -64,13 +61,10 @@ Formsetprinter::Formsetprinter(PrinterService& printers, ShowMessageFn showMessa
     applyOuterSize();
 }
 
-int Formsetprinter::pixels(int twips) const {
-    return qRound(twips * logicalDpiX() / 1440.0);
-}
-
 void Formsetprinter::applyOuterSize() {
     // The layout sizes are those of the whole window, frame and title included.
-    const QSize outer(pixels(OuterWidthTwips), pixels(OuterHeightTwips));
+    const QSize outer(LayoutUnitsToPixels(OuterWidthTwips, logicalDpiX()),
+                      LayoutUnitsToPixels(OuterHeightTwips, logicalDpiX()));
     const QSize frame = frameGeometry().size() - geometry().size();
     setFixedSize(outer - frame);
 }
@@ -91,6 +85,6 @@ void Formsetprinter::chooseSelected() {
         return;
     choosing_ = true;
     if (!SelectPrinter(selected.first()->text(), printers_))
-        showMessage_(QString::fromUtf16(PrinterUnusableMessage));
+        prompter_.message(Texts::printerUnusable());
     accept();
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "printing/reportprinting.h"
-
 #include <QDialog>
 
 class PrinterService;
+class Prompter;
 class QListWidget;
 
 /// The printer choice window: lists the installed printers, and the first
@@ -14,9 +13,8 @@ class QListWidget;
 class Formsetprinter : public QDialog {
     Q_OBJECT
 public:
-    /// Fills the list at once. `showMessage` shows the refusal of a printer;
-    /// when empty, a plain message box is used.
-    Formsetprinter(PrinterService& printers, ShowMessageFn showMessage, QWidget* parent = nullptr);
+    /// Fills the list at once. `prompter` shows the refusal of a printer.
+    Formsetprinter(PrinterService& printers, Prompter& prompter, QWidget* parent = nullptr);
 
     /// The list of printers.
     QListWidget* List1() const { return list_; }
@@ -30,11 +28,10 @@ protected:
 
 private:
     void chooseSelected();
-    int pixels(int twips) const;
     void applyOuterSize();
 
     PrinterService& printers_;
-    ShowMessageFn showMessage_;
+    Prompter& prompter_;
     QListWidget* list_;
     bool choosing_ = false;
 };

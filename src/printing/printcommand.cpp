@@ -2,17 +2,19 @@
 
 #include "printing/formsetprinter.h"
 #include "printing/gridexpiries.h"
+#include "printing/reportprinting.h"
+#include "ui/prompter.h"
+#include "ui/texts.h"
 
 bool RunPrintCommand(const FlexGrid& grid, const ExpirePage& storedPage, PrinterService& printers,
-                     QWidget* parent, const ShowMessageFn& givenShowMessage) {
-    const ShowMessageFn showMessage = givenShowMessage ? givenShowMessage : PlainMessageBox(parent);
+                     QWidget* parent, Prompter& prompter) {
     if (!GridExpiriesPrintable(grid)) {
-        showMessage(QString::fromUtf16(InvalidExpiriesMessage));
+        prompter.message(Texts::unprintableExpiries());
         return false;
     }
     {
-        Formsetprinter window(printers, showMessage, parent);
+        Formsetprinter window(printers, prompter, parent);
         window.exec();
     }
-    return PrintReportPage(storedPage, printers, showMessage);
+    return PrintReportPage(storedPage, printers, prompter);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "printing/reportprinting.h"
-
 class FlexGrid;
 class PrinterService;
+class Prompter;
 class QWidget;
 struct ExpirePage;
 
@@ -12,4 +11,4 @@ struct ExpirePage;
 /// the printer and prints the stored page, whatever the window's outcome.
 /// False when nothing was handed to a printer.
 bool RunPrintCommand(const FlexGrid& grid, const ExpirePage& storedPage, PrinterService& printers,
-                     QWidget* parent, const ShowMessageFn& showMessage);
+                     QWidget* parent, Prompter& prompter);

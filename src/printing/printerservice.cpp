@@ -1,6 +1,7 @@
 #include "printing/printerservice.h"
 
 #include "common/cleantext.h"
+#include "ui/texts.h"
 
 bool FillPrinterList(QStringList& list, PrinterService& service) {
     list.clear();
@@ -8,7 +9,7 @@ bool FillPrinterList(QStringList& list, PrinterService& service) {
     if (!names)
         return false;
     if (names->isEmpty())
-        list.append(QString::fromUtf16(NoPrinterEntry));
+        list.append(Texts::noPrinterEntry());
     else
         list.append(*names);
     return true;

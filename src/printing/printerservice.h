@@ -5,12 +5,6 @@
 
 #include <optional>
 
-/// The list entry shown when no printer is installed.
-inline constexpr char16_t NoPrinterEntry[] = u"(No Printer Installed)";
-
-/// The message shown when a chosen printer cannot be made current.
-inline constexpr char16_t PrinterUnusableMessage[] = u"لا يمكن استعمال هذه الطابعة";
-
 /// The installed printers and the process-wide current printer, on which the
 /// report sheet is printed. Every operation can fail (the service is gone,
 /// there is no printer): an empty optional or false says so.
@@ -35,7 +29,7 @@ public:
 };
 
 /// Clears `list` and fills it with the device names of the installed
-/// printers in the service's order, or with NoPrinterEntry when there is
+/// printers in the service's order, or with Texts::noPrinterEntry when there is
 /// none. False when the service failed; the list then holds what was
 /// gathered before.
 bool FillPrinterList(QStringList& list, PrinterService& service);

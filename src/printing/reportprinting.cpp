@@ -1,17 +1,16 @@
 #include "printing/reportprinting.h"
 
-#include "common/apptitle.h"
-
 #include "printing/cupsqueue.h"
 #include "printing/printerservice.h"
 #include "printing/qpaintercanvas.h"
 #include "printing/reportsheet.h"
 #include "store/expirepage.h"
+#include "ui/prompter.h"
+#include "ui/texts.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QMarginsF>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -20,9 +19,8 @@
 
 namespace {
 
-const QString& DocumentTitle() {
-    static const QString title = QStringLiteral("تقرير ادوية مرتجعة");
-    return title;
+QString DocumentTitle() {
+    return Texts::printDocumentTitle();
 }
 
 // A saved sheet gets the printable area and the dots of a common office printer.
@@ -30,7 +28,7 @@ constexpr double SavedSheetMarginMm = 6.35;
 constexpr int SavedSheetResolution = 600;
 
 QString PrintFailure(const QString& description) {
-    return QStringLiteral("تعذرت الطباعة:\n%1").arg(description);
+    return Texts::printFailure().arg(description);
 }
 
 bool PaintSheet(QPaintDevice& device, int resolution, const ExpirePage& page, const QDate& printDate) {
@@ -59,18 +57,18 @@ bool RenderSheetPdf(QIODevice& out, const ExpirePage& page, const QDate& printDa
 // Such a queue gets the same sheet as a PDF straight from here, and its
 // refusal is shown.
 bool SubmitThroughServer(const QPrinter& printer, const QString& deviceName, const ExpirePage& page,
-                         const QDate& printDate, const ShowMessageFn& showError) {
+                         const QDate& printDate, Prompter& prompter) {
     QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/ex-report-XXXXXX.pdf"));
     if (!pdf.open() ||
         !RenderSheetPdf(pdf, page, printDate, printer.resolution(),
                         printer.pageLayout().margins(QPageLayout::Millimeter)) ||
         !pdf.flush()) {
-        showError(PrintFailure(pdf.errorString()));
+        prompter.message(PrintFailure(pdf.errorString()));
         return false;
     }
     const QString error = SubmitPdfToCups(deviceName, pdf.fileName(), DocumentTitle());
     if (!error.isEmpty()) {
-        showError(PrintFailure(error));
+        prompter.message(PrintFailure(error));
         return false;
     }
     return true;
@@ -78,19 +76,11 @@ bool SubmitThroughServer(const QPrinter& printer, const QString& deviceName, con
 
 } // namespace
 
-ShowMessageFn PlainMessageBox(QWidget* parent) {
-    return [parent](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, parent);
-        box.exec();
-    };
-}
-
-bool PrintReportPage(const ExpirePage& page, PrinterService& printers, const ShowMessageFn& givenShowError,
+bool PrintReportPage(const ExpirePage& page, PrinterService& printers, Prompter& prompter,
                      const QDate& printDate) {
-    const ShowMessageFn showError = givenShowError ? givenShowError : PlainMessageBox(nullptr);
     const std::optional<QString> deviceName = printers.currentPrinterName();
     if (!deviceName) {
-        showError(PrintFailure(QStringLiteral("لا توجد طابعة مثبتة")));
+        prompter.message(PrintFailure(Texts::noPrinterInstalled()));
         return false;
     }
 
@@ -104,19 +94,19 @@ bool PrintReportPage(const ExpirePage& page, PrinterService& printers, const Sho
     if (queue.dotsPerInch >= 72 && queue.dotsPerInch <= 4800)
         printer.setResolution(queue.dotsPerInch);
     if (!queue.found || !queue.accepting || !printer.isValid())
-        return SubmitThroughServer(printer, *deviceName, page, printDate, showError);
+        return SubmitThroughServer(printer, *deviceName, page, printDate, prompter);
 
     if (!PaintSheet(printer, printer.resolution(), page, printDate)) {
-        showError(PrintFailure(QStringLiteral("لم تقبل الطابعة الورقة")));
+        prompter.message(PrintFailure(Texts::sheetRefused()));
         return false;
     }
     if (queue.stopped)
-        showError(QStringLiteral("الطابعة متوقفة، وستخرج الورقة حين تعود للعمل:\n%1").arg(queue.reason));
+        prompter.message(Texts::printerPaused().arg(queue.reason));
     return true;
 }
 
 QString PdfSaveErrorMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("تعذر حفظ ملف PDF:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return Texts::pdfSaveFailure().arg(QDir::toNativeSeparators(path), reason);
 }
 
 FileResult SaveReportPagePdf(const ExpirePage& page, const QString& path, const QDate& printDate) {

@@ -5,27 +5,17 @@
 #include <QDate>
 #include <QString>
 
-#include <functional>
-
 class PrinterService;
-class QWidget;
+class Prompter;
 struct ExpirePage;
-
-/// Shows one message to the user (a box with an OK button).
-using ShowMessageFn = std::function<void(const QString&)>;
-
-/// A message box with the text and an OK button only, no icon, titled with the
-/// application's name. What the printing code uses when it is given no way of
-/// its own to show a message.
-ShowMessageFn PlainMessageBox(QWidget* parent);
 
 /// Prints the sheet of a stored page on the service's current printer, as one
 /// document of exactly one sheet. A failure of the printing service (no
-/// printer, a queue that takes no jobs) is shown through `showError` with
+/// printer, a queue that takes no jobs) is shown through `prompter` with
 /// the service's own description, and false comes back. A printer that is
 /// paused takes the sheet into its queue; the user is told so and true comes
 /// back.
-bool PrintReportPage(const ExpirePage& page, PrinterService& printers, const ShowMessageFn& showError,
+bool PrintReportPage(const ExpirePage& page, PrinterService& printers, Prompter& prompter,
                      const QDate& printDate = QDate::currentDate());
 
 /// The user's message for a PDF file that could not be saved.

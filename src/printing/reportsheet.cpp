@@ -3,8 +3,8 @@
 #include "common/cleantext.h"
 #include "common/dateserial.h"
 #include "common/numbertext.h"
-#include "reports/pagetotals.h"
 #include "store/expirepage.h"
+#include "store/pagetotals.h"
 
 namespace {
 

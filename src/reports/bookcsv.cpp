@@ -1,8 +1,8 @@
 #include "reports/bookcsv.h"
 
 #include "common/csvtext.h"
-#include "reports/pagetotals.h"
 #include "store/expirepage.h"
+#include "store/pagetotals.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/datafile.h"
-#include "reports/pagetotals.h"
+#include "store/pagetotals.h"
 
 #include <QByteArray>
 #include <QString>

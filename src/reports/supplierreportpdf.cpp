@@ -2,6 +2,8 @@
 
 #include "printing/reportprinting.h"
 #include "reports/supplierreport.h"
+#include "ui/texts.h"
+#include "ui/theme.h"
 
 #include <QDir>
 #include <QFont>
@@ -30,13 +32,6 @@ struct Sheet {
     double rightMm; // the table's right edge, from the printable area's left
 
     double units(double mm) const { return mm * unitsPerMm; }
-
-    QFont font(double points, bool bold) const {
-        QFont f(QStringLiteral("Arabic Transparent"));
-        f.setPointSizeF(points);
-        f.setBold(bold);
-        return f;
-    }
 
     void text(double leftMm, double topMm, double widthMm, double heightMm, const QString& s,
               int flags) const {
@@ -107,9 +102,9 @@ bool paintReport(QPdfWriter& writer, const SupplierReport& report, const QDate& 
             return false;
         double top = 0;
         if (s == 1) {
-            painter.setFont(sheet.font(16, true));
-            sheet.text(tableLeftMm, 0, tableMm, TitleMm, QStringLiteral("تقرير الموردين"), Qt::AlignCenter);
-            painter.setFont(sheet.font(10, false));
+            painter.setFont(Theme::ArabicTransparent(16, true));
+            sheet.text(tableLeftMm, 0, tableMm, TitleMm, Texts::supplierReportTitle(), Qt::AlignCenter);
+            painter.setFont(Theme::ArabicTransparent(10, false));
             // The date is embedded left to right: in a right-to-left line its
             // hyphens would otherwise set the parts in reverse (13-12-2026).
             sheet.text(
@@ -118,17 +113,17 @@ bool paintReport(QPdfWriter& writer, const SupplierReport& report, const QDate& 
                 Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
             top = firstTopMm;
         }
-        painter.setFont(sheet.font(10, true));
+        painter.setFont(Theme::ArabicTransparent(10, true));
         sheet.row(top, {header.at(0), header.at(1), header.at(2), header.at(3)}, true);
         top += RowMm;
         const int rows = s == 1 ? firstRows : laterRows;
         for (int r = 0; r < rows && next < lines.size(); ++r, ++next) {
             const bool overall = next + 1 == lines.size();
-            painter.setFont(sheet.font(10, overall));
+            painter.setFont(Theme::ArabicTransparent(10, overall));
             sheet.row(top, lines[next], overall);
             top += RowMm;
         }
-        painter.setFont(sheet.font(9, false));
+        painter.setFont(Theme::ArabicTransparent(9, false));
         sheet.text(tableLeftMm, heightMm - FooterMm, tableMm, FooterMm,
                    QStringLiteral("صفحة %1 من %2").arg(QString::number(s), QString::number(sheets)),
                    Qt::AlignCenter);
@@ -143,7 +138,7 @@ FileResult SaveSupplierReportPdf(const SupplierReport& report, const QString& pa
         path,
         [&](QIODevice& file) {
             QPdfWriter writer(&file);
-            writer.setTitle(QStringLiteral("تقرير الموردين"));
+            writer.setTitle(Texts::supplierReportTitle());
             writer.setCreator(QStringLiteral("ex-report"));
             writer.setResolution(Resolution);
             return writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,

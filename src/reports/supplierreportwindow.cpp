@@ -2,6 +2,8 @@
 
 #include "reports/supplierreportmodel.h"
 #include "reports/supplierreportpdf.h"
+#include "ui/texts.h"
+#include "ui/theme.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -16,17 +18,9 @@
 
 namespace {
 
-QFont captionFont(double points, bool bold) {
-    QFont font(QStringLiteral("Arabic Transparent"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 QString overallText(const PageTotals& t) {
-    return QStringLiteral("%1: عدد الأصناف %2، الكمية %3، القيمة %4")
-        .arg(SupplierOverallCaption(), QString::number(t.drugCount), TotalText(t.totalQuantity),
-             TotalText(t.totalValue));
+    return Texts::supplierOverallLine().arg(SupplierOverallCaption(), QString::number(t.drugCount),
+                                            TotalText(t.totalQuantity), TotalText(t.totalValue));
 }
 
 } // namespace
@@ -34,9 +28,9 @@ QString overallText(const PageTotals& t) {
 SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* parent, const QDate& date)
     : QDialog(parent), date_(date), exportFolder_(QDir::homePath()) {
     setObjectName(QStringLiteral("SupplierReportWindow"));
-    setWindowTitle(QStringLiteral("تقرير الموردين"));
+    setWindowTitle(Texts::supplierReportTitle());
     setLayoutDirection(Qt::RightToLeft);
-    setFont(captionFont(11, false));
+    setFont(Theme::ArabicTransparent(11, false));
     resize(720, 520);
 
     model_ = new SupplierReportModel(BuildSupplierReport(book), this);
@@ -44,10 +38,8 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
     proxy_->setSourceModel(model_);
     proxy_->setSortRole(SupplierReportModel::RawValueRole);
 
-    auto* heading = new QLabel(QStringLiteral("الأدوية المرتجعة في كل صفحات التقرير حسب الشركة: %1 شركة")
-                                   .arg(QString::number(model_->rowCount())),
-                               this);
-    heading->setFont(captionFont(12, true));
+    auto* heading = new QLabel(Texts::supplierHeading().arg(QString::number(model_->rowCount())), this);
+    heading->setFont(Theme::ArabicTransparent(12, true));
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("SupplierTable"));
@@ -64,17 +56,17 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
 
     auto* overall = new QLabel(overallText(model_->report().overall), this);
     overall->setObjectName(QStringLiteral("OverallLabel"));
-    overall->setFont(captionFont(11, true));
+    overall->setFont(Theme::ArabicTransparent(11, true));
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("StatusLabel"));
     status_->setWordWrap(true);
 
-    auto* csv = new QPushButton(QStringLiteral("حفظ كملف CSV..."), this);
+    auto* csv = new QPushButton(Texts::saveAsCsvButton(), this);
     csv->setObjectName(QStringLiteral("ExportCsv"));
-    auto* pdf = new QPushButton(QStringLiteral("حفظ كملف PDF..."), this);
+    auto* pdf = new QPushButton(Texts::saveAsPdfButton(), this);
     pdf->setObjectName(QStringLiteral("ExportPdf"));
-    auto* close = new QPushButton(QStringLiteral("إغلاق"), this);
+    auto* close = new QPushButton(Texts::closeButton(), this);
     close->setObjectName(QStringLiteral("Close"));
     // Enter in the table must not press a button of its own accord.
     for (QPushButton* b : {csv, pdf, close})
@@ -131,7 +123,7 @@ QString SupplierReportWindow::askForFile(const QString& caption, const QString& 
 
 void SupplierReportWindow::showSaveResult(const FileResult& result, const QString& path) {
     if (result.ok) {
-        status_->setText(QStringLiteral("تم الحفظ في: %1").arg(QDir::toNativeSeparators(path)));
+        status_->setText(Texts::savedIn().arg(QDir::toNativeSeparators(path)));
         return;
     }
     status_->clear();
@@ -141,16 +133,14 @@ void SupplierReportWindow::showSaveResult(const FileResult& result, const QStrin
 
 void SupplierReportWindow::exportCsv() {
     const QString name = QStringLiteral("suppliers-%1.csv").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
-    const QString path =
-        askForFile(QStringLiteral("حفظ تقرير الموردين كملف CSV"), name, QStringLiteral("CSV (*.csv)"));
+    const QString path = askForFile(Texts::supplierCsvTitle(), name, QStringLiteral("CSV (*.csv)"));
     if (!path.isEmpty())
         showSaveResult(SaveSupplierReportCsv(shownReport(), path), path);
 }
 
 void SupplierReportWindow::exportPdf() {
     const QString name = QStringLiteral("suppliers-%1.pdf").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
-    const QString path =
-        askForFile(QStringLiteral("حفظ تقرير الموردين كملف PDF"), name, QStringLiteral("PDF (*.pdf)"));
+    const QString path = askForFile(Texts::supplierPdfTitle(), name, QStringLiteral("PDF (*.pdf)"));
     if (!path.isEmpty())
         showSaveResult(SaveSupplierReportPdf(shownReport(), path, date_), path);
 }

@@ -8,20 +8,27 @@
 
 PageHeaderTexts ShowPage(FlexGrid& grid, const ExpirePages& book, int page) {
     const ExpirePage& p = book[page];
-    grid.setRows(1);
-    grid.setRows(ExpirePage::RowCount + 1);
+    QList<QStringList> rows;
+    rows.reserve(ExpirePage::RowCount);
     for (int r = 1; r <= ExpirePage::RowCount; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        grid.setTextMatrix(r, ColName, p.Names[i].text());
-        grid.setTextMatrix(r, ColExpire, p.Expires[i].text());
-        grid.setTextMatrix(r, ColQuantity, GridNumberText(p.Quantities[i]));
-        grid.setTextMatrix(r, ColPrice, GridNumberText(p.Prices[i]));
-        grid.setTextMatrix(r, ColCompany, p.Companies[i].text());
+        QStringList row(ColCompany + 1); // fitted to the grid's columns by setDataRows
+        row[ColName] = p.Names[i].text();
+        row[ColExpire] = p.Expires[i].text();
+        row[ColQuantity] = GridNumberText(p.Quantities[i]);
+        row[ColPrice] = GridNumberText(p.Prices[i]);
+        row[ColCompany] = p.Companies[i].text();
         // A zero expiry, quantity or price shows as an empty cell.
         for (int c : {ColExpire, ColQuantity, ColPrice})
-            if (CleanText(grid.TextMatrix(r, c)) == u"0")
-                grid.setTextMatrix(r, c, QString());
+            if (CleanText(row[c]) == u"0")
+                row[c].clear();
+        rows.append(std::move(row));
     }
+    // The whole page at once: one reset for the view and one for whatever
+    // follows the grid (the totals line), not one signal per cell. The current
+    // cell goes to the header row, as emptying the grid first would put it.
+    grid.setRow(0);
+    grid.setDataRows(std::move(rows));
     return {p.PharmacyName.text(), PageDateText(p.PageDate)};
 }
 

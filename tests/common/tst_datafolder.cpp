@@ -1,6 +1,6 @@
 #include "common/datafolder.h"
 #include "mainwin/datafolderstart.h"
-#include "mainwin/scriptedprompter.h"
+#include "support/scriptedprompter.h"
 #include "support/testfiles.h"
 
 #include <QDir>

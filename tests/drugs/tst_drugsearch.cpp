@@ -1,4 +1,5 @@
 #include "drugs/drugsearch.h"
+#include "ui/texts.h"
 
 #include <QTest>
 
@@ -194,7 +195,7 @@ void TestDrugSearch::resultRows() {
     QCOMPARE(rows[4][2], u"234.5"_qs);
     QCOMPARE(rows[5][3], u"Nul Co"_qs); // NULs dropped anywhere, then the spaces at the ends
 
-    QCOMPARE(PriceSearchHint(), QStringLiteral(" try this '61-64'  "));
+    QCOMPARE(Texts::priceSearchHint(), QStringLiteral(" try this '61-64'  "));
     QCOMPARE(TextSearchSortColumn(TextSearchField::TradeName), 1);
     QCOMPARE(TextSearchSortColumn(TextSearchField::ScientificName), 1);
     QCOMPARE(TextSearchSortColumn(TextSearchField::Company), 3);

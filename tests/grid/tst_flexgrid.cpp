@@ -222,9 +222,8 @@ private Q_SLOTS:
         Fill(grid, 2, keys);
         for (int r = 1; r < grid.Rows(); ++r)
             grid.setTextMatrix(r, 3, u"tail"_qs + QString::number(r));
-        grid.setCol(2);
         QSignalSpy reset(&grid, &FlexGrid::layoutReset);
-        grid.setSort(mode);
+        grid.sortRows(1, grid.Rows() - 1, 2, mode);
         QTEST(Column(grid, 2), "sorted");
         QTEST(Column(grid, 0), "origins");
         // Whole rows move together.
@@ -238,7 +237,7 @@ private Q_SLOTS:
         FlexGrid grid;
         Fill(grid, 1, {u"b"_qs, u"a"_qs});
         for (int mode : {0, 1, 2, 5, 6, 9, -1})
-            grid.setSort(mode);
+            grid.sortRows(1, grid.Rows() - 1, 1, mode);
         QCOMPARE(Column(grid, 1), (QStringList{u"b"_qs, u"a"_qs}));
     }
 

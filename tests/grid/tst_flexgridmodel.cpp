@@ -1,8 +1,12 @@
 #include "grid/flexgrid.h"
 #include "grid/flexgridmodel.h"
+#include "ui/gridview.h"
+#include "ui/layoutunits.h"
 
 #include <QAbstractItemModelTester>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -30,8 +34,7 @@ private Q_SLOTS:
         grid.setCols(6);
         grid.AddItem(QString(), 1);
         grid.RemoveItem(3);
-        grid.setCol(1);
-        grid.setSort(FlexGrid::SortGenericDescending);
+        grid.sortRows(1, grid.Rows() - 1, 1, FlexGrid::SortGenericDescending);
         grid.setDataRows({{u"1"_qs, u"x"_qs}, {u"2"_qs, u"y"_qs}});
         QCOMPARE(model.rowCount(), 2);
         grid.setColAlignment(2, 4);
@@ -93,19 +96,14 @@ private Q_SLOTS:
         QCOMPARE(model.index(1, 2).data(Qt::FontRole).value<QFont>(), font);
         QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::FontRole).value<QFont>(), font);
         // The fixed column keeps its own look.
-        QVERIFY(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>() != back);
-        model.setFixedBackground(Qt::gray);
-        QCOMPARE(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::gray));
+        QCOMPARE(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(),
+                 QGuiApplication::palette().color(QPalette::Button));
+        QVERIFY(!model.index(0, 0).data(Qt::ForegroundRole).isValid());
     }
 
     void indexesMapToGridCells() {
         FlexGrid grid(4, 3);
         FlexGridModel model(grid);
-        QCOMPARE(model.gridCell(model.index(2, 1)), QPoint(1, 3));
-        QCOMPARE(model.gridCell(QModelIndex()), QPoint(-1, -1));
-        QCOMPARE(model.indexOfCell(3, 2), model.index(2, 2));
-        QVERIFY(!model.indexOfCell(0, 1).isValid());
-        QVERIFY(!model.indexOfCell(4, 1).isValid());
         QVERIFY(SetCurrentCellFromIndex(grid, model.index(2, 2)));
         QCOMPARE(grid.Row(), 3);
         QCOMPARE(grid.Col(), 2);
@@ -123,17 +121,17 @@ private Q_SLOTS:
         view.resize(400, 300);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        const QModelIndex target = model.indexOfCell(4, 2);
+        const QModelIndex target = model.index(3, 2);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(target).center());
         QCOMPARE(grid.Row(), 4);
         QCOMPARE(grid.Col(), 2);
     }
 
     void widthsInLayoutUnits() {
-        QCOMPARE(GridUnitsToPixels(1440, 96), 96);
-        QCOMPARE(GridUnitsToPixels(4000, 96), 267);
-        QCOMPARE(GridUnitsToPixels(0, 96), 0);
-        QCOMPARE(GridUnitsToPixels(1440, 120), 120);
+        QCOMPARE(LayoutUnitsToPixels(1440, 96), 96);
+        QCOMPARE(LayoutUnitsToPixels(4000, 96), 267);
+        QCOMPARE(LayoutUnitsToPixels(0, 96), 0);
+        QCOMPARE(LayoutUnitsToPixels(1440, 120), 120);
 
         FlexGrid grid(3, 4);
         FlexGridModel model(grid);
@@ -145,18 +143,18 @@ private Q_SLOTS:
         FollowGridLayout(&view, grid);
         const int dpi = view.logicalDpiX();
         QVERIFY(view.isColumnHidden(0));
-        QCOMPARE(view.columnWidth(1), GridUnitsToPixels(4000, dpi));
-        QCOMPARE(view.columnWidth(2), GridUnitsToPixels(1440, dpi));
+        QCOMPARE(view.columnWidth(1), LayoutUnitsToPixels(4000, dpi));
+        QCOMPARE(view.columnWidth(2), LayoutUnitsToPixels(1440, dpi));
         QVERIFY(!view.isColumnHidden(3));
 
         // A reset of the model keeps the widths, and later changes follow.
         grid.setRows(1);
         grid.setRows(51);
         QVERIFY(view.isColumnHidden(0));
-        QCOMPARE(view.columnWidth(1), GridUnitsToPixels(4000, dpi));
+        QCOMPARE(view.columnWidth(1), LayoutUnitsToPixels(4000, dpi));
         grid.setColWidth(0, 720);
         QVERIFY(!view.isColumnHidden(0));
-        QCOMPARE(view.columnWidth(0), GridUnitsToPixels(720, dpi));
+        QCOMPARE(view.columnWidth(0), LayoutUnitsToPixels(720, dpi));
     }
 
     void viewHiddenWhileGridInvisible() {
@@ -171,7 +169,7 @@ private Q_SLOTS:
         grid.setTextMatrix(1, 1, u"kept"_qs);
         grid.setVisible(true);
         QVERIFY(!view.isHidden());
-        QCOMPARE(model.indexOfCell(1, 1).data().toString(), u"kept"_qs);
+        QCOMPARE(model.index(0, 1).data().toString(), u"kept"_qs);
     }
 };
 

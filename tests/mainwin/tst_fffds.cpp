@@ -5,11 +5,12 @@
 #include "common/addtarget.h"
 #include "drugs/drugtable.h"
 #include "drugs/fffds.h"
-#include "mainwin/appfonts.h"
-#include "mainwin/layoutunits.h"
-#include "mainwin/messages.h"
-#include "mainwin/qtprompter.h"
+#include "mainwin/reportsession.h"
 #include "store/expirepage.h"
+#include "ui/layoutunits.h"
+#include "ui/qtprompter.h"
+#include "ui/texts.h"
+#include "ui/theme.h"
 
 #include <QDir>
 #include <QHeaderView>
@@ -48,21 +49,25 @@ std::unique_ptr<DrugTable> sampleDrugs() {
     return table;
 }
 
+// The dialog as the main window opens it: over the session's drug table,
+// handing its choice to the session, which stores it in the reserved row.
 struct Dialog {
     QTemporaryDir dir;
     QtPrompter prompter;
-    std::unique_ptr<DrugTable> drugs = sampleDrugs();
-    ExpirePages book;
+    ReportSession session{dir.path(), prompter};
     std::unique_ptr<FFFDS> dialog;
     bool active = false;
 
     Dialog() {
         QDir(dir.path()).mkpath(QStringLiteral("Files"));
-        book[2].Names[1].assign(QStringLiteral("Kept"));
-        SaveExpirePages(reportPath(), book);
+        session.drugs() = *sampleDrugs();
+        session.book()[2].Names[1].assign(QStringLiteral("Kept"));
+        SaveExpirePages(reportPath(), session.book());
         AddTarget.PageNo = 2;
         AddTarget.RowNo = 2;
-        dialog = std::make_unique<FFFDS>(*drugs, book, reportPath(), prompter);
+        dialog = std::make_unique<FFFDS>(session.drugs(), prompter, [this](const DrugChoice& choice) {
+            return session.addChosenDrug(choice);
+        });
         prompter.setParent(dialog.get());
         dialog->show();
         active = QTest::qWaitForWindowActive(dialog.get());
@@ -83,6 +88,13 @@ struct Dialog {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           view->visualRect(view->model()->index(row - 1, 1)).center());
     }
+    // Searches by trade name, clicks the first result and fills in quantity and expiry.
+    void choose(const char* name, const char* quantity, const char* expire) const {
+        QTest::keyClicks(box("Text3"), QString::fromLatin1(name));
+        clickRow(1);
+        box("TextQ")->setText(QString::fromLatin1(quantity));
+        box("TextExpire")->setText(QString::fromLatin1(expire));
+    }
     ExpirePages stored() const {
         ExpirePages out;
         LoadExpirePages(reportPath(), out);
@@ -95,12 +107,13 @@ struct Dialog {
 class TestFFFDS : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { InstallFontSubstitutions(); }
+    void initTestCase() { Theme::InstallFontSubstitutions(); }
     void layoutAndFocus();
     void searching();
     void addChecksInOrder();
     void addWritesChosenDrug();
     void choiceSurvivesNewSearch();
+    void failedStoreKeepsDialogOpen();
     void enterKeys();
     void cancelAndEscape();
     void helpWindow();
@@ -180,12 +193,12 @@ void TestFFFDS::addChecksInOrder() {
     };
     // Both wrong: only the expiry message.
     d.box("TextExpire")->setText(QStringLiteral("6-2015"));
-    clickOk(Messages::badExpire(), "TextExpire");
+    clickOk(Texts::badExpire(), "TextExpire");
     d.box("TextExpire")->setText(QStringLiteral("06-2015"));
     d.box("TextQ")->setText(QStringLiteral("boxes"));
-    clickOk(Messages::badQuantity(), "TextQ");
+    clickOk(Texts::badQuantity(), "TextQ");
     d.box("TextQ")->setText(QStringLiteral("12 boxes"));
-    clickOk(Messages::noDrugChosen(), "Text3");
+    clickOk(Texts::noDrugChosen(), "Text3");
 
     // A click on the header row after a choice leaves no drug chosen.
     d.box("Text3")->setText(QStringLiteral("tab"));
@@ -195,13 +208,13 @@ void TestFFFDS::addChecksInOrder() {
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
     QCOMPARE(d.dialog->chosenRecord(), -1);
-    clickOk(Messages::noDrugChosen(), "Text3");
+    clickOk(Texts::noDrugChosen(), "Text3");
 
     // A click on the price hint row chooses nothing.
     QTest::keyClicks(d.box("TextP"), QStringLiteral("6"));
     d.clickRow(1);
     QCOMPARE(d.dialog->chosenRecord(), -1);
-    clickOk(Messages::noDrugChosen(), "Text3");
+    clickOk(Texts::noDrugChosen(), "Text3");
 
     QCOMPARE(testfiles::readAll(d.reportPath()), before);
 }
@@ -248,6 +261,24 @@ void TestFFFDS::choiceSurvivesNewSearch() {
     QCOMPARE(stored[2].Expires[2].text(), QStringLiteral("11-2016"));
 }
 
+void TestFFFDS::failedStoreKeepsDialogOpen() {
+    Dialog d;
+    QVERIFY(d.active);
+    d.choose("tabrix", "10", "06-2015");
+    // The report file's folder is gone: the session cannot save and says so.
+    QVERIFY(QDir(d.dir.filePath(QStringLiteral("Files"))).removeRecursively());
+    DialogAnswerer answerer;
+    answerer.expectMessage();
+    QTest::mouseClick(d.child<QPushButton>("Command1"), Qt::LeftButton);
+    QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+    QCOMPARE(answerer.seenTexts.size(), 1);
+    QVERIFY(answerer.seenTexts.first().contains(QStringLiteral("Expire.Rpt")));
+    QVERIFY(d.dialog->isVisible());
+    QCOMPARE(d.box("TextQ")->text(), QStringLiteral("10"));
+    QCOMPARE(d.dialog->chosenRecord(), 3);
+    QVERIFY(d.session.book()[2].Names[2].isEmpty());
+}
+
 void TestFFFDS::enterKeys() {
     Dialog d;
     QVERIFY(d.active);
@@ -265,7 +296,7 @@ void TestFFFDS::enterKeys() {
         answerer.expectMessage();
         QTest::keyClick(d.box("TextExpire"), Qt::Key_Return);
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
-        QCOMPARE(answerer.seenTexts, QStringList{Messages::badExpire()});
+        QCOMPARE(answerer.seenTexts, QStringList{Texts::badExpire()});
         // The Enter that closed the message box is released in the expiry box:
         // that must not run the adding again.
         QTest::keyRelease(d.box("TextExpire"), Qt::Key_Return);
@@ -281,10 +312,7 @@ void TestFFFDS::enterKeys() {
 void TestFFFDS::cancelAndEscape() {
     Dialog d;
     QVERIFY(d.active);
-    QTest::keyClicks(d.box("Text3"), QStringLiteral("tab"));
-    d.clickRow(1);
-    d.box("TextQ")->setText(QStringLiteral("3"));
-    d.box("TextExpire")->setText(QStringLiteral("01-2016"));
+    d.choose("tab", "3", "01-2016");
     QTest::keyClick(d.box("TextQ"), Qt::Key_Escape);
     QVERIFY(d.dialog->isVisible());
     QTest::mouseClick(d.child<QPushButton>("Command2"), Qt::LeftButton);

@@ -2,13 +2,13 @@
 #include "dialoganswerer.h"
 
 #include "common/addtarget.h"
-#include "mainwin/appfonts.h"
 #include "mainwin/formreport.h"
-#include "mainwin/layoutunits.h"
-#include "mainwin/qtprompter.h"
 #include "mainwin/reportsession.h"
-#include "reports/pagetotals.h"
 #include "store/expirepage.h"
+#include "store/pagetotals.h"
+#include "ui/layoutunits.h"
+#include "ui/qtprompter.h"
+#include "ui/theme.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,9 +22,23 @@
 
 namespace {
 
+// Real boxes, except during the start-up: its messages are kept, so that a
+// start-up that fails ends the case with its reason instead of a box that
+// nobody answers.
+struct WindowPrompter : QtPrompter {
+    bool starting = true;
+    QStringList startMessages;
+    void message(const QString& text) override {
+        if (starting)
+            startMessages << text;
+        else
+            QtPrompter::message(text);
+    }
+};
+
 struct Window {
     QTemporaryDir dir;
-    QtPrompter prompter;
+    WindowPrompter prompter;
     std::unique_ptr<ReportSession> session;
     std::unique_ptr<FormReport> form;
 
@@ -34,7 +48,9 @@ struct Window {
         marker.open(QIODevice::WriteOnly);
         SaveExpirePages(reportPath(), book);
         session = std::make_unique<ReportSession>(dir.path(), prompter);
-        if (!session->startUp())
+        const bool started = session->startUp();
+        prompter.starting = false;
+        if (!started)
             return;
         form = std::make_unique<FormReport>(*session, prompter, ReportSession::windowCaption());
         prompter.setParent(form.get());
@@ -42,6 +58,9 @@ struct Window {
     }
 
     QString reportPath() const { return dir.filePath(QStringLiteral("Files/Expire.Rpt")); }
+    QByteArray startFailure() const {
+        return (QStringLiteral("start-up failed: ") + prompter.startMessages.join(u'\n')).toUtf8();
+    }
 
     template <typename T> T* child(const char* name) const {
         return form->findChild<T*>(QString::fromLatin1(name));
@@ -82,7 +101,7 @@ ExpirePages sampleBook() {
 class TestFormReport : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { InstallFontSubstitutions(); }
+    void initTestCase() { Theme::InstallFontSubstitutions(); }
     void layout();
     void addByHandThroughRealBoxes();
     void deleteAndEditWithTheMouse();
@@ -93,7 +112,7 @@ private Q_SLOTS:
 
 void TestFormReport::layout() {
     Window w(sampleBook());
-    QVERIFY(w.form);
+    QVERIFY2(w.form, w.startFailure().constData());
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Kestor Ex-Report  1    IV =  100"));
     QVERIFY(!w.form->windowIcon().isNull());
     const struct {
@@ -145,6 +164,7 @@ void TestFormReport::layout() {
 
 void TestFormReport::addByHandThroughRealBoxes() {
     Window w(sampleBook());
+    QVERIFY2(w.form, w.startFailure().constData());
     {
         DialogAnswerer answerer;
         answerer.expectInput(QStringLiteral("Delta tabs"));
@@ -176,6 +196,7 @@ void TestFormReport::addByHandThroughRealBoxes() {
 
 void TestFormReport::deleteAndEditWithTheMouse() {
     Window w(sampleBook());
+    QVERIFY2(w.form, w.startFailure().constData());
     QTableView* view = w.form->gridView();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, w.cellCentre(1, 1));
     QCOMPARE(w.session->grid().Row(), 1);
@@ -206,6 +227,7 @@ void TestFormReport::deleteAndEditWithTheMouse() {
 
 void TestFormReport::menuSortAndPages() {
     Window w(sampleBook());
+    QVERIFY2(w.form, w.startFailure().constData());
     auto* price = w.form->findChild<QAction*>(QStringLiteral("mnu_Arrange_Price"));
     QVERIFY(price);
     price->trigger();
@@ -234,6 +256,7 @@ void TestFormReport::keyboard() {
     ExpirePages book = sampleBook();
     book[2].Names[1].assign(QStringLiteral("Page two"));
     Window w(book);
+    QVERIFY2(w.form, w.startFailure().constData());
     QCOMPARE(w.session->CurrentPage(), 2);
     QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
     QTableView* view = w.form->gridView();
@@ -284,6 +307,7 @@ void TestFormReport::keyboard() {
 
 void TestFormReport::addFromDatabaseCancelled() {
     Window w(sampleBook());
+    QVERIFY2(w.form, w.startFailure().constData());
     QTest::mouseClick(w.form->gridView()->viewport(), Qt::LeftButton, {}, w.cellCentre(1, 1));
     {
         DialogAnswerer answerer;

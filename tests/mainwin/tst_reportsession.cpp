@@ -1,15 +1,15 @@
 // The main window's commands, driven through ReportSession with scripted boxes.
-#include "scriptedprompter.h"
+#include "support/scriptedprompter.h"
 #include "support/testfiles.h"
 
 #include "common/addtarget.h"
 #include "common/dateserial.h"
 #include "drugs/drugtable.h"
-#include "mainwin/messages.h"
 #include "mainwin/reportsession.h"
 #include "store/dailybackup.h"
 #include "store/expirepage.h"
 #include "store/pagegrid.h"
+#include "ui/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +38,9 @@ struct Fixture {
     void writeBook(const ExpirePages& book) { QVERIFY(SaveExpirePages(reportPath(), book).ok); }
 
     QByteArray reportBytes() const { return testfiles::readAll(reportPath()); }
+
+    // A file where the backup folder should be: no daily copy can be made.
+    void blockBackups() { QVERIFY(testfiles::writeAll(dir.filePath(QStringLiteral("Files/Backup")), {})); }
 };
 
 void fillRow(ExpirePage& page, int row, const QString& name, float price = 10, float quantity = 1,
@@ -96,6 +99,8 @@ private Q_SLOTS:
     void savePharmacyName();
     void saveFailureKeepsWork();
     void backupFailureIsToldOnce();
+    void addFromDatabaseStoresAsShown();
+    void addFromDatabaseFailedSave();
     void sortMenus();
     void drugDatabaseUpdate();
     void csvExports();
@@ -141,7 +146,7 @@ void TestReportSession::startRefusesWithoutMarker() {
     QFile::remove(f.dir.filePath(QStringLiteral("Files/1.ver")));
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(!session.startUp());
-    QCOMPARE(f.prompter.messages, QStringList{Messages::incompatibleData()});
+    QCOMPARE(f.prompter.messages, QStringList{Texts::incompatibleData()});
     // Nothing was created: no report file, no lock.
     QCOMPARE(QDir(f.dir.filePath(QStringLiteral("Files"))).entryList(QDir::Files), QStringList{});
 }
@@ -156,7 +161,7 @@ void TestReportSession::startRefusesSecondCopy() {
     ScriptedPrompter secondPrompter;
     ReportSession second(f.dir.path(), secondPrompter);
     QVERIFY(!second.startUp());
-    QCOMPARE(secondPrompter.messages, QStringList{Messages::alreadyRunning()});
+    QCOMPARE(secondPrompter.messages, QStringList{Texts::alreadyRunning()});
     QCOMPARE(f.reportBytes(), before);
 }
 
@@ -278,7 +283,7 @@ void TestReportSession::newPageWhenBookFull() {
     QVERIFY(session.startUp());
     session.previousPage();
     session.newPage();
-    QCOMPARE(f.prompter.messages, QStringList{Messages::bookFull()});
+    QCOMPARE(f.prompter.messages, QStringList{Texts::bookFull()});
     QCOMPARE(session.CurrentPage(), 499);
     session.nextPage(); // no empty page: the button does nothing anywhere
     QCOMPARE(session.CurrentPage(), 499);
@@ -289,19 +294,18 @@ void TestReportSession::addByHandRefusals_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("promptsShown");
     const QString name = QStringLiteral("Panorel");
-    QTest::newRow("cancel at name") << QStringList{QString()} << Messages::nameTooShort() << 1;
-    QTest::newRow("3-letter name") << QStringList{QStringLiteral("abc")} << Messages::nameTooShort() << 1;
-    QTest::newRow("cancel at price") << QStringList{name, QString()} << Messages::badPrice() << 2;
-    QTest::newRow("letters as price")
-        << QStringList{name, QStringLiteral("abc")} << Messages::badPrice() << 2;
-    QTest::newRow("zero price") << QStringList{name, QStringLiteral("0")} << Messages::badPrice() << 2;
+    QTest::newRow("cancel at name") << QStringList{QString()} << Texts::nameTooShort() << 1;
+    QTest::newRow("3-letter name") << QStringList{QStringLiteral("abc")} << Texts::nameTooShort() << 1;
+    QTest::newRow("cancel at price") << QStringList{name, QString()} << Texts::badPrice() << 2;
+    QTest::newRow("letters as price") << QStringList{name, QStringLiteral("abc")} << Texts::badPrice() << 2;
+    QTest::newRow("zero price") << QStringList{name, QStringLiteral("0")} << Texts::badPrice() << 2;
     QTest::newRow("cancel at expiry")
-        << QStringList{name, QStringLiteral("5"), QString()} << Messages::badExpire() << 3;
+        << QStringList{name, QStringLiteral("5"), QString()} << Texts::badExpire() << 3;
     QTest::newRow("6-char expiry") << QStringList{name, QStringLiteral("5"), QStringLiteral("6-2015")}
-                                   << Messages::badExpire() << 3;
+                                   << Texts::badExpire() << 3;
     QTest::newRow("cancel at quantity")
         << QStringList{name, QStringLiteral("5"), QStringLiteral("06-2015"), QString()}
-        << Messages::badQuantity() << 4;
+        << Texts::badQuantity() << 4;
 }
 
 void TestReportSession::addByHandRefusals() {
@@ -347,8 +351,8 @@ void TestReportSession::addByHandStores() {
     session.addByHand();
     QCOMPARE(f.prompter.messages, QStringList{});
     QCOMPARE(f.prompter.prompts,
-             (QStringList{Messages::promptName(), Messages::promptPrice(), Messages::promptExpire(),
-                          Messages::promptQuantity(), Messages::promptCompany()}));
+             (QStringList{Texts::promptName(), Texts::promptPrice(), Texts::promptExpire(),
+                          Texts::promptQuantity(), Texts::promptCompany()}));
     ExpirePages stored;
     QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
     QCOMPARE(stored[1].Names[3].text(), QStringLiteral("x"));
@@ -388,7 +392,7 @@ void TestReportSession::addByHandFullPage() {
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
     session.addByHand();
-    QCOMPARE(f.prompter.messages, QStringList{Messages::pageFull()});
+    QCOMPARE(f.prompter.messages, QStringList{Texts::pageFull()});
     QVERIFY(f.prompter.prompts.isEmpty());
     session.addFromDatabase([] { QFAIL("the search dialog must not open on a full page"); });
     QCOMPARE(f.prompter.messages.size(), 2);
@@ -561,10 +565,7 @@ void TestReportSession::savePharmacyName() {
 void TestReportSession::backupFailureIsToldOnce() {
     Fixture f;
     f.writeBook(bookWithPages({1}));
-    // A file where the backup folder should be: no copy can be made.
-    QFile blocker(f.dir.filePath(QStringLiteral("Files/Backup")));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    f.blockBackups();
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
     session.setPharmacyText(QStringLiteral("First"));
@@ -576,6 +577,61 @@ void TestReportSession::backupFailureIsToldOnce() {
     ExpirePages stored;
     QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("Second"));
+}
+
+// Name, price and company are stored as the search grid shows them; the save
+// goes through the same place as every other, so a backup that cannot be made
+// is told here too, once a run.
+void TestReportSession::addFromDatabaseStoresAsShown() {
+    Fixture f;
+    f.writeBook(bookWithPages({1}));
+    f.blockBackups();
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    DrugRecord& drug = session.drugs()[7];
+    drug.TradeName.assign(QStringLiteral("  Tabrix 20mg  "));
+    drug.Company.assign(QStringLiteral("Nile Pharma "));
+    drug.Price = 12.5f;
+
+    int opened = 0;
+    session.addFromDatabase([&] {
+        ++opened;
+        QCOMPARE(AddTarget.PageNo, 1);
+        QCOMPARE(AddTarget.RowNo, 2);
+        QVERIFY(!session.addChosenDrug({0, 2, QStringLiteral("06-2016")})); // no drug: nothing stored
+        QVERIFY(session.addChosenDrug({7, 2.5, QStringLiteral("06-2016")}));
+    });
+    QCOMPARE(opened, 1);
+    QCOMPARE(f.prompter.messages.size(), 1); // the backup that could not be made
+    QVERIFY(f.prompter.messages.first().contains(QStringLiteral("Backup")));
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QCOMPARE(stored[1].Names[2].text(), QStringLiteral("Tabrix 20mg"));
+    QCOMPARE(stored[1].Companies[2].text(), QStringLiteral("Nile Pharma"));
+    QCOMPARE(stored[1].Prices[2], 12.5f);
+    QCOMPARE(stored[1].Quantities[2], 2.5f);
+    QCOMPARE(stored[1].Expires[2].text(), QStringLiteral("06-2016"));
+    // The page is shown again with the new row.
+    QCOMPARE(session.grid().TextMatrix(2, 1), QStringLiteral("Tabrix 20mg"));
+
+    // The next add from the database tells the backup no more.
+    session.addFromDatabase([&] { QVERIFY(session.addChosenDrug({7, 1, QStringLiteral("07-2016")})); });
+    QCOMPARE(f.prompter.messages.size(), 1);
+}
+
+void TestReportSession::addFromDatabaseFailedSave() {
+    Fixture f;
+    f.writeBook(bookWithPages({1}));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.drugs()[7].TradeName.assign(QStringLiteral("Tabrix"));
+    session.drugs()[7].Price = 3;
+    QVERIFY(QDir(f.dir.filePath(QStringLiteral("Files"))).removeRecursively());
+    session.addFromDatabase([&] { QVERIFY(!session.addChosenDrug({7, 1, QStringLiteral("06-2016")})); });
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QVERIFY(f.prompter.messages.first().contains(QStringLiteral("Expire.Rpt")));
+    QVERIFY(session.book()[1].Names[2].isEmpty());
+    QCOMPARE(session.grid().TextMatrix(2, 1), QString());
 }
 
 void TestReportSession::saveFailureKeepsWork() {
@@ -660,7 +716,10 @@ void TestReportSession::drugDatabaseUpdate() {
     // A bad line: nothing changes, and the user learns which line.
     QVERIFY(!session.updateDrugDatabase(writeList("trade_name,price\nTabrix,12.5\nKabsol,12,5\n")));
     QCOMPARE(f.prompter.messages.size(), 1);
-    QVERIFY(f.prompter.messages.last().contains(QStringLiteral("3")));
+    // The fault is named by its line, not only by a number the message holds anyway.
+    QVERIFY2(f.prompter.messages.last().contains(QStringLiteral("السطر 3:")),
+             qPrintable(f.prompter.messages.last()));
+    QVERIFY(!f.prompter.messages.last().contains(QStringLiteral("السطر 2:")));
     QVERIFY(session.drugs()[1].TradeName.isEmpty());
     QCOMPARE(QFileInfo(session.drugFilePath()).size(), 0);
 

@@ -2,9 +2,10 @@
 // printing service.
 
 #include "fakeprinterservice.h"
+#include "support/scriptedprompter.h"
 
-#include "mainwin/appfonts.h"
 #include "printing/formsetprinter.h"
+#include "ui/theme.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -26,11 +27,11 @@ FakePrinterService ThreePrinters() {
 
 // The window, shown and active, with the messages it shows collected.
 struct OpenWindow {
-    QStringList messages;
+    ScriptedPrompter prompter;
+    QStringList& messages = prompter.messages;
     Formsetprinter window;
 
-    explicit OpenWindow(PrinterService& printers)
-        : window(printers, [this](const QString& text) { messages.append(text); }) {
+    explicit OpenWindow(PrinterService& printers) : window(printers, prompter) {
         window.show();
         window.activateWindow();
     }
@@ -215,8 +216,9 @@ void TestPrinterWindow::secondOpeningReadsListAgainAndKeepsChoice() {
 void TestPrinterWindow::modalRunEndsWithChoice() {
     // Opened the way the print command opens it: exec() returns once a printer is chosen.
     FakePrinterService service = ThreePrinters();
-    QStringList messages;
-    Formsetprinter window(service, [&messages](const QString& text) { messages.append(text); });
+    ScriptedPrompter prompter;
+    QStringList& messages = prompter.messages;
+    Formsetprinter window(service, prompter);
     bool clicked = false;
     QTimer::singleShot(0, &window, [&] {
         clicked = QApplication::activeModalWidget() == &window;
@@ -232,7 +234,7 @@ void TestPrinterWindow::modalRunEndsWithChoice() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    InstallFontSubstitutions();
+    Theme::InstallFontSubstitutions();
     TestPrinterWindow test;
     return QTest::qExec(&test, argc, argv);
 }

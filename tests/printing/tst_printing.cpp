@@ -4,14 +4,15 @@
 // on CI, where a missing print server is a failure.
 
 #include "fakeprinterservice.h"
+#include "support/scriptedprompter.h"
 
 #include "grid/flexgrid.h"
-#include "mainwin/appfonts.h"
 #include "printing/printcommand.h"
 #include "printing/printerservice.h"
 #include "printing/qtprinterservice.h"
 #include "printing/reportprinting.h"
 #include "store/expirepage.h"
+#include "ui/theme.h"
 
 #include <cups/cups.h>
 
@@ -252,9 +253,9 @@ void TestPrinting::printsOneSheetOnTheChosenQueue() {
     QCOMPARE(*service.currentPrinterName(), FileQueue);
 
     QFile::remove(FileOutput);
-    QStringList messages;
-    QVERIFY(PrintReportPage(
-        SamplePage(), service, [&](const QString& m) { messages.append(m); }, PrintDate));
+    ScriptedPrompter prompter;
+    QStringList& messages = prompter.messages;
+    QVERIFY(PrintReportPage(SamplePage(), service, prompter, PrintDate));
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
     QVERIFY2(WaitForOutput(FileQueue, FileOutput), "the queue wrote no output");
     CheckOneA4SheetWithTexts(FileOutput);
@@ -269,9 +270,9 @@ void TestPrinting::refusingQueueReportsTheServersError() {
     REQUIRE_PRINT_SERVER();
     QtPrinterService service;
     QVERIFY(SelectPrinter(RefusingQueue, service));
-    QStringList messages;
-    QVERIFY(!PrintReportPage(
-        SamplePage(), service, [&](const QString& m) { messages.append(m); }, PrintDate));
+    ScriptedPrompter prompter;
+    QStringList& messages = prompter.messages;
+    QVERIFY(!PrintReportPage(SamplePage(), service, prompter, PrintDate));
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith(QStringLiteral("تعذرت الطباعة")), qPrintable(messages[0]));
     QVERIFY2(messages[0].contains(QStringLiteral("not accepting jobs")), qPrintable(messages[0]));
@@ -282,9 +283,9 @@ void TestPrinting::pausedQueueHoldsTheSheetAndSaysSo() {
     QtPrinterService service;
     QVERIFY(SelectPrinter(PausedQueue, service));
     cupsCancelJob(PausedQueue.toUtf8().constData(), CUPS_JOBID_ALL);
-    QStringList messages;
-    QVERIFY(PrintReportPage(
-        SamplePage(), service, [&](const QString& m) { messages.append(m); }, PrintDate));
+    ScriptedPrompter prompter;
+    QStringList& messages = prompter.messages;
+    QVERIFY(PrintReportPage(SamplePage(), service, prompter, PrintDate));
     const int held = ActiveJobs(PausedQueue);
     cupsCancelJob(PausedQueue.toUtf8().constData(), CUPS_JOBID_ALL);
     QCOMPARE(held, 1);
@@ -299,9 +300,9 @@ void TestPrinting::vanishedPrinterReportsAnError() {
     FakePrinterService service;
     service.names = {QStringLiteral("exreport-removed-queue")};
     service.defaultName = service.names[0];
-    QStringList messages;
-    QVERIFY(!PrintReportPage(
-        SamplePage(), service, [&](const QString& m) { messages.append(m); }, PrintDate));
+    ScriptedPrompter prompter;
+    QStringList& messages = prompter.messages;
+    QVERIFY(!PrintReportPage(SamplePage(), service, prompter, PrintDate));
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith(QStringLiteral("تعذرت الطباعة:\n")), qPrintable(messages[0]));
     QVERIFY2(messages[0].size() > QStringLiteral("تعذرت الطباعة:\n").size(), "no description");
@@ -309,9 +310,9 @@ void TestPrinting::vanishedPrinterReportsAnError() {
 
 void TestPrinting::noPrinterReportsAnError() {
     FakePrinterService service;
-    QStringList messages;
-    QVERIFY(!PrintReportPage(
-        SamplePage(), service, [&](const QString& m) { messages.append(m); }, PrintDate));
+    ScriptedPrompter prompter;
+    QStringList& messages = prompter.messages;
+    QVERIFY(!PrintReportPage(SamplePage(), service, prompter, PrintDate));
     QCOMPARE(messages, QStringList{QStringLiteral("تعذرت الطباعة:\nلا توجد طابعة مثبتة")});
 }
 
@@ -321,7 +322,8 @@ void TestPrinting::printCommandRefusesInvalidExpiry() {
     grid.setTextMatrix(1, 2, QStringLiteral("06-2016"));
     grid.setTextMatrix(9, 2, QStringLiteral("13-2016"));
     QtPrinterService service;
-    QStringList messages;
+    ScriptedPrompter prompter;
+    QStringList& messages = prompter.messages;
     bool windowOpened = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -331,8 +333,7 @@ void TestPrinting::printCommandRefusesInvalidExpiry() {
         }
     });
     watch.start(10);
-    QVERIFY(!RunPrintCommand(grid, SamplePage(), service, nullptr,
-                             [&](const QString& m) { messages.append(m); }));
+    QVERIFY(!RunPrintCommand(grid, SamplePage(), service, nullptr, prompter));
     QVERIFY(!windowOpened);
     QCOMPARE(messages,
              QStringList{QStringLiteral("يجب ان تكون كل تواريخ الصلاحية بالصياغة السيليمة مثل 03-2015")});
@@ -347,7 +348,8 @@ void TestPrinting::printCommandPrintsAfterCloseBox() {
 
     // The window is closed by its close box; the sheet still goes to the current printer.
     QFile::remove(FileOutput);
-    QStringList messages;
+    ScriptedPrompter prompter;
+    QStringList& messages = prompter.messages;
     int windows = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -358,8 +360,7 @@ void TestPrinting::printCommandPrintsAfterCloseBox() {
     });
     watch.start(10);
     const QDate today = QDate::currentDate();
-    QVERIFY(
-        RunPrintCommand(grid, SamplePage(), service, nullptr, [&](const QString& m) { messages.append(m); }));
+    QVERIFY(RunPrintCommand(grid, SamplePage(), service, nullptr, prompter));
     watch.stop();
     QCOMPARE(windows, 1);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
@@ -370,7 +371,7 @@ void TestPrinting::printCommandPrintsAfterCloseBox() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    InstallFontSubstitutions();
+    Theme::InstallFontSubstitutions();
     TestPrinting test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -2,8 +2,8 @@
 #include "reports/supplierreportpdf.h"
 #include "reports/supplierreportwindow.h"
 
-#include "mainwin/appfonts.h"
 #include "reporttestsupport.h"
+#include "ui/theme.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -298,7 +298,7 @@ void TestSupplierWindow::pdfHasTheTableAndGrowsBySheets() {
 int main(int argc, char** argv) {
     // The file dialog keeps its last folder in the user's settings: not from tests.
     QStandardPaths::setTestModeEnabled(true);
-    InstallFontSubstitutions();
+    Theme::InstallFontSubstitutions();
     QApplication app(argc, argv);
     TestSupplierWindow test;
     return QTest::qExec(&test, argc, argv);

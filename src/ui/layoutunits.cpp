@@ -1,15 +1,18 @@
-#include "layoutunits.h"
+#include "ui/layoutunits.h"
 
-#include "grid/flexgridmodel.h"
-
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
+#include <cmath>
+
+int LayoutUnitsToPixels(int units, int logicalDpi) {
+    return static_cast<int>(std::lround(static_cast<double>(units) * logicalDpi / 1440.0));
+}
+
 int LayoutUnitsToPixels(int units) {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return GridUnitsToPixels(units, screen ? qRound(screen->logicalDotsPerInchX()) : 96);
+    return LayoutUnitsToPixels(units, screen ? qRound(screen->logicalDotsPerInchX()) : 96);
 }
 
 QRect LayoutRect(int left, int top, int width, int height) {
@@ -27,8 +30,4 @@ void CentreOnScreen(QWidget* window) {
 
 void PlaceWidget(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(LayoutRect(left, top, width, height));
-}
-
-int GridRowHeight(const QFont& font) {
-    return qRound(QFontInfo(font).pixelSize() * 1.5) + 2;
 }

@@ -1,7 +1,7 @@
-#include "reports/pagetotals.h"
+#include "store/pagetotals.h"
 
 #include "grid/flexgrid.h"
-#include "reporttestsupport.h"
+#include "reports/reporttestsupport.h"
 #include "store/pagegrid.h"
 
 #include <QTest>

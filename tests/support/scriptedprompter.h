@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/prompter.h"
+#include "ui/prompter.h"
 
 #include <QStringList>
 

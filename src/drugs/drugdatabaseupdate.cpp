@@ -1,7 +1,8 @@
-#include "reports/drugdatabaseupdate.h"
+#include "drugs/drugdatabaseupdate.h"
 
 #include "drugs/druglist.h"
 #include "drugs/drugtable.h"
+#include "ui/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,8 +21,7 @@ FileResult readOldDatabase(const QString& dbPath, bool& exists, QByteArray& byte
     if (!exists)
         return FileResult::success();
     if (info.isDir())
-        return FileResult::failure(
-            ReadErrorMessage(dbPath, QStringLiteral("يوجد مجلد بهذا الاسم مكان الملف")));
+        return FileResult::failure(ReadErrorMessage(dbPath, Texts::folderInPlaceOfFile()));
     QFile file(dbPath);
     if (!file.open(QIODevice::ReadOnly))
         return FileResult::failure(ReadErrorMessage(dbPath, file.errorString()));
@@ -51,20 +51,18 @@ QString DrugDatabaseBackupPath(const QString& dbPath) {
 }
 
 QString DrugListFaultMessage(const QString& csvPath, const DrugList& list) {
-    QString message =
-        QStringLiteral("لم يتم تحديث قاعدة الأدوية: في قائمة الأدوية\n%1\nأخطاء في الأسطر التالية:\n")
-            .arg(QDir::toNativeSeparators(csvPath));
+    QString message = Texts::drugListFaultsHeading().arg(QDir::toNativeSeparators(csvPath));
     const int count = static_cast<int>(list.problems.size());
     for (int i = 0; i < count && i < ShownFaults; ++i)
         message += DrugListProblemText(list.problems[static_cast<std::size_t>(i)]) + u'\n';
     if (count > ShownFaults)
-        message += QStringLiteral("و%1 أخطاء أخرى.\n").arg(QString::number(count - ShownFaults));
-    message += QStringLiteral("أصلح هذه الأسطر ثم أعد المحاولة. قاعدة الأدوية الحالية لم تتغير.");
+        message += Texts::drugListMoreFaults().arg(QString::number(count - ShownFaults));
+    message += Texts::drugListFaultsAdvice();
     return message;
 }
 
 QString DrugUpdateDoneMessage(int drugCount) {
-    return QStringLiteral("تم تحديث قاعدة الأدوية: %1 دواء").arg(QString::number(drugCount));
+    return Texts::drugUpdateDone().arg(QString::number(drugCount));
 }
 
 FileResult UpdateDrugDatabase(const QString& csvPath, const QString& dbPath, DrugTable& table,

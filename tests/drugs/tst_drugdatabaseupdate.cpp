@@ -1,15 +1,15 @@
-#include "reports/drugdatabaseupdate.h"
+#include "drugs/drugdatabaseupdate.h"
 
 #include "drugs/druglist.h"
 #include "drugs/drugtable.h"
-#include "reporttestsupport.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
-using reporttest::readAll;
-using reporttest::writeAll;
+using testfiles::readAll;
+using testfiles::writeAll;
 
 namespace {
 

@@ -1,9 +1,29 @@
-#include "appfonts.h"
+#include "ui/theme.h"
 
 #include <QDir>
-#include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+
+namespace Theme {
+
+namespace {
+
+QFont face(const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QFont ArabicTransparent(double points, bool bold) {
+    return face(QStringLiteral("Arabic Transparent"), points, bold);
+}
+
+QFont MsSansSerif(double points, bool bold) {
+    return face(QStringLiteral("MS Sans Serif"), points, bold);
+}
 
 void InstallFontSubstitutions() {
     // Noto Sans Arabic draws Latin digits and the full stop plainly, which
@@ -21,3 +41,5 @@ void RegisterBundledFonts(const QString& folder) {
     for (const QString& file : files)
         QFontDatabase::addApplicationFont(dir.filePath(file));
 }
+
+} // namespace Theme

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/apptitle.h"
-#include "mainwin/prompter.h"
+#include "ui/prompter.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "reports/pagetotals.h"
+#include "store/pagetotals.h"
 
 #include "common/cleantext.h"
 #include "common/numbertext.h"
@@ -6,6 +6,7 @@
 #include "grid/flexgrid.h"
 #include "store/expirepage.h"
 #include "store/pagegrid.h"
+#include "ui/texts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -66,7 +67,6 @@ QString TotalText(double value) {
 }
 
 QString PageTotalsText(const PageTotals& totals) {
-    return QStringLiteral("عدد الأصناف: %1    الكمية: %2    القيمة: %3")
-        .arg(QString::number(totals.drugCount), TotalText(totals.totalQuantity),
-             TotalText(totals.totalValue));
+    return Texts::pageTotalsLine().arg(QString::number(totals.drugCount), TotalText(totals.totalQuantity),
+                                       TotalText(totals.totalValue));
 }

@@ -2,11 +2,12 @@
 
 #include <QRect>
 
-class QFont;
 class QWidget;
 
 /// Window layouts are given in layout units of 1/1440 inch; they are shown at
-/// the screen's logical DPI.
+/// a logical DPI. The one conversion every window and grid uses.
+int LayoutUnitsToPixels(int units, int logicalDpi);
+/// The same at the primary screen's logical DPI (96 without a screen).
 int LayoutUnitsToPixels(int units);
 QRect LayoutRect(int left, int top, int width, int height);
 
@@ -15,7 +16,3 @@ void CentreOnScreen(QWidget* window);
 
 /// Places a child widget at a rectangle given in layout units.
 void PlaceWidget(QWidget* widget, int left, int top, int width, int height);
-
-/// The row height of a grid whose cells use `font`: enough for Latin and
-/// Arabic letters, without the tall line spacing of the Arabic face.
-int GridRowHeight(const QFont& font);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAbstractItemView>
+
+class FlexGrid;
+class FlexGridModel;
+class QColor;
+class QFont;
+class QModelIndex;
+class QTableView;
+
+/// How a window shows one of its grids: the cells' font and colours, what a
+/// click selects, and the row height.
+struct GridViewStyle {
+    const QFont& font;
+    const QColor& text;
+    const QColor& background;
+    QAbstractItemView::SelectionBehavior selects;
+};
+
+/// The set-up the program's grid views share: `model` shown in `view` with
+/// the style's font and colours, read-only, single selection, no row
+/// headers, rows as high as the font needs, and the columns following the
+/// grid's widths and visibility from now on (FollowGridLayout).
+void SetUpGridView(QTableView* view, FlexGridModel* model, const GridViewStyle& style);
+
+/// Gives the view's columns the grid's widths at the view's logical DPI:
+/// width 0 hides a column, -1 leaves the view's default width.
+void ApplyColumnWidths(QTableView* view, const FlexGrid& grid);
+
+/// Makes the grid cell of a view index the grid's current cell (what a click
+/// does). Returns false for an invalid index.
+bool SetCurrentCellFromIndex(FlexGrid& grid, const QModelIndex& index);
+
+/// Keeps a view in step with its grid from now on: column widths after every
+/// layout or column format change, and the view hidden while the grid is not
+/// Visible(). The connections end with the view.
+void FollowGridLayout(QTableView* view, FlexGrid& grid);

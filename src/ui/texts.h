@@ -1,0 +1,354 @@
+#pragma once
+
+#include <QString>
+
+/// Every text the windows show the user, in one place: messages, prompts,
+/// captions and menu items. A change of wording or a translation touches this file.
+namespace Texts {
+
+inline QString incompatibleData() {
+    return QStringLiteral("المشغل غير متوافق مع قواعد البيانات");
+}
+inline QString bookFull() {
+    return QStringLiteral("ربما امتلا البرنامج بالفواتير");
+}
+inline QString pageFull() {
+    return QStringLiteral("ربما امتلات الصفحة");
+}
+inline QString promptName() {
+    return QStringLiteral("ادخل الاسم");
+}
+inline QString promptPrice() {
+    return QStringLiteral("ادخل السعر");
+}
+inline QString promptExpire() {
+    return QStringLiteral("ادخل تاريخ الصلاحية");
+}
+inline QString promptQuantity() {
+    return QStringLiteral("ادخل الكمية");
+}
+inline QString promptCompany() {
+    return QStringLiteral("ادخل الشركة");
+}
+inline QString nameTooShort() {
+    return QStringLiteral("اسم الدواء قصير جدا");
+}
+inline QString badPrice() {
+    return QStringLiteral("ادخل سعر الدواء صححيا ");
+}
+inline QString badExpire() {
+    return QStringLiteral("True Value like this 06-2015 , 11-2012 , 01-2014");
+}
+inline QString badQuantity() {
+    return QStringLiteral("ادخل الكمية المتهية ");
+}
+inline QString deleteQuestion(const QString& name) {
+    return QStringLiteral("       ") + name;
+}
+inline QString unprintableExpiries() {
+    return QStringLiteral("يجب ان تكون كل تواريخ الصلاحية بالصياغة السيليمة مثل 03-2015");
+}
+
+/// OK in the search dialog before a drug was chosen from the list.
+inline QString noDrugChosen() {
+    return QStringLiteral("اختر الدواء أولا: اضغط على اسمه في قائمة النتائج");
+}
+
+/// A typed text holds characters that the report file cannot store.
+inline QString unstorableText(const QString& text) {
+    return QStringLiteral("لا يمكن حفظ هذا النص في ملف التقرير لأنه يحتوي على حروف غير مدعومة:\n%1\n"
+                          "لم يحفظ شيء. اكتب النص بحروف عربية أو لاتينية فقط.")
+        .arg(text);
+}
+
+/// Another copy of the program already works on the same data folder.
+inline QString alreadyRunning() {
+    return QStringLiteral("البرنامج مفتوح بالفعل على نفس ملفات البيانات.\n"
+                          "استعمل النسخة المفتوحة، أو أغلقها ثم افتح البرنامج من جديد.");
+}
+
+/// The community button: its caption and the address it shows.
+inline QString communityCaption() {
+    return QStringLiteral("مجتمع صيادلة التقارير");
+}
+inline QString communityAddress() {
+    return QStringLiteral("https://community.ex-report.org/pharmacists");
+}
+
+/// The main window: buttons, labels and menus.
+inline QString addDrugCaption() {
+    return QStringLiteral("اضافة دواء");
+}
+inline QString newPageCaption() {
+    return QStringLiteral("جديد");
+}
+inline QString deleteDrugCaption() {
+    return QStringLiteral("حذف دواء");
+}
+inline QString byHandCaption() {
+    return QStringLiteral("يدوي");
+}
+inline QString fromDatabaseCaption() {
+    return QStringLiteral("من القاعدة");
+}
+inline QString printCaption() {
+    return QStringLiteral("طباعة");
+}
+inline QString saveReportCaption() {
+    return QStringLiteral("حفظ التقرير");
+}
+inline QString pharmacyNameCaption() {
+    return QStringLiteral("اسم الصيدلية");
+}
+inline QString arrangeMenu() {
+    return QStringLiteral("ترتيب");
+}
+inline QString arrangeByTradeName() {
+    return QStringLiteral("خسب الاسم التجاري");
+}
+inline QString arrangeByCompany() {
+    return QStringLiteral("حسب اسم الشركة");
+}
+inline QString arrangeByPrice() {
+    return QStringLiteral("حسب السعر");
+}
+inline QString arrangeByQuantity() {
+    return QStringLiteral("حسب الكمية");
+}
+inline QString arrangeByExpire() {
+    return QStringLiteral("حسب الصلاحية");
+}
+inline QString pageMenu() {
+    return QStringLiteral("الصفحة");
+}
+inline QString previewMenuItem() {
+    return QStringLiteral("معاينة قبل الطباعة");
+}
+inline QString pagePdfMenuItem() {
+    return QStringLiteral("حفظ الصفحة كملف PDF");
+}
+inline QString previousPageMenuItem() {
+    return QStringLiteral("الصفحة السابقة");
+}
+inline QString nextPageMenuItem() {
+    return QStringLiteral("الصفحة التالية");
+}
+inline QString newPageMenuItem() {
+    return QStringLiteral("صفحة جديدة");
+}
+inline QString addFromDatabaseMenuItem() {
+    return QStringLiteral("اضافة دواء من القاعدة");
+}
+inline QString addByHandMenuItem() {
+    return QStringLiteral("اضافة دواء يدويا");
+}
+inline QString editCellMenuItem() {
+    return QStringLiteral("تعديل الخانة");
+}
+inline QString toolsMenu() {
+    return QStringLiteral("أدوات");
+}
+inline QString supplierReportTitle() {
+    return QStringLiteral("تقرير الموردين");
+}
+inline QString pageCsvMenuItem() {
+    return QStringLiteral("تصدير الصفحة إلى ملف CSV");
+}
+inline QString pageCsvTitle() {
+    return QStringLiteral("تصدير الصفحة");
+}
+inline QString bookCsvMenuItem() {
+    return QStringLiteral("تصدير كل الصفحات إلى ملف CSV");
+}
+inline QString bookCsvTitle() {
+    return QStringLiteral("تصدير كل الصفحات");
+}
+inline QString updateDrugsMenuItem() {
+    return QStringLiteral("تحديث قاعدة الأدوية من ملف CSV");
+}
+inline QString newDrugListTitle() {
+    return QStringLiteral("قائمة الأدوية الجديدة");
+}
+
+/// "%1" is the page number.
+inline QString previewTitle() {
+    return QStringLiteral("معاينة الصفحة %1");
+}
+
+/// The printer choice window and printing.
+inline QString choosePrinterTitle() {
+    return QStringLiteral("اختر الطابعة التي ستستخدمها");
+}
+inline QString printDocumentTitle() {
+    return QStringLiteral("تقرير ادوية مرتجعة");
+}
+
+/// "%1" is the printing service's own description.
+inline QString printFailure() {
+    return QStringLiteral("تعذرت الطباعة:\n%1");
+}
+inline QString noPrinterInstalled() {
+    return QStringLiteral("لا توجد طابعة مثبتة");
+}
+inline QString sheetRefused() {
+    return QStringLiteral("لم تقبل الطابعة الورقة");
+}
+
+/// "%1" is the print server's reason.
+inline QString printerPaused() {
+    return QStringLiteral("الطابعة متوقفة، وستخرج الورقة حين تعود للعمل:\n%1");
+}
+
+/// "%1" is the file, "%2" the reason.
+inline QString pdfSaveFailure() {
+    return QStringLiteral("تعذر حفظ ملف PDF:\n%1\n%2");
+}
+
+/// The line under the main window's grid.
+inline QString pageTotalsLine() {
+    return QStringLiteral("عدد الأصناف: %1    الكمية: %2    القيمة: %3");
+}
+
+/// The drug database update.
+inline QString folderInPlaceOfFile() {
+    return QStringLiteral("يوجد مجلد بهذا الاسم مكان الملف");
+}
+inline QString drugListFaultsHeading() {
+    return QStringLiteral("لم يتم تحديث قاعدة الأدوية: في قائمة الأدوية\n%1\nأخطاء في الأسطر التالية:\n");
+}
+inline QString drugListMoreFaults() {
+    return QStringLiteral("و%1 أخطاء أخرى.\n");
+}
+inline QString drugListFaultsAdvice() {
+    return QStringLiteral("أصلح هذه الأسطر ثم أعد المحاولة. قاعدة الأدوية الحالية لم تتغير.");
+}
+inline QString drugUpdateDone() {
+    return QStringLiteral("تم تحديث قاعدة الأدوية: %1 دواء");
+}
+
+/// The supplier report window.
+inline QString supplierOverallLine() {
+    return QStringLiteral("%1: عدد الأصناف %2، الكمية %3، القيمة %4");
+}
+inline QString supplierHeading() {
+    return QStringLiteral("الأدوية المرتجعة في كل صفحات التقرير حسب الشركة: %1 شركة");
+}
+inline QString saveAsCsvButton() {
+    return QStringLiteral("حفظ كملف CSV...");
+}
+inline QString saveAsPdfButton() {
+    return QStringLiteral("حفظ كملف PDF...");
+}
+inline QString closeButton() {
+    return QStringLiteral("إغلاق");
+}
+inline QString savedIn() {
+    return QStringLiteral("تم الحفظ في: %1");
+}
+inline QString supplierCsvTitle() {
+    return QStringLiteral("حفظ تقرير الموردين كملف CSV");
+}
+inline QString supplierPdfTitle() {
+    return QStringLiteral("حفظ تقرير الموردين كملف PDF");
+}
+
+/// The drug search dialog.
+inline QString searchTitle() {
+    return QStringLiteral("ابحث عن الدواء");
+}
+inline QString howToSearch() {
+    return QStringLiteral("كيف تبحث");
+}
+inline QString searchByTradeName() {
+    return QStringLiteral("بحث بالاسم التجاري");
+}
+inline QString searchByPrice() {
+    return QStringLiteral("بحث بالسعر");
+}
+inline QString searchByCompany() {
+    return QStringLiteral("بحث بالشركة");
+}
+inline QString searchByScientificName() {
+    return QStringLiteral("بحث بالاسم العلمي");
+}
+inline QString quantityCaption() {
+    return QStringLiteral("الكمية");
+}
+inline QString expireCaption() {
+    return QStringLiteral("الصلاحية");
+}
+inline QString ok() {
+    return QStringLiteral("OK");
+}
+inline QString cancel() {
+    return QStringLiteral("Cancel");
+}
+
+/// The only row the price search shows when its text is no range.
+inline QString priceSearchHint() {
+    return QStringLiteral(" try this '61-64'  ");
+}
+
+/// The printer list's entry when no printer is installed.
+inline QString noPrinterEntry() {
+    return QStringLiteral("(No Printer Installed)");
+}
+
+/// A chosen printer that cannot be made current.
+inline QString printerUnusable() {
+    return QStringLiteral("لا يمكن استعمال هذه الطابعة");
+}
+
+/// The title of the search help picture.
+inline QString starSearchTitle() {
+    return QStringLiteral("كيف تبحث عن الدواء");
+}
+
+/// The data folder chosen last time is gone or holds no book now.
+inline QString rememberedFolderUnavailable(const QString& remembered, const QString& instead) {
+    return QStringLiteral("مجلد البيانات الذي اخترته من قبل غير موجود أو لا يحتوي على ملفات البرنامج:\n%1\n"
+                          "ربما انقطع الاتصال بالمجلد المشترك. لم يتغير فيه شيء.\n\n"
+                          "هل تريد فتح مجلد البيانات الخاص بهذا المستخدم بدلا منه؟\n%2")
+        .arg(remembered, instead);
+}
+
+/// A data folder without the marker: lay out the sample there?
+inline QString offerSampleLayout(const QString& folder) {
+    return QStringLiteral("هذا المجلد لا يحتوي على ملفات البرنامج:\n%1\n\n"
+                          "هل تريد إنشاء دفتر تقارير جديد فيه مع قاعدة بيانات الأدوية النموذجية؟")
+        .arg(folder);
+}
+
+/// No installed sample to lay out a new data folder from.
+inline QString noSampleData(const QString& folder) {
+    return QStringLiteral("لا يمكن إنشاء ملفات البرنامج في هذا المجلد لأن البيانات النموذجية غير موجودة "
+                          "بجانب البرنامج. أعد تثبيت البرنامج.\n%1")
+        .arg(folder);
+}
+
+/// The status line: which data folder is in use.
+inline QString dataFolderInUse(const QString& folder) {
+    // The path is isolated left to right, so its slashes stay where they belong.
+    return QStringLiteral("مجلد البيانات: \u2066%1\u2069").arg(folder);
+}
+
+/// The menu command that opens another data folder, and its folder dialog.
+inline QString openOtherDataFolder() {
+    return QStringLiteral("فتح مجلد بيانات آخر");
+}
+inline QString chooseDataFolder() {
+    return QStringLiteral("اختر مجلد البيانات");
+}
+/// The chosen folder could not be written into the settings.
+inline QString cannotRememberDataFolder(const QString& folder) {
+    return QStringLiteral("تعذر حفظ اختيار مجلد البيانات للمرات القادمة:\n%1\n"
+                          "سيفتح البرنامج هذا المجلد هذه المرة فقط.")
+        .arg(folder);
+}
+/// The program could not be started again on the chosen folder.
+inline QString cannotOpenDataFolder(const QString& folder) {
+    return QStringLiteral("تعذر فتح البرنامج على مجلد البيانات:\n%1\nما زال المجلد الحالي مفتوحا.")
+        .arg(folder);
+}
+
+} // namespace Texts
