@@ -16,6 +16,7 @@ packages=(
   xvfb xauth imagemagick poppler-utils
   cups printer-driver-cups-pdf util-linux
   tzdata
+  openbox libx11-dev
 )
 if [ "${1:-}" = packaging ]; then
   packages+=(

@@ -40,6 +40,9 @@ public:
     void savePagePdf();
     /// Asks for another data folder and starts the program again on it.
     void openOtherDataFolder();
+    /// The drug database update from a CSV list, with a progress box while a
+    /// long list is read.
+    void updateDrugDatabase(const QString& csvPath);
 
 private:
     void buildCentralArea();
