@@ -15,3 +15,7 @@ if(EXREPORT_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(exreport_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+# How the build runs a tool it has just built: without leak reports from the
+# sanitizers, and under the cross-compiling emulator when there is one.
+set(EXREPORT_RUN_TOOL ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0)

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build, run, test and print.
 # Quick when everything is there already: apt-get runs only for what is missing.
+#   bash scripts/install-deps.sh             build, run, test
+#   bash scripts/install-deps.sh packaging   also what the packages and the
+#                                            Windows checks need (cross
+#                                            compiler, wine, NSIS, ...)
 set -euo pipefail
 
 packages=(
@@ -14,6 +18,15 @@ packages=(
   tzdata
   openbox libx11-dev
 )
+if [ "${1:-}" = packaging ]; then
+  packages+=(
+    dpkg-dev fakeroot
+    g++-mingw-w64-x86-64-posix qt6-base-private-dev
+    wine64 nsis zip unzip
+    qt6-translations-l10n
+    openbox xdotool x11-utils
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -34,4 +47,4 @@ fi
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"

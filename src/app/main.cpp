@@ -1,3 +1,4 @@
+#include "mainwin/datafolderstart.h"
 #include "mainwin/formreport.h"
 #include "mainwin/reportsession.h"
 #include "ui/qtprompter.h"
@@ -9,11 +10,16 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ex-report"));
     // No display name: Qt would append it to every window's caption.
+    Theme::RegisterBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     Theme::InstallFontSubstitutions();
 
-    // All data lives below the program's own folder.
     QtPrompter prompter;
-    ReportSession session(QCoreApplication::applicationDirPath(), prompter);
+    const QString dataFolder = PrepareDataFolder(
+        DataFolderPlacesOfThisRun(), FindSampleData(QCoreApplication::applicationDirPath()), prompter);
+    if (dataFolder.isEmpty())
+        return 1;
+
+    ReportSession session(dataFolder, prompter);
     if (!session.startUp())
         return 1;
 

@@ -4,7 +4,8 @@
 #include <QString>
 
 /// Texts in the data files are one byte a character in the Windows Arabic
-/// code page 1256. The tables are built once from Qt's own codec.
+/// code page 1256. The program keeps its own table of it, the same on every
+/// platform.
 
 /// Decodes `size` bytes; NUL bytes become NUL characters.
 QString DecodeCp1256(const char* bytes, qsizetype size);

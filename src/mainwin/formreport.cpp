@@ -4,6 +4,7 @@
 #include "drugs/fffds.h"
 #include "grid/flexgridmodel.h"
 #include "mainwin/appicon.h"
+#include "mainwin/datafolderstart.h"
 #include "mainwin/reportsession.h"
 #include "printing/printcommand.h"
 #include "printing/qtprinterservice.h"
@@ -16,6 +17,7 @@
 #include "ui/texts.h"
 #include "ui/theme.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
@@ -141,6 +144,11 @@ void FormReport::buildTotalsLine() {
     totals_->setObjectName(QStringLiteral("Totals"));
     totals_->setContentsMargins(8, 0, 8, 0);
     statusBar()->addWidget(totals_, 1);
+    auto* dataFolder =
+        new QLabel(Texts::dataFolderInUse(QDir::toNativeSeparators(session_.appFolder())), this);
+    dataFolder->setObjectName(QStringLiteral("DataFolder"));
+    dataFolder->setContentsMargins(8, 0, 8, 0);
+    statusBar()->addPermanentWidget(dataFolder);
     statusBar()->setSizeGripEnabled(false);
     connect(&session_.grid(), &FlexGrid::layoutReset, this, &FormReport::refreshTotals);
     connect(&session_.grid(), &FlexGrid::cellChanged, this, &FormReport::refreshTotals);
@@ -255,6 +263,9 @@ void FormReport::buildToolsMenu() {
         if (!path.isEmpty())
             updateDrugDatabase(path);
     });
+    tools->addSeparator();
+    addMenuAction(tools, "mnu_DataFolder", Texts::openOtherDataFolder(), {},
+                  [this] { openOtherDataFolder(); });
 }
 
 void FormReport::updateDrugDatabase(const QString& csvPath) {
@@ -270,6 +281,26 @@ void FormReport::updateDrugDatabase(const QString& csvPath) {
         // The whole list read (also a cut-short one) closes the box.
         progress.setValue(total > 0 && done < total ? static_cast<int>(done * 1000 / total) : 1000);
     });
+}
+
+void FormReport::openOtherDataFolder() {
+    const QString picked =
+        QFileDialog::getExistingDirectory(this, Texts::chooseDataFolder(), session_.appFolder());
+    if (picked.isEmpty())
+        return;
+    const QString folder = SwitchToDataFolder(picked, session_.appFolder(),
+                                              FindSampleData(QCoreApplication::applicationDirPath()),
+                                              UserSettingsFile(), prompter_);
+    if (folder.isEmpty())
+        return;
+    // A fresh start on the chosen folder takes its lock, loads its files and
+    // opens its start page; this copy lets go of the folder it had.
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                 {QStringLiteral("--data"), folder})) {
+        prompter_.message(Texts::cannotOpenDataFolder(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    close();
 }
 
 void FormReport::addFromDatabase() {

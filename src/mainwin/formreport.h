@@ -38,6 +38,8 @@ public:
     void previewPage();
     /// Asks for a file name and writes the sheet of the stored page as a PDF.
     void savePagePdf();
+    /// Asks for another data folder and starts the program again on it.
+    void openOtherDataFolder();
     /// The drug database update from a CSV list, with a progress box while a
     /// long list is read.
     void updateDrugDatabase(const QString& csvPath);

@@ -372,4 +372,51 @@ inline QString starSearchTitle() {
     return QStringLiteral("كيف تبحث عن الدواء");
 }
 
+/// The data folder chosen last time is gone or holds no book now.
+inline QString rememberedFolderUnavailable(const QString& remembered, const QString& instead) {
+    return QStringLiteral("مجلد البيانات الذي اخترته من قبل غير موجود أو لا يحتوي على ملفات البرنامج:\n%1\n"
+                          "ربما انقطع الاتصال بالمجلد المشترك. لم يتغير فيه شيء.\n\n"
+                          "هل تريد فتح مجلد البيانات الخاص بهذا المستخدم بدلا منه؟\n%2")
+        .arg(remembered, instead);
+}
+
+/// A data folder without the marker: lay out the sample there?
+inline QString offerSampleLayout(const QString& folder) {
+    return QStringLiteral("هذا المجلد لا يحتوي على ملفات البرنامج:\n%1\n\n"
+                          "هل تريد إنشاء دفتر تقارير جديد فيه مع قاعدة بيانات الأدوية النموذجية؟")
+        .arg(folder);
+}
+
+/// No installed sample to lay out a new data folder from.
+inline QString noSampleData(const QString& folder) {
+    return QStringLiteral("لا يمكن إنشاء ملفات البرنامج في هذا المجلد لأن البيانات النموذجية غير موجودة "
+                          "بجانب البرنامج. أعد تثبيت البرنامج.\n%1")
+        .arg(folder);
+}
+
+/// The status line: which data folder is in use.
+inline QString dataFolderInUse(const QString& folder) {
+    // The path is isolated left to right, so its slashes stay where they belong.
+    return QStringLiteral("مجلد البيانات: \u2066%1\u2069").arg(folder);
+}
+
+/// The menu command that opens another data folder, and its folder dialog.
+inline QString openOtherDataFolder() {
+    return QStringLiteral("فتح مجلد بيانات آخر");
+}
+inline QString chooseDataFolder() {
+    return QStringLiteral("اختر مجلد البيانات");
+}
+/// The chosen folder could not be written into the settings.
+inline QString cannotRememberDataFolder(const QString& folder) {
+    return QStringLiteral("تعذر حفظ اختيار مجلد البيانات للمرات القادمة:\n%1\n"
+                          "سيفتح البرنامج هذا المجلد هذه المرة فقط.")
+        .arg(folder);
+}
+/// The program could not be started again on the chosen folder.
+inline QString cannotOpenDataFolder(const QString& folder) {
+    return QStringLiteral("تعذر فتح البرنامج على مجلد البيانات:\n%1\nما زال المجلد الحالي مفتوحا.")
+        .arg(folder);
+}
+
 } // namespace Texts

@@ -1,5 +1,7 @@
 #include "ui/theme.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace Theme {
@@ -30,6 +32,14 @@ void InstallFontSubstitutions() {
                                 QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("Arabic Transparent"), arabic);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), arabic);
+}
+
+void RegisterBundledFonts(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList files =
+        dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        QFontDatabase::addApplicationFont(dir.filePath(file));
 }
 
 } // namespace Theme

@@ -30,4 +30,10 @@ QFont MsSansSerif(double points, bool bold);
 /// Arabic. Must run before the first widget or font is made.
 void InstallFontSubstitutions();
 
+/// Makes the font files of `folder` (*.ttf, *.otf) known to this run of the
+/// program. The Windows package brings the Noto fonts in a folder "fonts"
+/// beside the program, as Windows has no Arabic font of that kind itself.
+/// A missing folder is not a fault: the system's fonts serve then.
+void RegisterBundledFonts(const QString& folder);
+
 } // namespace Theme

@@ -2,6 +2,7 @@
 #include "common/codepage.h"
 #include "common/fixedtext.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 class TestTexts : public QObject {
@@ -42,6 +43,25 @@ private Q_SLOTS:
         QCOMPARE(decoded.at(0xE1), QChar(u'\u0644')); // lam
         QCOMPARE(decoded.at(0x80), QChar(u'\u20ac')); // euro sign
         QCOMPARE(decoded.at(0), QChar(0));
+    }
+
+    // The program's own table gives the very characters the system codec
+    // gives, byte for byte, where the system has one (Qt with ICU).
+    void tableMatchesSystemCodec() {
+        QStringDecoder decoder("windows-1256");
+        if (!decoder.isValid())
+            QSKIP("this Qt has no windows-1256 codec to compare with");
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            const QString expected = decoder.decode(QByteArrayView(&byte, 1));
+            decoder.resetState();
+            const QString decoded = DecodeCp1256(&byte, 1);
+            if (decoded != expected)
+                QFAIL(qPrintable(
+                    u"byte 0x%1: U+%2, the system codec says U+%3"_qs.arg(b, 2, 16, QChar(u'0'))
+                        .arg(decoded.at(0).unicode(), 4, 16, QChar(u'0'))
+                        .arg(expected.isEmpty() ? 0 : expected.at(0).unicode(), 4, 16, QChar(u'0'))));
+        }
     }
 
     void arabicTextRoundTrips() {

@@ -10,10 +10,12 @@
 
 #include <functional>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 // Small helpers shared by the report-store tests.
 namespace storetest {
@@ -66,6 +68,7 @@ inline QByteArray bookImage(const ExpirePages& book) {
     return image;
 }
 
+#ifndef _WIN32
 // Outcome of a body run in a child process.
 struct ChildOutcome {
     bool ran = false; // false: the child could not be set up as asked
@@ -110,5 +113,6 @@ inline ChildOutcome runInChild(const std::function<QString()>& body, bool asNobo
         return {true, QStringLiteral("child ended with code %1").arg(WEXITSTATUS(status))};
     return {true, QString::fromUtf8(message)};
 }
+#endif
 
 } // namespace storetest

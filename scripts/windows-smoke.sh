@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# Checks the Windows packages under wine, as a pharmacist would use them:
+#  1. unpacks the portable zip into a fresh wine prefix, starts ex-report.exe
+#     on a virtual screen, adds a drug with an Arabic company through the
+#     search dialog and checks the bytes the program wrote to Files/Expire.Rpt;
+#  2. installs the setup program silently (/S), starts the installed copy and
+#     checks that it laid out its data in the user's own folder, not beside
+#     the program;
+#  3. builds the tests that need no display for Windows and runs them under wine.
+# Screenshots go to dist/smoke/. Run `bash scripts/package.sh windows` first.
+#
+# EXREPORT_SMOKE_NATIVE=<folder with ex-report and Files/> runs step 1 against
+# a Linux build instead, to check the checks themselves.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+version=$(sed -n 's/^project(ex-report VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+zip="$root/dist/ex-report-$version-win64.zip"
+setup="$root/dist/ex-report-$version-win64-setup.exe"
+shots="$root/dist/smoke"
+caption="Kestor Ex-Report  1    IV =  100"
+wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || wine=$(command -v wine64 || command -v wine)
+
+fail() {
+  echo "windows-smoke: FAILED: $*" >&2
+  exit 1
+}
+say() { echo "windows-smoke: $*"; }
+
+work=$(mktemp -d /tmp/ex-smoke.XXXXXX)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] && "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$shots"
+
+# A screen of our own, with a window manager that gives focus as a desktop does.
+display_no=$((90 + RANDOM % 100))
+Xvfb ":$display_no" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=":$display_no"
+for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+wait_for_window() { # name, seconds
+  local id
+  for _ in $(seq 1 "$2"); do
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && echo "$id" && return 0
+    sleep 1
+  done
+  return 1
+}
+
+# The search dialog as the main window opens it with Ctrl+F: a trade name
+# typed into its first box, the one result clicked, quantity and expiry
+# typed, Enter in the expiry box. Places are those of the dialog's layout
+# in twips at 96 dots per inch (15 twips a pixel).
+add_drug_through_search() { # main window id
+  local main=$1 dialog
+  xdotool windowactivate --sync "$main"
+  xdotool key --clearmodifiers ctrl+f
+  sleep 3
+  dialog=$(xdotool getactivewindow)
+  [ "$dialog" != "$main" ] || fail "the search dialog did not open"
+  xdotool type --delay 60 "Lubilfyl 80/12.5mg"
+  sleep 3
+  xdotool mousemove --window "$dialog" 116 136 click 1
+  sleep 1
+  xdotool mousemove --window "$dialog" 556 401 click 1
+  xdotool type --delay 60 "3"
+  xdotool key Tab
+  xdotool type --delay 60 "06-2030"
+  import -window root "$shots/$2-search.png"
+  xdotool key Return
+  sleep 3
+}
+
+# The checks of the report file: its size, and row 1 of page 1 as the
+# program's record layout has it (names at 0, prices at 5100, quantities at
+# 5304, expiries at 5508, companies at 5865; 51 entries each, row 0 unused).
+check_report() { # file
+  local f=$1
+  [ -f "$f" ] || fail "no report file $f"
+  [ "$(stat -c %s "$f")" = 5496500 ] || fail "report file is $(stat -c %s "$f") bytes, not 5496500"
+  field() { dd if="$f" bs=1 skip="$1" count="$2" status=none; }
+  padded() { # text width: the text in code page 1256, padded with spaces
+    local bytes
+    bytes=$(printf '%s' "$1" | iconv -f UTF-8 -t CP1256 | od -An -v -tx1 | tr -d ' \n')
+    while [ ${#bytes} -lt $(($2 * 2)) ]; do bytes="${bytes}20"; done
+    echo "$bytes"
+  }
+  hex() { od -An -v -tx1 | tr -d ' \n'; }
+  [ "$(field 100 100 | hex)" = "$(padded 'Lubilfyl 80/12.5mg 28 Tabs' 100)" ] || fail "trade name bytes"
+  [ "$(field 5965 100 | hex)" = "$(padded 'مختبرات رامتيقة' 100)" ] || fail "Arabic company bytes"
+  [ "$(field 5515 7)" = "06-2030" ] || fail "expiry bytes"
+  [ "$(field 5104 4 | od -An -tf4 | tr -d ' ')" = 1 ] || fail "price"
+  [ "$(field 5308 4 | od -An -tf4 | tr -d ' ')" = 3 ] || fail "quantity"
+  say "report file holds the added drug, Arabic company in code page 1256"
+}
+
+if [ -n "${EXREPORT_SMOKE_NATIVE:-}" ]; then
+  cp -r "$EXREPORT_SMOKE_NATIVE" "$work/native"
+  rm -f "$work/native/Files/Expire.Rpt" "$work/native/Files/ex-report.lock"
+  "$work/native/ex-report" >"$work/native.log" 2>&1 &
+  pids+=($!)
+  main=$(wait_for_window "$caption" 60) || fail "no main window"
+  sleep 2
+  import -window root "$shots/native-main.png"
+  add_drug_through_search "$main" native
+  import -window root "$shots/native-added.png"
+  check_report "$work/native/Files/Expire.Rpt"
+  exit 0
+fi
+
+[ -f "$zip" ] && [ -f "$setup" ] || fail "run 'bash scripts/package.sh windows' first"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+say "making a fresh wine prefix"
+"$wine" wineboot -i >/dev/null 2>&1
+
+say "portable zip"
+unzip -q "$zip" -d "$work/portable"
+"$wine" "$work/portable/ex-report/ex-report.exe" >"$work/portable.log" 2>&1 &
+pids+=($!)
+main=$(wait_for_window "$caption" 120) || fail "the portable copy shows no main window"
+sleep 3
+import -window root "$shots/portable-main.png"
+add_drug_through_search "$main" portable
+import -window root "$shots/portable-added.png"
+check_report "$work/portable/ex-report/Files/Expire.Rpt"
+xdotool windowclose "$main" 2>/dev/null || true
+"$(dirname "$wine")/wineserver" -w
+
+say "installer"
+"$wine" "$setup" /S
+installed="$WINEPREFIX/drive_c/Program Files/ex-report"
+[ -f "$installed/ex-report.exe" ] || fail "setup installed no ex-report.exe"
+[ -f "$installed/sample/Files/1.ver" ] || fail "setup installed no sample"
+[ ! -e "$installed/Files" ] || fail "setup put a data folder beside the program"
+"$wine" "C:\\Program Files\\ex-report\\ex-report.exe" >"$work/installed.log" 2>&1 &
+pids+=($!)
+main=$(wait_for_window "$caption" 120) || fail "the installed copy shows no main window"
+sleep 3
+import -window root "$shots/installed-main.png"
+own=$(find "$WINEPREFIX/drive_c/users" -path '*AppData/Local/ex-report/Files/1.ver' | head -n1)
+[ -n "$own" ] || fail "the installed copy laid out no data in the user's own folder"
+[ ! -e "$(dirname "$own")/Expire.Rpt" ] || [ "$(stat -c %s "$(dirname "$own")/Expire.Rpt")" -le 5496500 ] ||
+  fail "odd report file in the user's folder"
+say "installed copy runs on $(dirname "$(dirname "$own")")"
+xdotool windowclose "$main" 2>/dev/null || true
+"$(dirname "$wine")/wineserver" -w
+
+say "tests without a display, under wine"
+qt=$(bash "$root/scripts/build-cross-qt.sh" | tail -n1)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)
+tests="$root/build/windows-tests"
+cmake -S "$root" -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=Release -DEXREPORT_TESTS=ON \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" >/dev/null
+cmake --build "$tests"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$tests" --output-on-failure -j 2
+say "all checks passed"

@@ -1,0 +1,162 @@
+#include "datafolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString& markerPath() {
+    static const QString path = QStringLiteral("Files/1.ver");
+    return path;
+}
+
+// The files a new data folder gets from the sample; the marker last.
+const QStringList& sampleFiles() {
+    static const QStringList files = {QStringLiteral("Files/DBI/DEB.Dll"),
+                                      QStringLiteral("Files/DBI/OrbLists.5F100"), markerPath()};
+    return files;
+}
+
+QString absolute(const QString& folder) {
+    return QDir::cleanPath(QDir(folder).absolutePath());
+}
+
+QString badDataOption() {
+    return QStringLiteral("بعد --data يجب ذكر مجلد البيانات، مثل:\n--data D:\\Pharmacy");
+}
+
+const QString& rememberedKey() {
+    static const QString key = QStringLiteral("dataFolder");
+    return key;
+}
+
+} // namespace
+
+bool HasDataMarker(const QString& folder) {
+    return !folder.isEmpty() && QFileInfo(QDir(folder).filePath(markerPath())).isFile();
+}
+
+DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places) {
+    DataFolderChoice choice;
+    const QString option = QStringLiteral("--data");
+    for (qsizetype i = 0; i < places.arguments.size(); ++i) {
+        const QString& arg = places.arguments.at(i);
+        QString value;
+        if (arg == option) {
+            if (i + 1 >= places.arguments.size() || places.arguments.at(i + 1).isEmpty()) {
+                choice.error = badDataOption();
+                return choice;
+            }
+            value = places.arguments.at(i + 1);
+        } else if (arg.startsWith(option + QLatin1Char('='))) {
+            value = arg.mid(option.size() + 1);
+            if (value.isEmpty()) {
+                choice.error = badDataOption();
+                return choice;
+            }
+        } else {
+            continue;
+        }
+        choice.folder = absolute(DataFolderOfPick(value));
+        choice.source = DataFolderSource::CommandLine;
+        return choice;
+    }
+
+    if (HasDataMarker(places.programFolder)) {
+        choice.folder = absolute(places.programFolder);
+        choice.source = DataFolderSource::BesideProgram;
+        return choice;
+    }
+    if (!places.remembered.isEmpty()) {
+        if (HasDataMarker(places.remembered)) {
+            choice.folder = absolute(places.remembered);
+            choice.source = DataFolderSource::Remembered;
+            return choice;
+        }
+        choice.unavailableRemembered = QDir::toNativeSeparators(places.remembered);
+    }
+    if (places.userData.isEmpty()) {
+        choice.error =
+            QStringLiteral("لا يعرف النظام مجلدا لبيانات المستخدم؛ اذكر مجلد البيانات بالخيار --data");
+        return choice;
+    }
+    choice.folder = absolute(places.userData);
+    choice.source = DataFolderSource::UserData;
+    return choice;
+}
+
+QString DataFolderOfPick(const QString& picked) {
+    const QDir dir(picked);
+    if (dir.dirName().compare(QStringLiteral("Files"), Qt::CaseInsensitive) == 0 &&
+        QFileInfo(dir.filePath(QStringLiteral("1.ver"))).isFile() && !HasDataMarker(picked))
+        return QDir::cleanPath(dir.absoluteFilePath(QStringLiteral("..")));
+    return picked;
+}
+
+QString FindSampleData(const QString& programFolder) {
+    const QDir dir(programFolder);
+    // The Windows installer puts it beside the program; the Debian package
+    // under share/ beside bin/. A portable copy (and the build tree) lends
+    // the drug files of its own Files/, never its report.
+    const QStringList candidates = {dir.filePath(QStringLiteral("sample")),
+                                    dir.filePath(QStringLiteral("../share/ex-report/sample")), dir.path()};
+    for (const QString& candidate : candidates)
+        if (HasDataMarker(candidate))
+            return absolute(candidate);
+    return {};
+}
+
+FileResult LayOutSampleData(const QString& sampleFolder, const QString& folder) {
+    const QDir from(sampleFolder);
+    const QDir to(folder);
+    for (const QString& name : sampleFiles()) {
+        const QString target = to.filePath(name);
+        if (QFileInfo::exists(target))
+            continue;
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+            return FileResult::failure(WriteErrorMessage(target, QStringLiteral("تعذر إنشاء المجلد")));
+        QFile source(from.filePath(name));
+        if (!source.copy(target)) {
+            // A half-copied file must not pass for a good one next time.
+            QFile::remove(target);
+            return FileResult::failure(WriteErrorMessage(target, source.errorString()));
+        }
+        // Copies of installed files are read-only where the installed ones are.
+        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    }
+    return FileResult::success();
+}
+
+QString RememberedDataFolder(const QString& settingsFile) {
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    return settings.value(rememberedKey()).toString();
+}
+
+bool RememberDataFolder(const QString& settingsFile, const QString& folder) {
+    QSettings settings(settingsFile, QSettings::IniFormat);
+    settings.setValue(rememberedKey(), absolute(folder));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+QString UserSettingsFile() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("ex-report.ini"));
+}
+
+QString UserDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+DataFolderPlaces DataFolderPlacesOfThisRun() {
+    DataFolderPlaces places;
+    places.arguments = QCoreApplication::arguments().mid(1);
+    places.programFolder = QCoreApplication::applicationDirPath();
+    places.remembered = RememberedDataFolder(UserSettingsFile());
+    places.userData = UserDataFolder();
+    return places;
+}

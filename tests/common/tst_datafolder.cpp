@@ -1,0 +1,302 @@
+#include "common/datafolder.h"
+#include "mainwin/datafolderstart.h"
+#include "support/scriptedprompter.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A folder holding the marker, as the program lays it out.
+void makeBook(const QString& folder) {
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/Files/DBI")));
+    QVERIFY(testfiles::writeAll(folder + QStringLiteral("/Files/1.ver"), QByteArray()));
+}
+
+// An installed sample: marker, drug database, classification list and a
+// report file that must never be copied.
+QString makeSample(const QString& root) {
+    const QString sample = root + QStringLiteral("/sample");
+    makeBook(sample);
+    testfiles::writeAll(sample + QStringLiteral("/Files/DBI/DEB.Dll"), QByteArray("drugs"));
+    testfiles::writeAll(sample + QStringLiteral("/Files/DBI/OrbLists.5F100"), QByteArray("classes"));
+    testfiles::writeAll(sample + QStringLiteral("/Files/Expire.Rpt"), QByteArray("not to be copied"));
+    return sample;
+}
+
+} // namespace
+
+class TestDataFolder : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void choice_data();
+    void choice();
+    void pickOfTheFilesFolder();
+    void layOutCopiesOnlyWhatIsMissing();
+    void failedLayOutLeavesNoMarker();
+    void rememberedFolderRoundTrip();
+    void prepareFirstStartLaysOutSample();
+    void prepareTellsOfGoneRememberedFolder_data();
+    void prepareTellsOfGoneRememberedFolder();
+    void prepareOffersSampleForGivenFolder_data();
+    void prepareOffersSampleForGivenFolder();
+    void prepareWithoutSampleSaysSo();
+    void switchFromTheMenu();
+};
+
+// Folders of the table: "given" (named on the command line), "program",
+// "remembered", "user"; each with or without a book as the row says.
+void TestDataFolder::choice_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("bookBesideProgram");
+    QTest::addColumn<QString>("remembered"); // "", "good", "gone", "empty"
+    QTest::addColumn<QString>("folder");     // which folder is chosen; "" for an error
+    QTest::addColumn<int>("source");
+    QTest::addColumn<bool>("toldOfRemembered");
+
+    const int cmd = int(DataFolderSource::CommandLine);
+    const int beside = int(DataFolderSource::BesideProgram);
+    const int rem = int(DataFolderSource::Remembered);
+    const int user = int(DataFolderSource::UserData);
+    const QStringList given = {QStringLiteral("--data"), QStringLiteral("@given")};
+
+    QTest::newRow("--data before all") << given << true << "good"
+                                       << "given" << cmd << false;
+    QTest::newRow("--data=DIR") << QStringList{QStringLiteral("--data=@given")} << true << ""
+                                << "given" << cmd << false;
+    QTest::newRow("--data among other arguments")
+        << (QStringList{QStringLiteral("-style"), QStringLiteral("fusion")} + given) << false << ""
+        << "given" << cmd << false;
+    QTest::newRow("--data without folder") << QStringList{QStringLiteral("--data")} << true << ""
+                                           << "" << 0 << false;
+    QTest::newRow("--data= without folder") << QStringList{QStringLiteral("--data=")} << true << ""
+                                            << "" << 0 << false;
+    QTest::newRow("book beside the program") << QStringList() << true << "good"
+                                             << "program" << beside << false;
+    QTest::newRow("unknown arguments are no choice") << QStringList{QStringLiteral("--foo")} << true << ""
+                                                     << "program" << beside << false;
+    QTest::newRow("remembered folder") << QStringList() << false << "good"
+                                       << "remembered" << rem << false;
+    QTest::newRow("remembered folder gone") << QStringList() << false << "gone"
+                                            << "user" << user << true;
+    QTest::newRow("remembered folder without book") << QStringList() << false << "empty"
+                                                    << "user" << user << true;
+    QTest::newRow("nothing: the user's own folder") << QStringList() << false << ""
+                                                    << "user" << user << false;
+}
+
+void TestDataFolder::choice() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, bookBesideProgram);
+    QFETCH(QString, remembered);
+    QFETCH(QString, folder);
+    QFETCH(int, source);
+    QFETCH(bool, toldOfRemembered);
+
+    QTemporaryDir root;
+    const auto path = [&](const QString& name) {
+        return root.filePath(name);
+    };
+    for (const QString& name : {QStringLiteral("given"), QStringLiteral("remembered"),
+                                QStringLiteral("program"), QStringLiteral("empty")})
+        QVERIFY(QDir().mkpath(path(name)));
+    makeBook(path(QStringLiteral("given")));
+    makeBook(path(QStringLiteral("remembered")));
+    if (bookBesideProgram)
+        makeBook(path(QStringLiteral("program")));
+
+    DataFolderPlaces places;
+    for (const QString& arg : arguments)
+        places.arguments << QString(arg).replace(QStringLiteral("@given"), path(QStringLiteral("given")));
+    places.programFolder = path(QStringLiteral("program"));
+    places.userData = path(QStringLiteral("user")); // does not exist yet, as on a first start
+    if (remembered == QStringLiteral("good"))
+        places.remembered = path(QStringLiteral("remembered"));
+    else if (remembered == QStringLiteral("gone"))
+        places.remembered = path(QStringLiteral("share-offline"));
+    else if (remembered == QStringLiteral("empty"))
+        places.remembered = path(QStringLiteral("empty"));
+
+    const DataFolderChoice choice = ChooseDataFolder(places);
+    if (folder.isEmpty()) {
+        QVERIFY(choice.folder.isEmpty());
+        QVERIFY(choice.error.contains(QStringLiteral("--data")));
+        return;
+    }
+    QVERIFY2(choice.error.isEmpty(), qPrintable(choice.error));
+    QCOMPARE(choice.folder, path(folder));
+    QCOMPARE(int(choice.source), source);
+    QCOMPARE(!choice.unavailableRemembered.isEmpty(), toldOfRemembered);
+    if (toldOfRemembered)
+        QCOMPARE(choice.unavailableRemembered, QDir::toNativeSeparators(places.remembered));
+}
+
+void TestDataFolder::pickOfTheFilesFolder() {
+    QTemporaryDir root;
+    makeBook(root.path());
+    const QString files = root.filePath(QStringLiteral("Files"));
+    QCOMPARE(DataFolderOfPick(files), QDir::cleanPath(root.path()));
+    QCOMPARE(DataFolderOfPick(root.path()), root.path());
+    // A folder merely named Files, without the marker inside, is taken as it is.
+    const QString other = root.filePath(QStringLiteral("x/Files"));
+    QVERIFY(QDir().mkpath(other));
+    QCOMPARE(DataFolderOfPick(other), other);
+}
+
+void TestDataFolder::layOutCopiesOnlyWhatIsMissing() {
+    QTemporaryDir root;
+    const QString sample = makeSample(root.path());
+    const QString target = root.filePath(QStringLiteral("book"));
+    QVERIFY(QDir().mkpath(target + QStringLiteral("/Files/DBI")));
+    // The pharmacy's own drug database stays as it is.
+    QVERIFY(testfiles::writeAll(target + QStringLiteral("/Files/DBI/DEB.Dll"), QByteArray("own drugs")));
+
+    QVERIFY(!HasDataMarker(target));
+    const FileResult result = LayOutSampleData(sample, target);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(HasDataMarker(target));
+    QCOMPARE(testfiles::readAll(target + QStringLiteral("/Files/DBI/DEB.Dll")), QByteArray("own drugs"));
+    QCOMPARE(testfiles::readAll(target + QStringLiteral("/Files/DBI/OrbLists.5F100")), QByteArray("classes"));
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("/Files/Expire.Rpt")));
+    QVERIFY(QFileInfo(target + QStringLiteral("/Files/1.ver")).isWritable());
+}
+
+void TestDataFolder::failedLayOutLeavesNoMarker() {
+    QTemporaryDir root;
+    const QString sample = makeSample(root.path());
+    const QString target = root.filePath(QStringLiteral("book"));
+    QVERIFY(QDir().mkpath(target + QStringLiteral("/Files")));
+    // A file where the DBI folder must go.
+    QVERIFY(testfiles::writeAll(target + QStringLiteral("/Files/DBI"), QByteArray("in the way")));
+
+    const FileResult result = LayOutSampleData(sample, target);
+    QVERIFY(!result.ok);
+    QVERIFY(result.error.contains(QStringLiteral("DEB.Dll")));
+    QVERIFY(!HasDataMarker(target));
+}
+
+void TestDataFolder::rememberedFolderRoundTrip() {
+    QTemporaryDir root;
+    const QString settings = root.filePath(QStringLiteral("conf/ex-report.ini"));
+    QCOMPARE(RememberedDataFolder(settings), QString());
+    const QString shared = root.filePath(QStringLiteral("مشترك/صيدلية"));
+    QVERIFY(RememberDataFolder(settings, shared));
+    QCOMPARE(RememberedDataFolder(settings), shared);
+}
+
+void TestDataFolder::prepareFirstStartLaysOutSample() {
+    QTemporaryDir root;
+    const QString sample = makeSample(root.path());
+    DataFolderPlaces places;
+    places.programFolder = root.filePath(QStringLiteral("program"));
+    places.userData = root.filePath(QStringLiteral("user/ex-report"));
+    ScriptedPrompter prompter;
+    QCOMPARE(PrepareDataFolder(places, sample, prompter), places.userData);
+    QVERIFY(prompter.messages.isEmpty());
+    QVERIFY(prompter.unexpected.isEmpty());
+    QVERIFY(HasDataMarker(places.userData));
+    // The second start finds the book and asks nothing.
+    QCOMPARE(PrepareDataFolder(places, sample, prompter), places.userData);
+    QVERIFY(prompter.questions.isEmpty());
+}
+
+void TestDataFolder::prepareTellsOfGoneRememberedFolder_data() {
+    QTest::addColumn<bool>("openOwnFolder");
+    QTest::newRow("user opens own folder") << true;
+    QTest::newRow("user ends the program") << false;
+}
+
+void TestDataFolder::prepareTellsOfGoneRememberedFolder() {
+    QFETCH(bool, openOwnFolder);
+    QTemporaryDir root;
+    const QString sample = makeSample(root.path());
+    DataFolderPlaces places;
+    places.programFolder = root.filePath(QStringLiteral("program"));
+    places.remembered = root.filePath(QStringLiteral("share"));
+    places.userData = root.filePath(QStringLiteral("user"));
+    ScriptedPrompter prompter;
+    prompter.answers = {openOwnFolder};
+    const QString folder = PrepareDataFolder(places, sample, prompter);
+    QCOMPARE(prompter.questions.size(), 1);
+    QVERIFY(prompter.questions.first().contains(QDir::toNativeSeparators(places.remembered)));
+    QCOMPARE(folder, openOwnFolder ? places.userData : QString());
+    QCOMPARE(HasDataMarker(places.userData), openOwnFolder);
+}
+
+void TestDataFolder::prepareOffersSampleForGivenFolder_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("refused") << false;
+}
+
+void TestDataFolder::prepareOffersSampleForGivenFolder() {
+    QFETCH(bool, accept);
+    QTemporaryDir root;
+    const QString sample = makeSample(root.path());
+    const QString given = root.filePath(QStringLiteral("new book"));
+    DataFolderPlaces places;
+    places.arguments = {QStringLiteral("--data"), given};
+    places.programFolder = root.filePath(QStringLiteral("program"));
+    places.userData = root.filePath(QStringLiteral("user"));
+    ScriptedPrompter prompter;
+    prompter.answers = {accept};
+    QCOMPARE(PrepareDataFolder(places, sample, prompter), accept ? given : QString());
+    QCOMPARE(prompter.questions.size(), 1);
+    QCOMPARE(HasDataMarker(given), accept);
+    // Refused: nothing is made anywhere, not even in the user's own folder.
+    QVERIFY(!QFileInfo::exists(places.userData));
+}
+
+void TestDataFolder::prepareWithoutSampleSaysSo() {
+    QTemporaryDir root;
+    DataFolderPlaces places;
+    places.programFolder = root.filePath(QStringLiteral("program"));
+    places.userData = root.filePath(QStringLiteral("user"));
+    ScriptedPrompter prompter;
+    QCOMPARE(PrepareDataFolder(places, QString(), prompter), QString());
+    QCOMPARE(prompter.messages.size(), 1);
+    QVERIFY(!HasDataMarker(places.userData));
+}
+
+void TestDataFolder::switchFromTheMenu() {
+    QTemporaryDir root;
+    const QString sample = makeSample(root.path());
+    const QString settings = root.filePath(QStringLiteral("ex-report.ini"));
+    const QString current = root.filePath(QStringLiteral("current"));
+    makeBook(current);
+    const QString shared = root.filePath(QStringLiteral("shared"));
+    makeBook(shared);
+    ScriptedPrompter prompter;
+
+    // The folder in use, picked again (or its Files folder): nothing changes.
+    QCOMPARE(SwitchToDataFolder(current, current, sample, settings, prompter), QString());
+    QCOMPARE(SwitchToDataFolder(current + QStringLiteral("/Files"), current, sample, settings, prompter),
+             QString());
+    QCOMPARE(RememberedDataFolder(settings), QString());
+
+    // Another book, picked through its Files folder: opened and remembered, no question.
+    QCOMPARE(SwitchToDataFolder(shared + QStringLiteral("/Files"), current, sample, settings, prompter),
+             shared);
+    QCOMPARE(RememberedDataFolder(settings), shared);
+    QVERIFY(prompter.questions.isEmpty());
+
+    // A folder without a book: refused, nothing is made or remembered.
+    const QString fresh = root.filePath(QStringLiteral("fresh"));
+    QVERIFY(QDir().mkpath(fresh));
+    prompter.answers = {false};
+    QCOMPARE(SwitchToDataFolder(fresh, current, sample, settings, prompter), QString());
+    QVERIFY(!HasDataMarker(fresh));
+    QCOMPARE(RememberedDataFolder(settings), shared);
+    // Accepted: the sample is laid out and the folder remembered.
+    prompter.answers = {true};
+    QCOMPARE(SwitchToDataFolder(fresh, current, sample, settings, prompter), fresh);
+    QVERIFY(HasDataMarker(fresh));
+    QCOMPARE(RememberedDataFolder(settings), fresh);
+    QVERIFY(prompter.unexpected.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestDataFolder)
+#include "tst_datafolder.moc"
