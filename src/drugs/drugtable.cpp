@@ -1,6 +1,7 @@
 #include "drugtable.h"
 
 #include "common/floatcodec.h"
+#include "common/numbervalue.h"
 #include "common/recordfile.h"
 
 #include <cstring>
@@ -14,7 +15,7 @@ double PriceOffset(int n) {
 }
 
 float StoredPrice(double realPrice, int n) {
-    return static_cast<float>(realPrice + PriceOffset(n));
+    return SingleFromNumber(realPrice + PriceOffset(n));
 }
 
 float RealPrice(float storedPrice, int n) {
