@@ -1,5 +1,7 @@
 #include "drugtable.h"
 
+#include "drugprice.h"
+
 #include "common/floatcodec.h"
 #include "common/numbervalue.h"
 #include "common/recordfile.h"
@@ -68,6 +70,6 @@ FileResult LoadDrugTable(const QString& path, DrugTable& table) {
     return LoadRecordTable(path, DrugTable::RecordSize, DrugTable::EntryCount, table.entries,
                            [](int n, const char* record, DrugRecord& drug) {
                                DecodeDrugRecord(record, drug);
-                               drug.Price = RealPrice(drug.Price, n);
+                               drug.Price = DrugPrice(drug.Price, n);
                            });
 }
