@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 /// Receives record n (counted from 1) of a file of fixed-size records.
 using RecordSink = std::function<void(int n, const char* record)>;
@@ -22,3 +23,27 @@ void ForEachRecord(QByteArrayView bytes, qint64 recordSize, int count, const Rec
 /// been called.
 FileResult ReadDataRecords(const QString& path, qint64 recordSize, int count, const RecordSink& take,
                            qint64 largestFile = 0);
+
+/// Reads records 1..count of a data file into a table of count + 1 entries
+/// (entry 0 stays value-initialised), each entry made once, in place, and
+/// filled by `decode(n, record, entry)`: no second table is built and filled
+/// beside it. `table` is replaced only once the whole file has been read; on
+/// failure it is left as it was.
+template <typename Entry, typename Decode>
+FileResult LoadRecordTable(const QString& path, qint64 recordSize, int count, std::vector<Entry>& table,
+                           Decode decode, qint64 largestFile = 0) {
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(count) + 1);
+    entries.emplace_back();
+    const FileResult read = ReadDataRecords(
+        path, recordSize, count,
+        [&entries, &decode](int n, const char* record) {
+            // Records come in order, 1..count, each once.
+            Q_ASSERT(static_cast<std::size_t>(n) == entries.size());
+            decode(n, record, entries.emplace_back());
+        },
+        largestFile);
+    if (read.ok)
+        table = std::move(entries);
+    return read;
+}

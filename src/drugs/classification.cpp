@@ -15,13 +15,8 @@ void EncodeClassificationRecord(const ClassificationRecord& entry, char* record)
 }
 
 FileResult LoadClassificationTable(const QString& path, ClassificationTable& table) {
-    std::vector<ClassificationRecord> entries(ClassificationTable::EntryCount + 1);
-    const FileResult read =
-        ReadDataRecords(path, ClassificationTable::RecordSize, ClassificationTable::EntryCount,
-                        [&entries](int n, const char* record) {
-                            DecodeClassificationRecord(record, entries[static_cast<std::size_t>(n)]);
-                        });
-    if (read.ok)
-        table.entries = std::move(entries);
-    return read;
+    return LoadRecordTable(path, ClassificationTable::RecordSize, ClassificationTable::EntryCount,
+                           table.entries, [](int, const char* record, ClassificationRecord& entry) {
+                               DecodeClassificationRecord(record, entry);
+                           });
 }

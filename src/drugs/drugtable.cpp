@@ -67,14 +67,9 @@ FileResult LoadDrugTable(const QString& path, DrugTable& table) {
     // Decoded a few records at a time: the file's bytes are never held whole
     // beside the table, and the file is closed again once read, so that the
     // database update can replace it.
-    std::vector<DrugRecord> entries(DrugTable::EntryCount + 1);
-    const FileResult read = ReadDataRecords(path, DrugTable::RecordSize, DrugTable::EntryCount,
-                                            [&entries](int n, const char* record) {
-                                                DrugRecord& drug = entries[static_cast<std::size_t>(n)];
-                                                DecodeDrugRecord(record, drug);
-                                                drug.Price = DrugPrice(drug.Price, n);
-                                            });
-    if (read.ok)
-        table.entries = std::move(entries);
-    return read;
+    return LoadRecordTable(path, DrugTable::RecordSize, DrugTable::EntryCount, table.entries,
+                           [](int n, const char* record, DrugRecord& drug) {
+                               DecodeDrugRecord(record, drug);
+                               drug.Price = DrugPrice(drug.Price, n);
+                           });
 }

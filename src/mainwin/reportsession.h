@@ -30,6 +30,7 @@ public:
     QString appFolder() const { return appFolder_; }
     QString reportFilePath() const;
 
+    /// The book and the drug table are empty (no pages, no entries) until startUp has loaded them.
     ExpirePages& book() { return book_; }
     const ExpirePages& book() const { return book_; }
     const DrugTable& drugs() const { return *drugs_; }
@@ -126,9 +127,12 @@ private:
     std::unique_ptr<DataFolderLock> lock_;
     QString appFolder_;
     Prompter& prompter_;
-    ExpirePages book_;
-    std::unique_ptr<DrugTable> drugs_ = std::make_unique<DrugTable>();
-    std::unique_ptr<ClassificationTable> classifications_ = std::make_unique<ClassificationTable>();
+    // The tables hold no entries until startUp loads them straight into place:
+    // a filled default table beside the loaded one would only cost start-up time.
+    ExpirePages book_{.pages = {}};
+    std::unique_ptr<DrugTable> drugs_ = std::make_unique<DrugTable>(DrugTable{.entries = {}});
+    std::unique_ptr<ClassificationTable> classifications_ =
+        std::make_unique<ClassificationTable>(ClassificationTable{.entries = {}});
     FlexGrid grid_;
     int currentPage_ = 1;
     QString pharmacyText_;

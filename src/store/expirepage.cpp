@@ -76,14 +76,10 @@ FileResult LoadExpirePages(const QString& reportFile, ExpirePages& book) {
     // Records past the end of a short file read as zero bytes, and so does the
     // missing part of a record cut short. The pages change only once the whole
     // file has been read.
-    std::vector<ExpirePage> pages(ExpirePages::PageCount + 1);
-    const FileResult read = ReadDataRecords(
-        reportFile, ExpirePages::RecordSize, ExpirePages::PageCount,
-        [&pages](int n, const char* record) { DecodeExpirePage(record, pages[static_cast<std::size_t>(n)]); },
+    return LoadRecordTable(
+        reportFile, ExpirePages::RecordSize, ExpirePages::PageCount, book.pages,
+        [](int, const char* record, ExpirePage& page) { DecodeExpirePage(record, page); },
         ExpirePages::LargestFile);
-    if (read.ok)
-        book.pages.swap(pages);
-    return read;
 }
 
 namespace {

@@ -61,6 +61,7 @@ struct Dialog {
     Dialog() {
         QDir(dir.path()).mkpath(QStringLiteral("Files"));
         session.drugs() = *sampleDrugs();
+        session.book() = ExpirePages{}; // the session's book is empty until a start-up loads it
         session.book()[2].Names[1].assign(QStringLiteral("Kept"));
         SaveExpirePages(reportPath(), session.book());
         AddTarget.PageNo = 2;
