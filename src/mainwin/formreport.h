@@ -39,6 +39,10 @@ public:
     /// Asks for a file name and writes the sheet of the stored page as a PDF.
     void savePagePdf();
 
+protected:
+    /// Closing asks about unsaved changes of the page; Cancel keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildCentralArea();
     void buildPageButtons();
