@@ -34,6 +34,8 @@ bool QtPrompter::askYesNo(const QString& text) {
 Prompter::SaveChoice QtPrompter::askSave(const QString& text, bool offerDiscard) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, parent_);
     box.setObjectName(QStringLiteral("saveQuestionBox"));
+    // Read from the right: Save first, Cancel last.
+    box.setLayoutDirection(Qt::RightToLeft);
     QPushButton* save = box.addButton(Texts::saveButton(), QMessageBox::AcceptRole);
     save->setObjectName(QStringLiteral("saveButton"));
     QPushButton* discard = nullptr;
