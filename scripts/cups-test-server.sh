@@ -6,8 +6,14 @@
 # earlier run is still up is fine: the queues are simply set up again.
 #
 # The tests find the queues through these variables:
-#   EX_CUPS_FILE_QUEUE     a queue that writes each job as a PDF to EX_CUPS_FILE_OUTPUT
+#   EX_CUPS_FILE_QUEUE     a queue that writes each job as a PDF to EX_CUPS_FILE_OUTPUT;
+#                          A4 by default, printable area 6.35 mm in from the sides and
+#                          12.7 mm from top and bottom (the Generic PDF model)
 #   EX_CUPS_FILE_OUTPUT    the file the last job of that queue went to
+#   EX_CUPS_FULLPAGE_QUEUE a queue like it whose printable area is the whole paper
+#                          (a copy of its PPD), writing to EX_CUPS_FULLPAGE_OUTPUT
+#   EX_CUPS_LETTER_QUEUE   a queue like the first but with Letter paper by default,
+#                          writing to EX_CUPS_LETTER_OUTPUT
 #   EX_CUPS_PDF_QUEUE      a cups-pdf queue (output through Ghostscript)
 #   EX_CUPS_REFUSING_QUEUE a queue that rejects every job
 #   EX_CUPS_PAUSED_QUEUE   a queue that takes jobs but holds them (disabled)
@@ -16,8 +22,12 @@ export EX_CUPS_FILE_QUEUE=exreport-file
 export EX_CUPS_PDF_QUEUE=exreport-pdf
 export EX_CUPS_REFUSING_QUEUE=exreport-refusing
 export EX_CUPS_PAUSED_QUEUE=exreport-paused
+export EX_CUPS_FULLPAGE_QUEUE=exreport-fullpage
+export EX_CUPS_LETTER_QUEUE=exreport-letter
 export EX_CUPS_OUTPUT_DIR=/tmp/exreport-cups
 export EX_CUPS_FILE_OUTPUT=$EX_CUPS_OUTPUT_DIR/out.pdf
+export EX_CUPS_FULLPAGE_OUTPUT=$EX_CUPS_OUTPUT_DIR/fullpage.pdf
+export EX_CUPS_LETTER_OUTPUT=$EX_CUPS_OUTPUT_DIR/letter.pdf
 
 _cups_pidfile=$EX_CUPS_OUTPUT_DIR/cupsd.pid
 
@@ -60,6 +70,31 @@ _cups_allow_file_device() {
     echo 'FileDevice Yes' >>"$conf"
   fi
   return 0
+}
+
+# A copy of a PPD in which every paper size is printable up to its edges:
+# each ImageableArea becomes "0 0 width length" of its PaperDimension.
+_cups_whole_page_ppd() {
+  local from=$1 to=$2
+  awk '
+    NR == FNR {
+      if ($1 == "*PaperDimension") {
+        key = $2; sub(/[\/:].*/, "", key)
+        dims = $0; sub(/^[^"]*"/, "", dims); sub(/".*/, "", dims)
+        size[key] = dims
+      }
+      next
+    }
+    $1 == "*ImageableArea" {
+      key = $2; sub(/[\/:].*/, "", key)
+      if (key in size) {
+        head = $0; sub(/"[^"]*"[[:space:]]*$/, "", head)
+        print head "\"0 0 " size[key] "\""
+        next
+      }
+    }
+    { print }
+  ' "$from" "$from" >"$to"
 }
 
 _cups_wait_until_gone() {
@@ -120,13 +155,19 @@ _cups_start() {
   if [ -n "$pdf_model" ]; then
     _cups_lpadmin -p "$EX_CUPS_PDF_QUEUE" -E -v cups-pdf:/ -m "$pdf_model" -o PageSize=A4 || return 1
   fi
+  _cups_whole_page_ppd "/etc/cups/ppd/$EX_CUPS_FILE_QUEUE.ppd" "$EX_CUPS_OUTPUT_DIR/fullpage.ppd" || return 1
+  _cups_lpadmin -p "$EX_CUPS_FULLPAGE_QUEUE" -E -v "file://$EX_CUPS_FULLPAGE_OUTPUT" \
+    -P "$EX_CUPS_OUTPUT_DIR/fullpage.ppd" -o PageSize=A4 || return 1
+  # The model's own default paper, Letter, left as it is.
+  _cups_lpadmin -p "$EX_CUPS_LETTER_QUEUE" -E -v "file://$EX_CUPS_LETTER_OUTPUT" -m "$file_model" \
+    -o PageSize=Letter || return 1
   _cups_lpadmin -p "$EX_CUPS_REFUSING_QUEUE" -E -v file:///dev/null -m "$file_model" \
     -o PageSize=A4 || return 1
   _cups_lpadmin -p "$EX_CUPS_PAUSED_QUEUE" -E -v file:///dev/null -m "$file_model" \
     -o PageSize=A4 || return 1
 
   local q
-  for q in "$EX_CUPS_FILE_QUEUE" "$EX_CUPS_PDF_QUEUE"; do
+  for q in "$EX_CUPS_FILE_QUEUE" "$EX_CUPS_FULLPAGE_QUEUE" "$EX_CUPS_LETTER_QUEUE" "$EX_CUPS_PDF_QUEUE"; do
     if lpstat -p "$q" >/dev/null 2>&1; then
       cupsenable "$q" && cupsaccept "$q" || return 1
     fi

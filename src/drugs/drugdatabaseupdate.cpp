@@ -2,6 +2,7 @@
 
 #include "common/recordfile.h"
 #include "drugs/druglist.h"
+#include "drugs/drugprice.h"
 #include "drugs/drugtable.h"
 #include "ui/texts.h"
 
@@ -34,7 +35,7 @@ std::unique_ptr<DrugTable> tableOf(const QByteArray& bytes) {
     ForEachRecord(bytes, DrugTable::RecordSize, DrugTable::EntryCount, [&table](int n, const char* record) {
         DrugRecord& drug = (*table)[n];
         DecodeDrugRecord(record, drug);
-        drug.Price = RealPrice(drug.Price, n);
+        drug.Price = DrugPrice(drug.Price, n);
     });
     return table;
 }

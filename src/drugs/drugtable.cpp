@@ -1,5 +1,7 @@
 #include "drugtable.h"
 
+#include "drugprice.h"
+
 #include "common/floatcodec.h"
 #include "common/numbervalue.h"
 #include "common/recordfile.h"
@@ -70,7 +72,7 @@ FileResult LoadDrugTable(const QString& path, DrugTable& table) {
                                             [&entries](int n, const char* record) {
                                                 DrugRecord& drug = entries[static_cast<std::size_t>(n)];
                                                 DecodeDrugRecord(record, drug);
-                                                drug.Price = RealPrice(drug.Price, n);
+                                                drug.Price = DrugPrice(drug.Price, n);
                                             });
     if (read.ok)
         table.entries = std::move(entries);

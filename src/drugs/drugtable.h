@@ -16,7 +16,7 @@ struct DrugRecord {
     FixedText<100> ScientificName{};
     FixedText<100> SecondCompany{};
     FixedText<100> Company{};
-    /// The real price once the table is loaded (the stored value less PriceOffset).
+    /// The real price once the table is loaded (DrugPrice of the stored value).
     float Price = 0;
     FixedText<100> DosageForm{};
     FixedText<100> ClassPath{};

@@ -6,10 +6,8 @@
 #include "mainwin/appicon.h"
 #include "mainwin/reportsession.h"
 #include "printing/printcommand.h"
-#include "printing/qpaintercanvas.h"
 #include "printing/qtprinterservice.h"
 #include "printing/reportprinting.h"
-#include "printing/reportsheet.h"
 #include "reports/supplierreportwindow.h"
 #include "store/pagetotals.h"
 #include "ui/gridview.h"
@@ -25,7 +23,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -292,14 +289,11 @@ void FormReport::previewPage() {
         return;
     const ExpirePage page = session_.savedBook()[session_.CurrentPage()];
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(false);
+    const SheetPlacement placement = SetUpSheetPrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(Texts::previewTitle().arg(session_.CurrentPage()));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&page](QPrinter* target) {
-        QPainter painter(target);
-        QPainterCanvas canvas(painter, target->resolution());
-        DrawReportSheet(canvas, page, QDate::currentDate());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&page, placement](QPrinter* target) {
+        PaintReportSheet(*target, target->resolution(), placement, page, QDate::currentDate());
     });
     preview.resize(900, 1000);
     preview.exec();

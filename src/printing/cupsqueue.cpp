@@ -49,6 +49,28 @@ void ReadPrinterAttributes(const cups_dest_t* dest, CupsQueueState& state) {
 
 } // namespace
 
+std::optional<QMarginsF> ReadCupsPrintableMargins(const QString& deviceName, const QSizeF& paperMm) {
+    // No name would ask about the default queue.
+    if (deviceName.isEmpty())
+        return std::nullopt;
+    const DestName name = SplitDeviceName(deviceName);
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(),
+                                         name.instance.isEmpty() ? nullptr : name.instance.constData());
+    if (!dest)
+        return std::nullopt;
+    std::optional<QMarginsF> margins;
+    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        // Sizes and margins come in hundredths of a millimetre.
+        cups_size_t size;
+        if (cupsGetDestMediaBySize(CUPS_HTTP_DEFAULT, dest, info, qRound(paperMm.width() * 100),
+                                   qRound(paperMm.height() * 100), CUPS_MEDIA_FLAGS_DEFAULT, &size))
+            margins = QMarginsF(size.left, size.top, size.right, size.bottom) / 100.0;
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+    return margins;
+}
+
 CupsQueueState ReadCupsQueueState(const QString& deviceName) {
     const DestName name = SplitDeviceName(deviceName);
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(),

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QMarginsF>
+#include <QSizeF>
 #include <QString>
+
+#include <optional>
 
 /// What the print server says about one of its queues.
 struct CupsQueueState {
@@ -18,3 +22,9 @@ CupsQueueState ReadCupsQueueState(const QString& deviceName);
 /// Hands a PDF file to a queue as one job. Empty on success, else the
 /// server's own description of the failure.
 QString SubmitPdfToCups(const QString& deviceName, const QString& pdfPath, const QString& title);
+
+/// The margins of the printable area, in millimetres from each edge of the
+/// paper, that the queue gives for paper of this size (what its driver
+/// states, such as a PPD's ImageableArea), bordered paper preferred to
+/// borderless. Nothing when the server does not know the queue or the size.
+std::optional<QMarginsF> ReadCupsPrintableMargins(const QString& deviceName, const QSizeF& paperMm);

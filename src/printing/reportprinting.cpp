@@ -4,6 +4,7 @@
 #include "printing/printerservice.h"
 #include "printing/qpaintercanvas.h"
 #include "printing/reportsheet.h"
+#include "printing/sheetplacement.h"
 #include "store/expirepage.h"
 #include "ui/prompter.h"
 #include "ui/texts.h"
@@ -31,37 +32,27 @@ QString PrintFailure(const QString& description) {
     return Texts::printFailure().arg(description);
 }
 
-bool PaintSheet(QPaintDevice& device, int resolution, const ExpirePage& page, const QDate& printDate) {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    QPainterCanvas canvas(painter, resolution);
-    DrawReportSheet(canvas, page, printDate);
-    return painter.end();
-}
-
 bool RenderSheetPdf(QIODevice& out, const ExpirePage& page, const QDate& printDate, int resolution,
-                    const QMarginsF& marginsMm) {
+                    const SheetPlacement& placement) {
     QPdfWriter writer(&out);
     writer.setTitle(DocumentTitle());
     writer.setCreator(QStringLiteral("ex-report"));
     writer.setResolution(resolution);
-    if (!writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, marginsMm, QPageLayout::Millimeter)))
+    // The whole paper is the page; the placement holds the printable area.
+    if (!writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                                          QPageLayout::Millimeter)))
         return false;
-    return PaintSheet(writer, writer.resolution(), page, printDate);
+    return PaintReportSheet(writer, writer.resolution(), placement, page, printDate);
 }
 
 // Qt hands a printed document to the print server without looking at the
 // answer, so a queue that takes no jobs would swallow the sheet in silence.
 // Such a queue gets the same sheet as a PDF straight from here, and its
 // refusal is shown.
-bool SubmitThroughServer(const QPrinter& printer, const QString& deviceName, const ExpirePage& page,
-                         const QDate& printDate, Prompter& prompter) {
+bool SubmitThroughServer(const QPrinter& printer, const SheetPlacement& placement, const QString& deviceName,
+                         const ExpirePage& page, const QDate& printDate, Prompter& prompter) {
     QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/ex-report-XXXXXX.pdf"));
-    if (!pdf.open() ||
-        !RenderSheetPdf(pdf, page, printDate, printer.resolution(),
-                        printer.pageLayout().margins(QPageLayout::Millimeter)) ||
+    if (!pdf.open() || !RenderSheetPdf(pdf, page, printDate, printer.resolution(), placement) ||
         !pdf.flush()) {
         prompter.message(PrintFailure(pdf.errorString()));
         return false;
@@ -76,6 +67,38 @@ bool SubmitThroughServer(const QPrinter& printer, const QString& deviceName, con
 
 } // namespace
 
+bool PaintReportSheet(QPaintDevice& device, int resolution, const SheetPlacement& placement,
+                      const ExpirePage& page, const QDate& printDate) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    QPainterCanvas canvas(painter, resolution, placement);
+    DrawReportSheet(canvas, page, printDate);
+    return painter.end();
+}
+
+SheetPlacement SetUpSheetPrinter(QPrinter& printer) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(false);
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF paperMm = layout.fullRect(QPageLayout::Millimeter);
+    // Qt's page margins are a default of its own, the same for every queue;
+    // the printable area is what the queue's driver states. The print server
+    // tells it where there is one; elsewhere Qt's minimum margins hold it.
+    QMarginsF margins;
+    if (const std::optional<QMarginsF> stated =
+            ReadCupsPrintableMargins(printer.printerName(), paperMm.size())) {
+        margins = *stated;
+    } else {
+        QPageLayout physical = layout;
+        physical.setMargins(layout.minimumMargins());
+        margins = physical.margins(QPageLayout::Millimeter);
+    }
+    // The painter's origin is then the paper's corner.
+    printer.setFullPage(true);
+    return PlaceSheet(paperMm.marginsRemoved(margins));
+}
+
 bool PrintReportPage(const ExpirePage& page, PrinterService& printers, Prompter& prompter,
                      const QDate& printDate) {
     const std::optional<QString> deviceName = printers.currentPrinterName();
@@ -86,17 +109,17 @@ bool PrintReportPage(const ExpirePage& page, PrinterService& printers, Prompter&
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(*deviceName);
-    printer.setFullPage(false);
     printer.setDocName(DocumentTitle());
 
     const CupsQueueState queue = ReadCupsQueueState(*deviceName);
     // Line widths are in the printer's own dots, as its driver draws them.
     if (queue.dotsPerInch >= 72 && queue.dotsPerInch <= 4800)
         printer.setResolution(queue.dotsPerInch);
+    const SheetPlacement placement = SetUpSheetPrinter(printer);
     if (!queue.found || !queue.accepting || !printer.isValid())
-        return SubmitThroughServer(printer, *deviceName, page, printDate, prompter);
+        return SubmitThroughServer(printer, placement, *deviceName, page, printDate, prompter);
 
-    if (!PaintSheet(printer, printer.resolution(), page, printDate)) {
+    if (!PaintReportSheet(printer, printer.resolution(), placement, page, printDate)) {
         prompter.message(PrintFailure(Texts::sheetRefused()));
         return false;
     }
@@ -111,8 +134,12 @@ QString PdfSaveErrorMessage(const QString& path, const QString& reason) {
 
 FileResult SaveReportPagePdf(const ExpirePage& page, const QString& path, const QDate& printDate) {
     const QMarginsF margins(SavedSheetMarginMm, SavedSheetMarginMm, SavedSheetMarginMm, SavedSheetMarginMm);
+    const SheetPlacement placement =
+        PlaceSheet(QPageSize(QPageSize::A4).rect(QPageSize::Millimeter).marginsRemoved(margins));
     return WriteFileAtomically(
         path,
-        [&](QIODevice& file) { return RenderSheetPdf(file, page, printDate, SavedSheetResolution, margins); },
+        [&](QIODevice& file) {
+            return RenderSheetPdf(file, page, printDate, SavedSheetResolution, placement);
+        },
         [&path](const QString& reason) { return PdfSaveErrorMessage(path, reason); });
 }

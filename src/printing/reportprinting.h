@@ -1,13 +1,28 @@
 #pragma once
 
 #include "common/datafile.h"
+#include "printing/sheetplacement.h"
 
 #include <QDate>
 #include <QString>
 
 class PrinterService;
 class Prompter;
+class QPaintDevice;
+class QPrinter;
 struct ExpirePage;
+
+/// Asks the printer for A4 paper and makes the whole paper its page (the
+/// painter's origin at the paper's corner), and gives where the sheet goes on
+/// it: at the top-left of the printable area that the queue states (the print
+/// server's word where there is one, else Qt's), shrunk only when the sheet
+/// does not fit there.
+SheetPlacement SetUpSheetPrinter(QPrinter& printer);
+
+/// Draws the sheet of a stored page on a device whose painter origin is the
+/// paper's corner, at the given placement. False when the device refused.
+bool PaintReportSheet(QPaintDevice& device, int resolution, const SheetPlacement& placement,
+                      const ExpirePage& page, const QDate& printDate);
 
 /// Prints the sheet of a stored page on the service's current printer, as one
 /// document of exactly one sheet. A failure of the printing service (no

@@ -20,6 +20,18 @@ constexpr double TableBottom = 278;  // bottom of the frame and of the verticals
 constexpr double NameX = 10;         // trade names start here, whatever X0 is
 constexpr int HorizontalRules = 51;
 
+constexpr double TotalLineTop = TableBottom + 1;
+constexpr double TotalPoints = 9;
+
+// Room for a ruled line's own width beyond its middle (8 dots even at 150 dpi).
+constexpr double LineRoom = 1;
+// How far below the top of its line a text reaches, in em: the baseline lies
+// 0.905 em down (the ascent of the face the sheet was laid out for), and
+// Arabic letters such as ي and ج reach up to 0.46 em below it in the faces
+// that draw them here.
+constexpr double TextLineEm = 0.905 + 0.5;
+constexpr double MmPerPoint = 25.4 / 72;
+
 constexpr quint32 TitleBandGrey = 0xC0C0C0;
 
 constexpr int NameCut = 33;
@@ -133,12 +145,12 @@ void DrawCells(SheetCanvas& canvas, const ExpirePage& page) {
 void DrawTotalLine(SheetCanvas& canvas, const ExpirePage& page) {
     canvas.setFontFace(QString::fromUtf16(SheetFontFace));
     canvas.setFontBold(true);
-    canvas.setFontSize(9);
+    canvas.setFontSize(TotalPoints);
     const QString label = SheetTotalLabel();
     const QString value = TotalText(StoredPageTotals(page).totalValue);
     const double labelLeft = X0 + W - canvas.textWidth(label);
-    canvas.drawText(labelLeft, TableBottom + 1, label);
-    canvas.drawText(labelLeft - 2 - canvas.textWidth(value), TableBottom + 1, value);
+    canvas.drawText(labelLeft, TotalLineTop, label);
+    canvas.drawText(labelLeft - 2 - canvas.textWidth(value), TotalLineTop, value);
 }
 
 } // namespace
@@ -149,6 +161,10 @@ QString SheetTotalLabel() {
 
 QString SheetCreditLine() {
     return QStringLiteral("Kestor Reports ") + QString::fromUtf16(CreditTelephone);
+}
+
+QSizeF SheetExtent() {
+    return {X0 + 2 + W + LineRoom, TotalLineTop + TotalPoints * MmPerPoint * TextLineEm};
 }
 
 void DrawLine(SheetCanvas& canvas, double x1, double y1, double x2, double y2) {

@@ -3,6 +3,7 @@
 #include "printing/sheetcanvas.h"
 
 #include <QDate>
+#include <QSizeF>
 #include <QString>
 
 struct ExpirePage;
@@ -26,6 +27,11 @@ void DrawBox(SheetCanvas& canvas, double x, double y, double width, double heigh
 /// The label of the line under the frame, which shows the money value of the
 /// page (quantity x price summed over the named rows) to its left.
 QString SheetTotalLabel();
+
+/// The room the sheet takes from its origin, in millimetres: to the right
+/// edge of the frame and its line, and down to the bottom of the total line
+/// under the frame.
+QSizeF SheetExtent();
 
 /// Draws the returned-drugs report sheet of one stored page: the heading with
 /// the pharmacy and `printDate`, the ruled table, the cells of rows 1..50 and

@@ -63,7 +63,12 @@ PageTotals StoredPageTotals(const ExpirePage& page) {
 }
 
 QString TotalText(double value) {
-    return GridNumberText(value);
+    // Two decimals hold true up to here; beyond, a double's sixteenth digit
+    // and on are noise, and the cents of such a sum are meaningless.
+    constexpr double ExactCentsBelow = 1e13;
+    if (std::abs(value) < ExactCentsBelow)
+        return GridNumberText(value);
+    return PlainNumberText(value);
 }
 
 QString PageTotalsText(const PageTotals& totals) {

@@ -35,8 +35,10 @@ PageTotals GridPageTotals(const FlexGrid& grid);
 /// Totals of a stored page, rows 1..50.
 PageTotals StoredPageTotals(const ExpirePage& page);
 
-/// A total for the user: two decimals, the way the grid shows its numbers
-/// (GridNumberText).
+/// A total for the user, as money: two decimals, the way the grid shows its
+/// numbers (GridNumberText). A sum too large for its cents to be true is
+/// written with 15 significant digits instead (4.76E+39), never with the
+/// binary noise of a double's full expansion.
 QString TotalText(double value);
 
 /// The line the main window shows under the grid:

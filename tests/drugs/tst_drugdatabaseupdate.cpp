@@ -101,7 +101,7 @@ void TestDrugDatabaseUpdate::goodListReplacesAndReloads() {
     QVERIFY(tableImage(*table_) == tableImage(loaded));
     QCOMPARE((*table_)[1].TradeName.text(), QStringLiteral("بنادول"));
     QCOMPARE((*table_)[2].TradeName.text(), QStringLiteral("Brulex, 400"));
-    QCOMPARE((*table_)[2].Price, 0.88f);
+    QVERIFY((*table_)[2].Price == 0.88f); // exactly, as a fresh load gives it
     QCOMPARE((*table_)[3].Company.text(), QStringLiteral("شركة النيل"));
     QVERIFY((*table_)[4].TradeName.isEmpty());
 }
@@ -249,11 +249,11 @@ void TestDrugDatabaseUpdate::deviceInPlaceOfTheDatabase() {
     QVERIFY(QFile::remove(dbPath_));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dbPath_));
     const QByteArray tableBefore = tableImage(*table_);
-    const FileResult result = UpdateDrugDatabase(csvPath_, dbPath_, *table_);
-    QVERIFY(!result.ok);
-    QVERIFY2(result.error.contains(QStringLiteral("ليس ملفا عاديا")), qPrintable(result.error));
+    const DrugUpdateOutcome outcome = update();
+    QVERIFY(!outcome.result.ok);
+    QVERIFY2(outcome.result.error.contains(QStringLiteral("ليس ملفا عاديا")), qPrintable(outcome.result.error));
     QVERIFY(QFileInfo(dbPath_).isSymLink());
-    QVERIFY(!QFileInfo::exists(DrugDatabaseBackupPath(dbPath_)));
+    QVERIFY(DrugDatabaseBackups(dbPath_).isEmpty());
     QVERIFY(tableImage(*table_) == tableBefore);
 }
 

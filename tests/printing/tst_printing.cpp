@@ -11,6 +11,7 @@
 #include "printing/printerservice.h"
 #include "printing/qtprinterservice.h"
 #include "printing/reportprinting.h"
+#include "printing/sheetplacement.h"
 #include "store/expirepage.h"
 #include "ui/theme.h"
 
@@ -38,6 +39,11 @@ QString EnvOr(const char* name, const QString& fallback) {
 
 const QString FileQueue = EnvOr("EX_CUPS_FILE_QUEUE", QStringLiteral("exreport-file"));
 const QString FileOutput = EnvOr("EX_CUPS_FILE_OUTPUT", QStringLiteral("/tmp/exreport-cups/out.pdf"));
+const QString FullPageQueue = EnvOr("EX_CUPS_FULLPAGE_QUEUE", QStringLiteral("exreport-fullpage"));
+const QString FullPageOutput =
+    EnvOr("EX_CUPS_FULLPAGE_OUTPUT", QStringLiteral("/tmp/exreport-cups/fullpage.pdf"));
+const QString LetterQueue = EnvOr("EX_CUPS_LETTER_QUEUE", QStringLiteral("exreport-letter"));
+const QString LetterOutput = EnvOr("EX_CUPS_LETTER_OUTPUT", QStringLiteral("/tmp/exreport-cups/letter.pdf"));
 const QString RefusingQueue = EnvOr("EX_CUPS_REFUSING_QUEUE", QStringLiteral("exreport-refusing"));
 const QString PausedQueue = EnvOr("EX_CUPS_PAUSED_QUEUE", QStringLiteral("exreport-paused"));
 
@@ -126,10 +132,16 @@ double Baseline(const QRectF& box, const QFont& font) {
 }
 
 // Where a few texts land on paper, measured from the page's corner, for a
-// printable area that starts at (left, top). Texts are placed by the top of
-// their line; their baseline lies 0.905 em below it.
-void CheckSheetGeometry(const QString& pdf, double left, double top) {
+// sheet placed at (left, top) and shrunk by `scale`. Texts are placed by the
+// top of their line; their baseline lies 0.905 em below it.
+void CheckSheetGeometry(const QString& pdf, const SheetPlacement& at) {
     const double pointMm = 25.4 / 72;
+    const auto x = [&at](double mm) {
+        return at.left + at.scale * mm;
+    };
+    const auto y = [&at](double mm) {
+        return at.top + at.scale * mm;
+    };
     QFont heading(QStringLiteral("Arabic Transparent"));
     heading.setPointSize(12);
     heading.setBold(true);
@@ -139,27 +151,27 @@ void CheckSheetGeometry(const QString& pdf, double left, double top) {
     // The date is centred in the band from 124, 70 wide, its line at y = 18.
     const QRectF date = WordBox(pdf, QStringLiteral("2024-03-07"));
     QVERIFY(!date.isNull());
-    QVERIFY2(qAbs(date.center().x() - (left + 159)) < 0.2, qPrintable(QString::number(date.center().x())));
-    QVERIFY2(qAbs(Baseline(date, heading) - (top + 18 + 0.905 * 12 * pointMm)) < 0.3,
+    QVERIFY2(qAbs(date.center().x() - x(159)) < 0.2, qPrintable(QString::number(date.center().x())));
+    QVERIFY2(qAbs(Baseline(date, heading) - y(18 + 0.905 * 12 * pointMm)) < 0.3,
              qPrintable(QString::number(Baseline(date, heading))));
 
     // The expiry of row 50 is centred in the band from 79, 20 wide, its line at 274.
     const QRectF expiry = WordBox(pdf, QStringLiteral("12-2040"));
     QVERIFY(!expiry.isNull());
-    QVERIFY2(qAbs(expiry.center().x() - (left + 89)) < 0.2, qPrintable(QString::number(expiry.center().x())));
-    QVERIFY2(qAbs(Baseline(expiry, table) - (top + 274 + 0.905 * 9 * pointMm)) < 0.3,
+    QVERIFY2(qAbs(expiry.center().x() - x(89)) < 0.2, qPrintable(QString::number(expiry.center().x())));
+    QVERIFY2(qAbs(Baseline(expiry, table) - y(274 + 0.905 * 9 * pointMm)) < 0.3,
              qPrintable(QString::number(Baseline(expiry, table))));
 
     // Trade names start at x = 10.
     const QRectF name = WordBox(pdf, QStringLiteral("Catorfen"));
     QVERIFY(!name.isNull());
-    QVERIFY2(qAbs(name.left() - (left + 10)) < 0.2, qPrintable(QString::number(name.left())));
+    QVERIFY2(qAbs(name.left() - x(10)) < 0.2, qPrintable(QString::number(name.left())));
 }
 
 bool PrintServerReady() {
     const std::optional<QStringList> names = QtPrinterService().deviceNames();
-    return names && names->contains(FileQueue) && names->contains(RefusingQueue) &&
-           names->contains(PausedQueue);
+    return names && names->contains(FileQueue) && names->contains(FullPageQueue) &&
+           names->contains(LetterQueue) && names->contains(RefusingQueue) && names->contains(PausedQueue);
 }
 
 #define REQUIRE_PRINT_SERVER()                                                                               \
@@ -201,6 +213,8 @@ private Q_SLOTS:
     void savedPdfPlacesTextsInMillimetres();
     void saveIntoMissingFolderFails();
     void listsThePrintServersQueues();
+    void sheetOnAPrinterWithoutQueue();
+    void printsOneSheetOnTheChosenQueue_data();
     void printsOneSheetOnTheChosenQueue();
     void refusingQueueReportsTheServersError();
     void pausedQueueHoldsTheSheetAndSaysSo();
@@ -222,7 +236,7 @@ void TestPrinting::savedPdfPlacesTextsInMillimetres() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
     QVERIFY(SaveReportPagePdf(SamplePage(), path, PrintDate).ok);
-    CheckSheetGeometry(path, 6.35, 6.35); // the saved sheet's margins
+    CheckSheetGeometry(path, {6.35, 6.35, 1}); // the saved sheet's margins, room enough
 }
 
 void TestPrinting::saveIntoMissingFolderFails() {
@@ -246,24 +260,70 @@ void TestPrinting::listsThePrintServersQueues() {
     QCOMPARE(service.currentPrinterName(), service.defaultPrinterName());
 }
 
+void TestPrinting::sheetOnAPrinterWithoutQueue() {
+    // A printer that writes a PDF itself has no queue to ask, not even the
+    // default one: the area Qt states for it, the whole paper, holds.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    const SheetPlacement placement = SetUpSheetPrinter(printer);
+    QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    QVERIFY(printer.fullPage());
+    QCOMPARE(placement, (SheetPlacement{0, 0, 1}));
+}
+
+void TestPrinting::printsOneSheetOnTheChosenQueue_data() {
+    // The printable area of each queue as its PPD states it for A4, in
+    // millimetres from the paper's edges: left and right, top and bottom.
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<double>("sideMargin");
+    QTest::addColumn<double>("endMargin");
+    QTest::newRow("printable to the edges") << FullPageQueue << FullPageOutput << 0.0 << 0.0;
+    QTest::newRow("12.7 mm at top and bottom") << FileQueue << FileOutput << 6.35 << 12.7;
+    QTest::newRow("Letter by default") << LetterQueue << LetterOutput << 6.35 << 12.7;
+}
+
 void TestPrinting::printsOneSheetOnTheChosenQueue() {
     REQUIRE_PRINT_SERVER();
-    QtPrinterService service;
-    QVERIFY(SelectPrinter(FileQueue, service));
-    QCOMPARE(*service.currentPrinterName(), FileQueue);
+    QFETCH(QString, queue);
+    QFETCH(QString, output);
+    QFETCH(double, sideMargin);
+    QFETCH(double, endMargin);
 
-    QFile::remove(FileOutput);
+    // The sheet is placed from the printable area the queue states; where
+    // the sheet fits, it is not shrunk at all.
+    const QRectF printable(sideMargin, endMargin, 210 - 2 * sideMargin, 297 - 2 * endMargin);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    const SheetPlacement placement = SetUpSheetPrinter(printer);
+    const SheetPlacement expected = PlaceSheet(printable);
+    QCOMPARE(placement.left, expected.left);
+    QCOMPARE(placement.top, expected.top);
+    QVERIFY2(qAbs(placement.scale - expected.scale) < 1e-9, qPrintable(QString::number(placement.scale)));
+    QCOMPARE(placement.scale == 1, endMargin == 0);
+
+    QtPrinterService service;
+    QVERIFY(SelectPrinter(queue, service));
+    QCOMPARE(*service.currentPrinterName(), queue);
+    QFile::remove(output);
     ScriptedPrompter prompter;
     QStringList& messages = prompter.messages;
     QVERIFY(PrintReportPage(SamplePage(), service, prompter, PrintDate));
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
-    QVERIFY2(WaitForOutput(FileQueue, FileOutput), "the queue wrote no output");
-    CheckOneA4SheetWithTexts(FileOutput);
+    QVERIFY2(WaitForOutput(queue, output), "the queue wrote no output");
+    CheckOneA4SheetWithTexts(output);
+    CheckSheetGeometry(output, placement);
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(FileQueue);
-    const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
-    CheckSheetGeometry(FileOutput, margins.left(), margins.top());
+    // The page's value under the frame lies inside the printable area too,
+    // with room below its baseline for the Arabic letters of its label.
+    QFont total(QStringLiteral("Arabic Transparent"));
+    total.setPointSize(9);
+    total.setBold(true);
+    const QRectF value = WordBox(output, QStringLiteral("169.25")); // 2 x 12.5 + 3 x 45.75 + 1 x 7
+    QVERIFY(!value.isNull());
+    const double lowest = Baseline(value, total) + 0.5 * 9 * placement.scale * 25.4 / 72;
+    QVERIFY2(lowest <= printable.bottom(), qPrintable(QString::number(lowest)));
 }
 
 void TestPrinting::refusingQueueReportsTheServersError() {

@@ -3,9 +3,13 @@
 
 #include "printing/recordingcanvas.h"
 #include "printing/reportsheet.h"
+#include "printing/sheetplacement.h"
 #include "store/expirepage.h"
+#include "store/pagetotals.h"
 
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -163,6 +167,10 @@ private Q_SLOTS:
     void cellsOfSamplePage();
     void numbersAreCentredOnTheBareNumber();
     void helpersDrawBoxesAndLines();
+    void totalLineIsTheMoneyText();
+    void extentHoldsEverythingDrawn();
+    void placementFitsThePrintableArea_data();
+    void placementFitsThePrintableArea();
 };
 
 void TestReportSheet::emptyPageDrawsFrameRulesAndTitlesOnly() {
@@ -296,6 +304,91 @@ void TestReportSheet::helpersDrawBoxesAndLines() {
     QCOMPARE(calls[2].kind, CanvasCall::Line);
     QCOMPARE(calls[2].x2, 3.0);
     QCOMPARE(calls[2].y2, 4.0);
+}
+
+void TestReportSheet::totalLineIsTheMoneyText() {
+    // 14 boxes at the largest single price: the page's value is far beyond
+    // cents, and is written as the totals under the grid write it.
+    ExpirePage page;
+    page.Names[1].assign(QStringLiteral("X"));
+    page.Quantities[1] = 14;
+    page.Prices[1] = 3.4e38f;
+    RecordingCanvas canvas;
+    DrawReportSheet(canvas, page, PrintDate);
+    const QList<CanvasCall> texts = canvas.callsOf(CanvasCall::Text);
+    QCOMPARE(texts.last().text, TotalText(StoredPageTotals(page).totalValue));
+    QCOMPARE(texts.last().text, QStringLiteral("4.76E+39"));
+}
+
+void TestReportSheet::extentHoldsEverythingDrawn() {
+    // Texts at their widest and lowest: long names and companies in every row.
+    ExpirePage page;
+    page.PharmacyName.assign(QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
+    for (int r = 1; r <= ExpirePage::RowCount; ++r) {
+        page.Names[r].assign(QString(100, u'W'));
+        page.Companies[r].assign(QString(100, u'W'));
+        page.Quantities[r] = 9999999;
+        page.Prices[r] = 9999999;
+    }
+    RecordingCanvas canvas(0.15); // about the widest glyphs of the sheet's face
+    DrawReportSheet(canvas, page, PrintDate);
+    const QSizeF extent = SheetExtent();
+    const double mmPerPoint = 25.4 / 72;
+    double right = 0;
+    double bottom = 0;
+    for (const CanvasCall& call : canvas.calls()) {
+        switch (call.kind) {
+        case CanvasCall::Text:
+            right = std::max(right, call.x + canvas.modelWidth(call.text, call.font.size));
+            // The baseline 0.905 em below the top, Arabic letters reaching 0.5 em below it.
+            bottom = std::max(bottom, call.y + call.font.size * mmPerPoint * (0.905 + 0.5));
+            break;
+        case CanvasCall::Line:
+            right = std::max({right, call.x, call.x2});
+            bottom = std::max({bottom, call.y, call.y2});
+            break;
+        case CanvasCall::Rectangle:
+        case CanvasCall::Fill:
+            right = std::max(right, call.x + call.width);
+            bottom = std::max(bottom, call.y + call.height);
+            break;
+        default:
+            break;
+        }
+    }
+    QVERIFY2(right <= extent.width(), qPrintable(QString::number(right)));
+    QVERIFY2(bottom <= extent.height(), qPrintable(QString::number(bottom)));
+    // And it is no larger than that, so that no printer shrinks the sheet for nothing.
+    QVERIFY2(extent.height() - bottom < 0.5, qPrintable(QString::number(extent.height())));
+    QVERIFY2(extent.width() - right < 1.5, qPrintable(QString::number(extent.width())));
+}
+
+void TestReportSheet::placementFitsThePrintableArea_data() {
+    QTest::addColumn<QRectF>("printable"); // millimetres from the paper's corner
+    QTest::addColumn<double>("scale");     // 0: the area's height over the sheet's
+    QTest::newRow("A4 printable to its edges") << QRectF(0, 0, 210, 297) << 1.0;
+    QTest::newRow("A4, 6.35 mm all round") << QRectF(6.35, 6.35, 197.3, 284.3) << 1.0;
+    QTest::newRow("A4, 4.2 mm all round") << QRectF(4.2, 4.2, 201.6, 288.6) << 1.0;
+    QTest::newRow("A4, 12.7 mm top and bottom") << QRectF(6.35, 12.7, 197.3, 271.6) << 0.0;
+    QTest::newRow("Letter, 12.7 mm top and bottom") << QRectF(6.35, 12.7, 203.2, 254) << 0.0;
+    QTest::newRow("A3 is not an enlargement") << QRectF(5, 5, 287, 410) << 1.0;
+}
+
+void TestReportSheet::placementFitsThePrintableArea() {
+    QFETCH(QRectF, printable);
+    QFETCH(double, scale);
+    const QSizeF extent = SheetExtent();
+    const SheetPlacement placement = PlaceSheet(printable);
+    QCOMPARE(placement.left, printable.left());
+    QCOMPARE(placement.top, printable.top());
+    if (scale == 0) {
+        QVERIFY(placement.scale < 1);
+        QCOMPARE(placement.scale, printable.height() / extent.height());
+    } else {
+        QCOMPARE(placement.scale, scale);
+    }
+    QVERIFY(extent.width() * placement.scale <= printable.width() + 1e-9);
+    QVERIFY(extent.height() * placement.scale <= printable.height() + 1e-9);
 }
 
 QTEST_GUILESS_MAIN(TestReportSheet)

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void gridAndStoredPageAgree();
     void hugeNumbersStayFinite();
     void totalsLine();
+    void totalTextIsMoney_data();
+    void totalTextIsMoney();
 };
 
 void TestPageTotals::storedNumberIsTheTypedDecimal_data() {
@@ -164,6 +166,23 @@ void TestPageTotals::totalsLine() {
     totals.totalQuantity = 12;
     totals.totalValue = 45.5;
     QCOMPARE(PageTotalsText(totals), QStringLiteral("عدد الأصناف: 3    الكمية: 12    القيمة: 45.5"));
+}
+
+void TestPageTotals::totalTextIsMoney_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("cents") << 45.5 << QStringLiteral("45.5");
+    QTest::newRow("halves to even") << 2.125 << QStringLiteral("2.12");
+    QTest::newRow("largest with true cents") << 9999999999999.98 << QStringLiteral("9999999999999.98");
+    QTest::newRow("beyond cents") << 12345678901234.56 << QStringLiteral("12345678901234.6");
+    QTest::newRow("14 x the largest single price") << 14 * 3.4e38 << QStringLiteral("4.76E+39");
+    QTest::newRow("negative and huge") << -2e20 << QStringLiteral("-2E+20");
+}
+
+void TestPageTotals::totalTextIsMoney() {
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(TotalText(value), text);
 }
 
 QTEST_GUILESS_MAIN(TestPageTotals)

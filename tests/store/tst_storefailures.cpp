@@ -305,7 +305,10 @@ void TestStoreFailures::saveKilledAtRandomMoments() {
     auto* random = QRandomGenerator::global();
     clock.restart();
     // Some hundreds of rounds, within a time budget that suits slow builds.
-    while (rounds < 300 && (rounds < 50 || clock.elapsed() < 30000)) {
+    // On a busy machine a save can take far longer in the child than it did
+    // here: until both books have been seen, the kills come ever later.
+    const auto bothSeen = [&] { return seenGood > 0 && seenOther > 0; };
+    while (rounds < 300 && (rounds < 50 || clock.elapsed() < 30000 || (!bothSeen() && clock.elapsed() < 90000))) {
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
@@ -315,7 +318,8 @@ void TestStoreFailures::saveKilledAtRandomMoments() {
                 inSave->store(0);
             }
         }
-        usleep(static_cast<useconds_t>(random->bounded(3 * saveMicros)));
+        const qint64 window = 3 * saveMicros * (seenOther > 0 ? 1 : 1 + rounds / 10);
+        usleep(static_cast<useconds_t>(random->bounded(window)));
         kill(child, SIGKILL);
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
