@@ -18,6 +18,7 @@
 #include "ui/theme.h"
 
 #include <QCoreApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -239,11 +240,13 @@ void FormReport::buildToolsMenu() {
     QMenu* tools = menuBar()->addMenu(Texts::toolsMenu());
     tools->setObjectName(QStringLiteral("mnu_Tools"));
     addMenuAction(tools, "mnu_Suppliers", Texts::supplierReportTitle(), {}, [this] {
-        SupplierReportWindow report(session_.book(), this);
+        SupplierReportWindow report(session_.savedBook(), this);
         report.exec();
     });
     tools->addSeparator();
     addMenuAction(tools, "mnu_PageCsv", Texts::pageCsvMenuItem(), {}, [this] {
+        if (!session_.confirmSavedForOutput())
+            return;
         const QString path = askSavePath(Texts::pageCsvTitle(),
                                          QStringLiteral("report-page-%1.csv").arg(session_.CurrentPage()),
                                          QStringLiteral("CSV (*.csv)"));
@@ -313,7 +316,9 @@ void FormReport::addFromDatabase() {
 }
 
 void FormReport::previewPage() {
-    const ExpirePage page = session_.book()[session_.CurrentPage()];
+    if (!session_.confirmSavedForOutput())
+        return;
+    const ExpirePage page = session_.savedBook()[session_.CurrentPage()];
     QPrinter printer(QPrinter::HighResolution);
     const SheetPlacement placement = SetUpSheetPrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
@@ -326,18 +331,30 @@ void FormReport::previewPage() {
 }
 
 void FormReport::savePagePdf() {
+    if (!session_.confirmSavedForOutput())
+        return;
     const QString path = askSavePath(Texts::pagePdfMenuItem(),
                                      QStringLiteral("report-page-%1.pdf").arg(session_.CurrentPage()),
                                      QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    const FileResult saved = SaveReportPagePdf(session_.book()[session_.CurrentPage()], path);
+    const FileResult saved = SaveReportPagePdf(session_.savedBook()[session_.CurrentPage()], path);
     if (!saved.ok)
         prompter_.message(saved.error);
 }
 
 void FormReport::printPage() {
-    RunPrintCommand(session_.grid(), session_.book()[session_.CurrentPage()], printers_, this, prompter_);
+    if (!session_.confirmSavedForOutput())
+        return;
+    RunPrintCommand(session_.grid(), session_.savedBook()[session_.CurrentPage()], printers_, this,
+                    prompter_);
+}
+
+void FormReport::closeEvent(QCloseEvent* event) {
+    if (session_.confirmLeavePage())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void FormReport::refreshTotals() {

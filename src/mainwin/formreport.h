@@ -44,6 +44,10 @@ public:
     /// long list is read.
     void updateDrugDatabase(const QString& csvPath);
 
+protected:
+    /// Closing asks about unsaved changes of the page; Cancel keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildCentralArea();
     void buildPageButtons();

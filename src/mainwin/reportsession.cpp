@@ -117,6 +117,7 @@ bool ReportSession::startUp() {
         prompter_.message(report.error);
         return false;
     }
+    saved_ = book_;
     showStartPage();
     return true;
 }
@@ -162,12 +163,20 @@ void ReportSession::showPage(int page) {
 }
 
 bool ReportSession::saveBook() {
-    return reportSave(SaveExpirePages(reportFilePath(), book_));
+    return writeBook(QString());
 }
 
-bool ReportSession::reportSave(const FileResult& result) {
+bool ReportSession::writeBook(const QString& afterFailure) {
+    const FileResult result = SaveExpirePages(reportFilePath(), book_);
+    if (result.ok)
+        saved_ = book_;
+    return reportSave(result, afterFailure);
+}
+
+bool ReportSession::reportSave(const FileResult& result, const QString& afterFailure) {
     if (!result.ok) {
-        prompter_.message(result.error);
+        prompter_.message(afterFailure.isEmpty() ? result.error
+                                                 : result.error + QStringLiteral("\n\n") + afterFailure);
         return false;
     }
     // A backup that could not be made is told once a run, not at every save.
@@ -185,20 +194,64 @@ bool ReportSession::checkStorable(const QString& text) {
     return false;
 }
 
+bool ReportSession::pageHasUnsavedChanges() const {
+    ExpirePage shown = book_[currentPage_];
+    CopyGridIntoPage(grid_, shown);
+    shown.PharmacyName.assign(CleanText(pharmacyText_));
+    return !SamePageRecord(shown, PageAsShownAndStored(saved_[currentPage_]));
+}
+
+bool ReportSession::confirmLeavePage() {
+    if (!pageHasUnsavedChanges())
+        return true;
+    switch (prompter_.askSave(Texts::saveChangesQuestion(), true)) {
+    case Prompter::SaveChoice::Save:
+        return savePage();
+    case Prompter::SaveChoice::Discard:
+        discardPageChanges();
+        return true;
+    case Prompter::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool ReportSession::confirmSavedForOutput() {
+    if (!pageHasUnsavedChanges())
+        return true;
+    return prompter_.askSave(Texts::saveBeforeOutputQuestion(), false) == Prompter::SaveChoice::Save &&
+           savePage();
+}
+
+void ReportSession::discardPageChanges() {
+    // Only the page on show can differ from the file: the book in memory
+    // takes the file's page back, so no later save writes what was dropped.
+    book_[currentPage_] = saved_[currentPage_];
+    showPage(currentPage_);
+}
+
 void ReportSession::previousPage() {
-    if (currentPage_ <= 1)
+    if (currentPage_ <= 1 || !confirmLeavePage())
         return;
     showPage(currentPage_ - 1);
 }
 
 void ReportSession::nextPage() {
-    const int e = FindFirstEmptyPage(book_);
-    if (currentPage_ >= e - 1)
+    if (currentPage_ >= FindFirstEmptyPage(book_) - 1 || !confirmLeavePage())
+        return;
+    // A save there may have emptied the page on show, which moves the end.
+    if (currentPage_ >= FindFirstEmptyPage(book_) - 1)
         return;
     showPage(currentPage_ + 1);
 }
 
 void ReportSession::newPage() {
+    if (FindFirstEmptyPage(book_) == -1) {
+        prompter_.message(Texts::bookFull());
+        return;
+    }
+    if (!confirmLeavePage())
+        return;
     const int p = FindFirstEmptyPage(book_);
     if (p == -1) {
         prompter_.message(Texts::bookFull());
@@ -225,7 +278,7 @@ bool ReportSession::reserveRowForAdd() {
 }
 
 void ReportSession::addByHand() {
-    if (!reserveRowForAdd())
+    if (!confirmLeavePage() || !reserveRowForAdd())
         return;
 
     const QString name = prompter_.input(Texts::promptName());
@@ -255,15 +308,13 @@ void ReportSession::addByHand() {
     if (!checkStorable(cleanName) || !checkStorable(company))
         return;
 
-    // Nothing is stored when the file could not take it, and the grid keeps what it showed.
-    if (!storeNewRow({cleanName, company, SingleFromNumber(price), SingleFromNumber(quantity),
-                      NormalizedExpire(expire)}))
-        return;
-    showPage(AddTarget.PageNo);
+    if (storeNewRow({cleanName, company, SingleFromNumber(price), SingleFromNumber(quantity),
+                     NormalizedExpire(expire)}))
+        showPage(AddTarget.PageNo);
 }
 
 void ReportSession::addFromDatabase(const std::function<void()>& openSearch) {
-    if (!reserveRowForAdd())
+    if (!confirmLeavePage() || !reserveRowForAdd())
         return;
     openSearch();
     showPage(currentPage_);
@@ -274,6 +325,12 @@ bool ReportSession::addChosenDrug(const DrugChoice& choice) {
         return false;
     // Record number, trade name, price text, company: the row the search grid showed.
     const QStringList shown = DrugResultRows(*drugs_, {choice.record}).constFirst();
+    // A row without a name counts as free: it would drop out of the totals
+    // and be written over by the next add.
+    if (CleanText(shown[1]).isEmpty()) {
+        prompter_.message(Texts::drugWithoutName());
+        return false;
+    }
     return storeNewRow({shown[1], shown[3], SingleFromNumber(NumberValue(shown[2])),
                         SingleFromNumber(choice.quantity), choice.expire});
 }
@@ -284,17 +341,14 @@ bool ReportSession::storeNewRow(const NewRow& row) {
     if (pageNo < 1 || pageNo > ExpirePages::PageCount || r < 1 || r > ExpirePage::RowCount)
         return false;
     ExpirePage& page = book_[pageNo];
-    const ExpirePage before = page;
     page.Names[r].assign(row.name);
     page.Companies[r].assign(row.company);
     page.Prices[r] = row.price;
     page.Quantities[r] = row.quantity;
     page.Expires[r].assign(row.expire);
-    if (!saveBook()) {
-        // The page goes back to what the file holds.
-        page = before;
-        return false;
-    }
+    // A failed save leaves the row on the page as unsaved work: the page is
+    // shown again with it, and the next save or the question on leaving keeps it.
+    writeBook(Texts::addedNotSaved());
     return true;
 }
 
@@ -354,8 +408,10 @@ bool ReportSession::savePage() {
     const QString pharmacy = CleanText(pharmacyText_);
     if (!checkStorable(pharmacy))
         return false;
-    book_[currentPage_].PharmacyName.assign(pharmacy);
-    return reportSave(StoreGridInPage(grid_, book_, currentPage_, reportFilePath()));
+    ExpirePage& page = book_[currentPage_];
+    page.PharmacyName.assign(pharmacy);
+    CopyGridIntoPage(grid_, page);
+    return saveBook();
 }
 
 void ReportSession::sortByTradeName() {
@@ -384,14 +440,16 @@ void ReportSession::showCommunity() {
 }
 
 bool ReportSession::exportPageCsv(const QString& path) {
-    const FileResult result = SavePageCsv(book_, currentPage_, path);
+    if (!confirmSavedForOutput())
+        return false;
+    const FileResult result = SavePageCsv(saved_, currentPage_, path);
     if (!result.ok)
         prompter_.message(result.error);
     return result.ok;
 }
 
 bool ReportSession::exportBookCsv(const QString& path) {
-    const FileResult result = SaveBookCsv(book_, path);
+    const FileResult result = SaveBookCsv(saved_, path);
     if (!result.ok)
         prompter_.message(result.error);
     return result.ok;

@@ -33,6 +33,8 @@ public:
     /// The book and the drug table are empty (no pages, no entries) until startUp has loaded them.
     ExpirePages& book() { return book_; }
     const ExpirePages& book() const { return book_; }
+    /// The book as last read from or written to the report file.
+    const ExpirePages& savedBook() const { return saved_; }
     const DrugTable& drugs() const { return *drugs_; }
     DrugTable& drugs() { return *drugs_; }
     QString drugFilePath() const;
@@ -64,6 +66,20 @@ public:
     /// Fills the grid, the pharmacy text and the date from the stored page.
     void showPage(int page);
 
+    /// True when saving now would write something else for the page on show
+    /// than the file holds: the grid and the pharmacy box as StoreGridInPage
+    /// would store them, and the page's date stamp.
+    bool pageHasUnsavedChanges() const;
+    /// Asked before the page on show is left (another page, a new page, an
+    /// add, closing): with unsaved changes, Save, Don't save or Cancel. True
+    /// when the action may go on: nothing changed, the save succeeded, or the
+    /// changes were dropped and the page shows the file's page again.
+    bool confirmLeavePage();
+    /// Asked before the page is printed or exported, which use the page as
+    /// saved: with unsaved changes, Save or Cancel. True when the saved page is
+    /// what the window shows.
+    bool confirmSavedForOutput();
+
     // Commands of the main window.
     void previousPage();
     void nextPage();
@@ -75,7 +91,8 @@ public:
     /// Stores a drug chosen in the search dialog into the reserved row (AddTarget):
     /// its name, price and company exactly as the search grid shows them, with the
     /// typed quantity and expiry, and writes the book. False when nothing was
-    /// stored; the user was told why.
+    /// added (a record without a trade name); the user was told why. A failed
+    /// save keeps the row on the page as unsaved work.
     bool addChosenDrug(const DrugChoice& choice);
     void editCurrentCell();
     void deleteCurrentRow();
@@ -89,7 +106,8 @@ public:
     void sortByExpire();
     void showCommunity();
 
-    /// Writes the stored current page, or the whole book, as CSV. False on failure, after the user was told.
+    /// Writes the saved current page, or the whole saved book, as CSV; the page is asked to be saved first.
+    /// False on failure, after the user was told.
     bool exportPageCsv(const QString& path);
     bool exportBookCsv(const QString& path);
     /// Replaces the drug database with a checked CSV list and loads it, after
@@ -117,12 +135,17 @@ private:
 
     bool reserveRowForAdd();
     /// Writes a new row into the reserved row and saves the book; on a failed
-    /// save the page goes back to what the file holds. False when nothing was stored.
+    /// save the row stays on the page as unsaved work. False when nothing was added.
     bool storeNewRow(const NewRow& row);
+    /// The page on show goes back to what the file holds.
+    void discardPageChanges();
     bool checkStorable(const QString& text);
     /// The one place that tells the user how a save of the book and its daily
     /// backup went; true when the book was written.
-    bool reportSave(const FileResult& result);
+    /// Writes the whole book and tells how it went; `afterFailure` follows the
+    /// reason of a failed save.
+    bool writeBook(const QString& afterFailure);
+    bool reportSave(const FileResult& result, const QString& afterFailure);
 
     std::unique_ptr<DataFolderLock> lock_;
     QString appFolder_;
@@ -130,6 +153,7 @@ private:
     // The tables hold no entries until startUp loads them straight into place:
     // a filled default table beside the loaded one would only cost start-up time.
     ExpirePages book_{.pages = {}};
+    ExpirePages saved_{.pages = {}};
     std::unique_ptr<DrugTable> drugs_ = std::make_unique<DrugTable>(DrugTable{.entries = {}});
     std::unique_ptr<ClassificationTable> classifications_ =
         std::make_unique<ClassificationTable>(ClassificationTable{.entries = {}});

@@ -7,7 +7,10 @@
 #include "grid/flexgrid.h"
 
 PageHeaderTexts ShowPage(FlexGrid& grid, const ExpirePages& book, int page) {
-    const ExpirePage& p = book[page];
+    return ShowPageRecord(grid, book[page]);
+}
+
+PageHeaderTexts ShowPageRecord(FlexGrid& grid, const ExpirePage& p) {
     QList<QStringList> rows;
     rows.reserve(ExpirePage::RowCount);
     for (int r = 1; r <= ExpirePage::RowCount; ++r) {
@@ -32,8 +35,7 @@ PageHeaderTexts ShowPage(FlexGrid& grid, const ExpirePages& book, int page) {
     return {p.PharmacyName.text(), PageDateText(p.PageDate)};
 }
 
-FileResult StoreGridInPage(const FlexGrid& grid, ExpirePages& book, int page, const QString& reportFile) {
-    ExpirePage& p = book[page];
+void CopyGridIntoPage(const FlexGrid& grid, ExpirePage& p) {
     // A page has 50 rows; any further grid rows have nowhere to go.
     const int last = std::min(grid.Rows() - 1, ExpirePage::RowCount);
     for (int r = 1; r <= last; ++r) {
@@ -44,5 +46,28 @@ FileResult StoreGridInPage(const FlexGrid& grid, ExpirePages& book, int page, co
         p.Quantities[i] = SingleFromNumber(NumberValue(grid.TextMatrix(r, ColQuantity)));
         p.Expires[i].assign(CleanText(grid.TextMatrix(r, ColExpire)));
     }
+}
+
+bool SamePageRecord(const ExpirePage& a, const ExpirePage& b) {
+    // Compared as written: the field widths, the code page and the numbers'
+    // bits decide, as they do for the file.
+    QByteArray left(ExpirePages::RecordSize, Qt::Uninitialized);
+    QByteArray right(ExpirePages::RecordSize, Qt::Uninitialized);
+    EncodeExpirePage(a, left.data());
+    EncodeExpirePage(b, right.data());
+    return left == right;
+}
+
+ExpirePage PageAsShownAndStored(const ExpirePage& page) {
+    FlexGrid grid(ExpirePage::RowCount + 1, ColCompany + 1);
+    const PageHeaderTexts shown = ShowPageRecord(grid, page);
+    ExpirePage stored = page;
+    CopyGridIntoPage(grid, stored);
+    stored.PharmacyName.assign(CleanText(shown.pharmacyName));
+    return stored;
+}
+
+FileResult StoreGridInPage(const FlexGrid& grid, ExpirePages& book, int page, const QString& reportFile) {
+    CopyGridIntoPage(grid, book[page]);
     return SaveExpirePages(reportFile, book);
 }

@@ -17,6 +17,21 @@ enum ReportColumn { ColName = 1, ColExpire = 2, ColQuantity = 3, ColPrice = 4, C
 /// pharmacy-name box and the date label. Widths, alignments and the header are
 /// left as they are.
 PageHeaderTexts ShowPage(FlexGrid& grid, const ExpirePages& book, int page);
+PageHeaderTexts ShowPageRecord(FlexGrid& grid, const ExpirePage& page);
+
+/// Copies grid rows 1..Rows-1 into the page (texts cleaned and cut, numbers by
+/// NumberValue in single precision), as StoreGridInPage stores them. PharmacyName
+/// and PageDate are not touched.
+void CopyGridIntoPage(const FlexGrid& grid, ExpirePage& page);
+
+/// True when the two pages would be written as the same bytes.
+bool SamePageRecord(const ExpirePage& a, const ExpirePage& b);
+
+/// The page as a save would store it right after ShowPage showed it, with the
+/// pharmacy name from the box: texts cleaned and padded, numbers as the grid
+/// shows them. Comparing two pages in this form tells a change made in the
+/// window from a mere difference of how the file wrote the same page.
+ExpirePage PageAsShownAndStored(const ExpirePage& page);
 
 /// Copies grid rows 1..Rows-1 into the page (texts cleaned and cut, numbers by
 /// NumberValue in single precision), then saves the whole book. The page's

@@ -14,6 +14,13 @@ public:
     /// A question with the buttons Yes and No; true for Yes.
     virtual bool askYesNo(const QString& text) = 0;
 
+    /// The answers to a question about unsaved work.
+    enum class SaveChoice { Save, Discard, Cancel };
+    /// A question about unsaved work with the buttons Save (the default),
+    /// Don't save and Cancel; without `offerDiscard` only Save and Cancel.
+    /// Escape and closing the box give Cancel.
+    virtual SaveChoice askSave(const QString& text, bool offerDiscard) = 0;
+
     /// An input box with a prompt and a default text. OK gives the text typed,
     /// Cancel gives the empty text.
     virtual QString input(const QString& prompt, const QString& defaultText = QString()) = 0;

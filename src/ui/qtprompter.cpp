@@ -1,8 +1,11 @@
 #include "qtprompter.h"
 
+#include "ui/texts.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -26,6 +29,30 @@ bool QtPrompter::askYesNo(const QString& text) {
     box.setObjectName(QStringLiteral("questionBox"));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
+}
+
+Prompter::SaveChoice QtPrompter::askSave(const QString& text, bool offerDiscard) {
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, parent_);
+    box.setObjectName(QStringLiteral("saveQuestionBox"));
+    // Read from the right: Save first, Cancel last.
+    box.setLayoutDirection(Qt::RightToLeft);
+    QPushButton* save = box.addButton(Texts::saveButton(), QMessageBox::AcceptRole);
+    save->setObjectName(QStringLiteral("saveButton"));
+    QPushButton* discard = nullptr;
+    if (offerDiscard) {
+        discard = box.addButton(Texts::discardButton(), QMessageBox::DestructiveRole);
+        discard->setObjectName(QStringLiteral("discardButton"));
+    }
+    QPushButton* cancel = box.addButton(Texts::cancelButton(), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChoice::Save;
+    if (discard && box.clickedButton() == discard)
+        return SaveChoice::Discard;
+    return SaveChoice::Cancel;
 }
 
 QString QtPrompter::input(const QString& prompt, const QString& defaultText) {

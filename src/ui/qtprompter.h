@@ -6,7 +6,7 @@
 class QWidget;
 
 /// Real message and input boxes: no icon, the application's title, OK only or
-/// Yes and No; the input box has OK and Cancel and gives "" on Cancel.
+/// Yes and No, or Save, Don't save and Cancel; the input box has OK and Cancel and gives "" on Cancel.
 class QtPrompter : public Prompter {
 public:
     explicit QtPrompter(QWidget* parent = nullptr) : parent_(parent) {}
@@ -14,6 +14,7 @@ public:
 
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;
+    SaveChoice askSave(const QString& text, bool offerDiscard) override;
     QString input(const QString& prompt, const QString& defaultText = QString()) override;
 
 private:

@@ -419,4 +419,36 @@ inline QString cannotOpenDataFolder(const QString& folder) {
         .arg(folder);
 }
 
+/// The question before unsaved changes of the page on show are left, and its buttons.
+inline QString saveChangesQuestion() {
+    return QStringLiteral("حفظ التغييرات في هذه الصفحة؟");
+}
+inline QString saveButton() {
+    return QStringLiteral("حفظ");
+}
+inline QString discardButton() {
+    return QStringLiteral("عدم الحفظ");
+}
+inline QString cancelButton() {
+    return QStringLiteral("إلغاء");
+}
+
+/// Printing and the page's exports show the page as saved; asked while the window shows unsaved changes.
+inline QString saveBeforeOutputQuestion() {
+    return QStringLiteral("في هذه الصفحة تغييرات لم تحفظ، والطباعة والتصدير يكونان للصفحة كما حفظت.\n"
+                          "حفظ التغييرات في هذه الصفحة؟");
+}
+
+/// Added after the save failure of an add: the drug stays on the page on show, not yet in the file.
+inline QString addedNotSaved() {
+    return QStringLiteral("أضيف الدواء إلى الصفحة المعروضة ولم يحفظ في الملف بعد.\n"
+                          "بعد إصلاح السبب اضغط \"حفظ التقرير\" ليحفظ، وإلا ضاع عند ترك الصفحة دون حفظ.");
+}
+
+/// OK in the search dialog on a database record without a trade name.
+inline QString drugWithoutName() {
+    return QStringLiteral("هذا السجل في قاعدة الأدوية بلا اسم تجاري، فلا يمكن إضافته إلى التقرير.\n"
+                          "اختر دواء له اسم.");
+}
+
 } // namespace Texts

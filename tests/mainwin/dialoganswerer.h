@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <deque>
@@ -17,9 +18,10 @@
 class DialogAnswerer : public QObject {
 public:
     struct Step {
-        enum Kind { Message, Question, Input, Window } kind;
-        QString answer;     // Input: the text typed ("" with cancel = true gives Cancel)
-        bool accept = true; // Question: Yes / No; Input: OK / Cancel
+        enum Kind { Message, Question, Input, Window, SaveQuestion } kind;
+        QString answer;     // Input: the text typed ("" with cancel = true gives Cancel);
+                            // SaveQuestion: the button clicked by object name, or "Escape" / "Return"
+        bool accept = true; // Question: Yes / No; Input: OK / Cancel; SaveQuestion: offers Don't save
     };
 
     QStringList seenTexts;  // label texts of the boxes answered
@@ -36,6 +38,11 @@ public:
 
     void expectMessage() { steps_.push_back({Step::Message, {}, true}); }
     void expectQuestion(bool yes) { steps_.push_back({Step::Question, {}, yes}); }
+    /// A question about unsaved work; `answer` is "saveButton", "discardButton",
+    /// "cancelButton" (clicked) or "Escape" / "Return" (keys pressed on the box).
+    void expectSaveQuestion(const QString& answer, bool offerDiscard = true) {
+        steps_.push_back({Step::SaveQuestion, answer, offerDiscard});
+    }
     void expectInput(const QString& text, bool ok = true) { steps_.push_back({Step::Input, text, ok}); }
     /// Another modal window, by its object name; it is closed.
     void expectWindow(const QString& objectName) { steps_.push_back({Step::Window, objectName, true}); }
@@ -68,7 +75,9 @@ private:
             seenTexts << box->text();
             if (!box->iconPixmap().isNull())
                 failures << QStringLiteral("message box with an icon");
-            if (step.kind == Step::Message) {
+            if (step.kind == Step::SaveQuestion) {
+                answerSaveQuestion(box, step);
+            } else if (step.kind == Step::Message) {
                 if (box->standardButtons() != QMessageBox::Ok)
                     failures << QStringLiteral("message box without OK alone");
                 box->button(QMessageBox::Ok)->click();
@@ -99,6 +108,36 @@ private:
         failures << QStringLiteral("unknown modal: ") + QString::fromLatin1(modal->metaObject()->className());
         if (auto* d = qobject_cast<QDialog*>(modal))
             d->reject();
+    }
+
+    void answerSaveQuestion(QMessageBox* box, const Step& step) {
+        const auto button = [box](const char* name) {
+            return box->findChild<QPushButton*>(QString::fromLatin1(name));
+        };
+        const QStringList expected =
+            step.accept ? QStringList{QStringLiteral("saveButton"), QStringLiteral("discardButton"),
+                                      QStringLiteral("cancelButton")}
+                        : QStringList{QStringLiteral("saveButton"), QStringLiteral("cancelButton")};
+        QStringList present;
+        for (QAbstractButton* b : box->buttons())
+            present << b->objectName();
+        present.sort();
+        QStringList wanted = expected;
+        wanted.sort();
+        if (present != wanted)
+            failures << QStringLiteral("save question with buttons ") + present.join(u',');
+        if (box->defaultButton() != button("saveButton"))
+            failures << QStringLiteral("save question whose default is not Save");
+        if (step.answer == u"Escape")
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (step.answer == u"Return")
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (QPushButton* b = button(step.answer.toLatin1().constData()))
+            b->click();
+        else {
+            failures << QStringLiteral("no button ") + step.answer;
+            box->reject();
+        }
     }
 
     QTimer timer_;

@@ -114,7 +114,7 @@ private Q_SLOTS:
     void addChecksInOrder();
     void addWritesChosenDrug();
     void choiceSurvivesNewSearch();
-    void failedStoreKeepsDialogOpen();
+    void failedSaveKeepsRowAsUnsavedWork();
     void enterKeys();
     void cancelAndEscape();
     void helpWindow();
@@ -262,7 +262,9 @@ void TestFFFDS::choiceSurvivesNewSearch() {
     QCOMPARE(stored[2].Expires[2].text(), QStringLiteral("11-2016"));
 }
 
-void TestFFFDS::failedStoreKeepsDialogOpen() {
+// A save that fails still adds the drug to the page, as unsaved work: the
+// message says so and the dialog closes, so OK cannot add it twice.
+void TestFFFDS::failedSaveKeepsRowAsUnsavedWork() {
     Dialog d;
     QVERIFY(d.active);
     d.choose("tabrix", "10", "06-2015");
@@ -274,10 +276,9 @@ void TestFFFDS::failedStoreKeepsDialogOpen() {
     QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     QCOMPARE(answerer.seenTexts.size(), 1);
     QVERIFY(answerer.seenTexts.first().contains(QStringLiteral("Expire.Rpt")));
-    QVERIFY(d.dialog->isVisible());
-    QCOMPARE(d.box("TextQ")->text(), QStringLiteral("10"));
-    QCOMPARE(d.dialog->chosenRecord(), 3);
-    QVERIFY(d.session.book()[2].Names[2].isEmpty());
+    QVERIFY(answerer.seenTexts.first().endsWith(Texts::addedNotSaved()));
+    QVERIFY(!d.dialog->isVisible());
+    QCOMPARE(d.session.book()[2].Names[2].text(), QStringLiteral("Tabrix 20mg"));
 }
 
 void TestFFFDS::enterKeys() {

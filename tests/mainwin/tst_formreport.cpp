@@ -108,6 +108,7 @@ private Q_SLOTS:
     void menuSortAndPages();
     void keyboard();
     void addFromDatabaseCancelled();
+    void printAndCloseAsk();
 };
 
 void TestFormReport::layout() {
@@ -234,13 +235,39 @@ void TestFormReport::menuSortAndPages() {
     QCOMPARE(w.cell(1, 1), QStringLiteral("Alpha"));
     QCOMPARE(w.cell(3, 4), QStringLiteral("5"));
 
-    w.click("Command4");
+    // The unsaved sort is asked about before a new page: Escape cancels, the sort stays.
+    {
+        DialogAnswerer answerer;
+        answerer.expectSaveQuestion(QStringLiteral("Escape"));
+        w.click("Command4");
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.seenTexts, QStringList{QStringLiteral("حفظ التغييرات في هذه الصفحة؟")});
+    }
+    QCOMPARE(w.child<QPushButton>("LLL")->text(), QStringLiteral("1"));
+    QCOMPARE(w.cell(1, 1), QStringLiteral("Alpha"));
+    {
+        DialogAnswerer answerer;
+        answerer.expectSaveQuestion(QStringLiteral("discardButton"));
+        w.click("Command4");
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+    }
     QCOMPARE(w.child<QPushButton>("LLL")->text(), QStringLiteral("2"));
     QCOMPARE(w.child<QLineEdit>("Textpharmacy")->text(), QStringLiteral("صيدلية النور"));
     QVERIFY(w.child<QLabel>("LLLdate")->text() != QStringLiteral("1899-12-30   00:00:00"));
-    w.click("Command3");
+    // The new page's date stamp is asked about too; Enter saves it (Save is the default).
+    {
+        DialogAnswerer answerer;
+        answerer.expectSaveQuestion(QStringLiteral("Return"));
+        w.click("Command3");
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+        QVERIFY(answerer.done());
+    }
     QCOMPARE(w.child<QPushButton>("LLL")->text(), QStringLiteral("1"));
-    QCOMPARE(w.cell(1, 1), QStringLiteral("Bravo")); // the unsaved sort is gone
+    QCOMPARE(w.cell(1, 1), QStringLiteral("Bravo")); // the sort was not saved
+    ExpirePages stamped;
+    QVERIFY(LoadExpirePages(w.reportPath(), stamped).ok);
+    QVERIFY(stamped[2].PageDate != 0);
 
     // The pharmacy name typed into the box is what the save stores.
     QLineEdit* pharmacy = w.child<QLineEdit>("Textpharmacy");
@@ -250,6 +277,40 @@ void TestFormReport::menuSortAndPages() {
     ExpirePages stored;
     QVERIFY(LoadExpirePages(w.reportPath(), stored).ok);
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("New Name"));
+}
+
+// Printing with unsaved changes asks Save or Cancel; closing the window asks
+// the three-way question, and Cancel keeps the window open.
+void TestFormReport::printAndCloseAsk() {
+    Window w(sampleBook());
+    QVERIFY2(w.form, w.startFailure().constData());
+    QLineEdit* pharmacy = w.child<QLineEdit>("Textpharmacy");
+    pharmacy->clear();
+    QTest::keyClicks(pharmacy, QStringLiteral("Typed"));
+    {
+        DialogAnswerer answerer; // no printer window may follow the cancel
+        answerer.expectSaveQuestion(QStringLiteral("cancelButton"), false);
+        w.form->findChild<QAction*>(QStringLiteral("mnu_Print"))->trigger();
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+        QVERIFY(answerer.done());
+    }
+    {
+        DialogAnswerer answerer;
+        answerer.expectSaveQuestion(QStringLiteral("cancelButton"));
+        QVERIFY(!w.form->close());
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+    }
+    QVERIFY(w.form->isVisible());
+    {
+        DialogAnswerer answerer;
+        answerer.expectSaveQuestion(QStringLiteral("saveButton"));
+        QVERIFY(w.form->close());
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+    }
+    QVERIFY(!w.form->isVisible());
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok);
+    QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("Typed"));
 }
 
 void TestFormReport::keyboard() {
@@ -316,9 +377,10 @@ void TestFormReport::addFromDatabaseCancelled() {
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     }
     QCOMPARE(w.cell(1, 1), QStringLiteral("Alpha"));
-    // The search dialog opens on the first free row; closing it without a drug
-    // shows the stored page again, and the unsaved deletion is undone.
+    // The unsaved deletion is asked about first and dropped; the search dialog
+    // opens on the first free row, and closing it without a drug shows the stored page again.
     DialogAnswerer answerer;
+    answerer.expectSaveQuestion(QStringLiteral("discardButton"));
     answerer.expectWindow(QStringLiteral("FFFDS"));
     w.click("Command1");
     QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));

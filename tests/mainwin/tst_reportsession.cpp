@@ -41,6 +41,16 @@ struct Fixture {
 
     QByteArray reportBytes() const { return testfiles::readAll(reportPath()); }
 
+    // A non-empty folder in the report file's place: no save can rename over it.
+    void blockSaves() {
+        QVERIFY(QFile::rename(reportPath(), reportPath() + QStringLiteral(".kept")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Files/Expire.Rpt/blocker")));
+    }
+    void unblockSaves() {
+        QVERIFY(QDir(reportPath()).removeRecursively());
+        QVERIFY(QFile::rename(reportPath() + QStringLiteral(".kept"), reportPath()));
+    }
+
     // A file where the backup folder should be: no daily copy can be made.
     void blockBackups() { QVERIFY(testfiles::writeAll(dir.filePath(QStringLiteral("Files/Backup")), {})); }
 };
@@ -94,7 +104,16 @@ private Q_SLOTS:
     void addByHandStores();
     void addByHandFullPage();
     void addByHandUnstorableText();
-    void addByHandFailedSaveStoresNothing();
+    void failedAddThenSave_data();
+    void failedAddThenSave();
+    void droppedAddIsNotSavedLater();
+    void whatCountsAsChange_data();
+    void whatCountsAsChange();
+    void leavingQuestion_data();
+    void leavingQuestion();
+    void outputQuestion_data();
+    void outputQuestion();
+    void drugWithoutNameRefused();
     void editCell_data();
     void editCell();
     void editNumberShowsPlainDecimal_data();
@@ -106,7 +125,6 @@ private Q_SLOTS:
     void saveFailureKeepsWork();
     void backupFailureIsToldOnce();
     void addFromDatabaseStoresAsShown();
-    void addFromDatabaseFailedSave();
     void sortMenus();
     void drugDatabaseUpdate();
     void csvExports();
@@ -282,14 +300,17 @@ void TestReportSession::navigation() {
     QCOMPARE(session.CurrentPage(), 2);
     QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Drug 2"));
 
-    // A row deleted without a save comes back after moving away and back.
+    // A row deleted and then not saved on leaving comes back after moving away and back.
     session.grid().setCurrentCell(1, 1);
     f.prompter.answers = {true};
     session.deleteCurrentRow();
     QCOMPARE(session.grid().TextMatrix(1, 1), QString());
+    f.prompter.saveAnswers = {Prompter::SaveChoice::Discard};
     session.nextPage();
     session.previousPage();
     QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Drug 2"));
+    QCOMPARE(f.prompter.saveQuestions.size(), 1);
+    QVERIFY(f.prompter.unexpected.isEmpty());
 }
 
 void TestReportSession::newPage() {
@@ -312,11 +333,17 @@ void TestReportSession::newPage() {
 
     session.nextPage(); // the new page is still the first empty one
     QCOMPARE(session.CurrentPage(), 5);
+    QVERIFY(f.prompter.saveQuestions.isEmpty());
+    // The date stamp is a change of the page: leaving it asks.
+    f.prompter.saveAnswers = {Prompter::SaveChoice::Discard};
     session.previousPage();
     QCOMPARE(session.CurrentPage(), 4);
+    QCOMPARE(f.prompter.saveQuestions.size(), 1);
+    QCOMPARE(session.book()[5].PageDate, 0.0);
     session.newPage(); // the same page again
     QCOMPARE(session.CurrentPage(), 5);
     QVERIFY(f.prompter.messages.isEmpty());
+    QCOMPARE(f.reportBytes(), before);
 }
 
 void TestReportSession::newPageWhenBookFull() {
@@ -362,10 +389,6 @@ void TestReportSession::addByHandRefusals() {
     const QByteArray before = f.reportBytes();
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
-    // An unsaved deletion in the grid stays as it is after a refusal.
-    session.grid().setCurrentCell(1, 1);
-    f.prompter.answers = {true};
-    session.deleteCurrentRow();
 
     for (const QString& a : answers)
         f.prompter.inputs.push_back(a);
@@ -374,7 +397,8 @@ void TestReportSession::addByHandRefusals() {
     QCOMPARE(f.prompter.prompts.size(), promptsShown);
     QCOMPARE(f.reportBytes(), before);
     QVERIFY(session.book()[1].Names[3].isEmpty());
-    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Second"));
+    QCOMPARE(session.grid().TextMatrix(3, 1), QString());
+    QVERIFY(!session.pageHasUnsavedChanges());
     QCOMPARE(AddTarget.PageNo, 1);
     QCOMPARE(AddTarget.RowNo, 3);
 }
@@ -457,21 +481,295 @@ void TestReportSession::addByHandUnstorableText() {
     QVERIFY(session.book()[1].Names[2].isEmpty());
 }
 
-void TestReportSession::addByHandFailedSaveStoresNothing() {
+// The save of an add fails: the row stays on the page as unsaved work, the
+// message says so, and the next save stores it; by hand and from the database.
+void TestReportSession::failedAddThenSave_data() {
+    QTest::addColumn<bool>("fromDatabase");
+    QTest::newRow("by hand") << false;
+    QTest::newRow("from the database") << true;
+}
+
+void TestReportSession::failedAddThenSave() {
+    QFETCH(bool, fromDatabase);
     Fixture f;
     f.writeBook(bookWithPages({1}));
+    const QByteArray before = f.reportBytes();
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
-    // The report file's folder is gone: the save cannot be made.
-    QVERIFY(QDir(f.dir.filePath(QStringLiteral("Files"))).removeRecursively());
+    session.drugs()[7].TradeName.assign(QStringLiteral("Fifth"));
+    session.drugs()[7].Price = 3;
+    f.blockSaves();
 
-    f.prompter.inputs = {QStringLiteral("Fifth"), QStringLiteral("3"), QStringLiteral("06-2016"),
-                         QStringLiteral("2"), QStringLiteral("Acme")};
-    session.addByHand();
+    if (fromDatabase) {
+        session.addFromDatabase([&] { QVERIFY(session.addChosenDrug({7, 2, QStringLiteral("06-2016")})); });
+    } else {
+        f.prompter.inputs = {QStringLiteral("Fifth"), QStringLiteral("3"), QStringLiteral("06-2016"),
+                             QStringLiteral("2"), QStringLiteral("Acme")};
+        session.addByHand();
+    }
     QCOMPARE(f.prompter.messages.size(), 1);
     QVERIFY(f.prompter.messages.first().contains(QStringLiteral("Expire.Rpt")));
+    QVERIFY(f.prompter.messages.first().endsWith(Texts::addedNotSaved()));
+    QCOMPARE(session.grid().TextMatrix(2, 1), QStringLiteral("Fifth"));
+    QVERIFY(session.pageHasUnsavedChanges());
+
+    // Another add first asks about the unsaved row; Cancel keeps it and adds nothing.
+    const qsizetype promptsBefore = f.prompter.prompts.size();
+    f.prompter.saveAnswers = {Prompter::SaveChoice::Cancel};
+    session.addByHand();
+    QCOMPARE(f.prompter.saveQuestions,
+             QStringList{Texts::saveChangesQuestion() + QStringLiteral(" +discard")});
+    QCOMPARE(f.prompter.prompts.size(), promptsBefore);
+    QCOMPARE(session.grid().TextMatrix(2, 1), QStringLiteral("Fifth"));
+
+    f.unblockSaves();
+    QCOMPARE(f.reportBytes(), before);
+    QVERIFY(session.savePage());
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QCOMPARE(stored[1].Names[2].text(), QStringLiteral("Fifth"));
+    QCOMPARE(stored[1].Quantities[2], 2.0f);
+    QCOMPARE(stored[1].Expires[2].text(), QStringLiteral("06-2016"));
+    QVERIFY(!session.pageHasUnsavedChanges());
+}
+
+// A failed add dropped on leaving is gone from the book in memory too: a
+// later save of another page does not write it.
+void TestReportSession::droppedAddIsNotSavedLater() {
+    Fixture f;
+    f.writeBook(bookWithPages({1, 2}));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    QCOMPARE(session.CurrentPage(), 2);
+    f.blockSaves();
+    f.prompter.inputs = {QStringLiteral("Dropped"), QStringLiteral("3"), QStringLiteral("06-2016"),
+                         QStringLiteral("2"), QStringLiteral("Acme")};
+    session.addByHand();
+    f.unblockSaves();
+    f.prompter.saveAnswers = {Prompter::SaveChoice::Discard};
+    session.previousPage();
+    QVERIFY(session.book()[2].Names[2].isEmpty());
+    session.setPharmacyText(QStringLiteral("Renamed"));
+    QVERIFY(session.savePage());
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("Renamed"));
+    QVERIFY(stored[2].Names[2].isEmpty());
+}
+
+// The page on show against the file: only what a save would store differently counts.
+void TestReportSession::whatCountsAsChange_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("nothing") << "nothing" << false;
+    QTest::newRow("row deleted") << "delete" << true;
+    QTest::newRow("rows sorted") << "sort" << true;
+    QTest::newRow("sorted, already in order") << "sort-same" << false;
+    QTest::newRow("pharmacy name typed") << "pharmacy" << true;
+    QTest::newRow("pharmacy name with blanks around") << "pharmacy-blanks" << false;
+    QTest::newRow("pharmacy name beyond its width") << "pharmacy-long" << false;
+    QTest::newRow("cell typed, same number") << "same-number" << false;
+    QTest::newRow("new page stamp") << "new-page" << true;
+}
+
+void TestReportSession::whatCountsAsChange() {
+    QFETCH(QString, change);
+    QFETCH(bool, changed);
+    Fixture f;
+    ExpirePages book;
+    fillRow(book[1], 1, QStringLiteral("Bravo"), 12.35f);
+    fillRow(book[1], 2, QStringLiteral("Alpha"), 7);
+    book[1].PharmacyName.assign(QStringLiteral("ABCDEFGHIJKLMNOPQRST")); // the whole width
+    fillRow(book[2], 1, QStringLiteral("Alpha"));
+    fillRow(book[2], 2, QStringLiteral("Bravo"));
+    f.writeBook(book);
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.previousPage(); // page 1
+    QCOMPARE(session.CurrentPage(), 1);
+    QVERIFY(!session.pageHasUnsavedChanges());
+
+    if (change == u"delete") {
+        session.grid().setCurrentCell(2, 1);
+        f.prompter.answers = {true};
+        session.deleteCurrentRow();
+    } else if (change == u"sort") {
+        session.sortByTradeName();
+    } else if (change == u"sort-same") {
+        session.nextPage();
+        session.sortByTradeName();
+    } else if (change == u"pharmacy") {
+        session.setPharmacyText(QStringLiteral("ABCDEFGHIJKLMNOPQRSX"));
+    } else if (change == u"pharmacy-blanks") {
+        session.setPharmacyText(QStringLiteral("  ABCDEFGHIJKLMNOPQRST  "));
+    } else if (change == u"pharmacy-long") {
+        session.setPharmacyText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW"));
+    } else if (change == u"same-number") {
+        session.grid().setTextMatrix(1, ColPrice, QStringLiteral("12.350"));
+    } else if (change == u"new-page") {
+        session.newPage();
+        QCOMPARE(session.CurrentPage(), 3);
+    }
+    QCOMPARE(session.pageHasUnsavedChanges(), changed);
+    QVERIFY(f.prompter.unexpected.isEmpty());
+}
+
+namespace {
+
+// What a leaving action did: true when it went ahead.
+using LeavingAction = std::function<bool(ReportSession&, ScriptedPrompter&)>;
+
+LeavingAction leavingAction(const QString& name) {
+    if (name == u"previous")
+        return [](ReportSession& s, ScriptedPrompter&) {
+            s.previousPage();
+            return s.CurrentPage() == 1;
+        };
+    if (name == u"next")
+        return [](ReportSession& s, ScriptedPrompter&) {
+            s.nextPage();
+            return s.CurrentPage() == 3;
+        };
+    if (name == u"new page")
+        return [](ReportSession& s, ScriptedPrompter&) {
+            s.newPage();
+            return s.CurrentPage() == 4;
+        };
+    if (name == u"add by hand")
+        return [](ReportSession& s, ScriptedPrompter& p) {
+            p.inputs = {QString()}; // the name prompt, cancelled
+            s.addByHand();
+            return !p.prompts.isEmpty();
+        };
+    if (name == u"add from database")
+        return [](ReportSession& s, ScriptedPrompter&) {
+            bool opened = false;
+            s.addFromDatabase([&opened] { opened = true; });
+            return opened;
+        };
+    return [](ReportSession& s, ScriptedPrompter&) {
+        return s.confirmLeavePage();
+    }; // closing
+}
+
+} // namespace
+
+// Each leaving action on page 2 of 3, with and without a typed pharmacy name,
+// for each answer to the question; "save fails" answers Save while no save can be made.
+void TestReportSession::leavingQuestion_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("answer"); // "" = the page is unchanged
+    for (const char* action : {"previous", "next", "new page", "add by hand", "add from database", "close"})
+        for (const char* answer : {"", "save", "discard", "cancel", "save fails"})
+            QTest::addRow("%s, %s", action, *answer ? answer : "unchanged") << action << answer;
+}
+
+void TestReportSession::leavingQuestion() {
+    QFETCH(QString, action);
+    QFETCH(QString, answer);
+    Fixture f;
+    f.writeBook(bookWithPages({1, 2, 3}));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.previousPage(); // page 2, unchanged: nothing asked
+    QCOMPARE(session.CurrentPage(), 2);
+    QVERIFY(f.prompter.saveQuestions.isEmpty());
+
+    const bool changed = !answer.isEmpty();
+    if (changed)
+        session.setPharmacyText(QStringLiteral("Typed"));
+    if (answer == u"save fails")
+        f.blockSaves();
+    if (answer == u"save" || answer == u"save fails")
+        f.prompter.saveAnswers = {Prompter::SaveChoice::Save};
+    else if (answer == u"discard")
+        f.prompter.saveAnswers = {Prompter::SaveChoice::Discard};
+    else if (answer == u"cancel")
+        f.prompter.saveAnswers = {Prompter::SaveChoice::Cancel};
+
+    const bool wentAhead = leavingAction(action)(session, f.prompter);
+
+    const bool expectAhead = !changed || answer == u"save" || answer == u"discard";
+    QCOMPARE(wentAhead, expectAhead);
+    QCOMPARE(f.prompter.saveQuestions.size(), changed ? 1 : 0);
+    QVERIFY(f.prompter.unexpected.isEmpty());
+    if (answer == u"save fails") {
+        QVERIFY(f.prompter.messages.first().contains(QStringLiteral("Expire.Rpt")));
+        f.unblockSaves();
+    }
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QCOMPARE(stored[2].PharmacyName.text(),
+             answer == u"save" ? QStringLiteral("Typed") : QStringLiteral("Pharmacy 2"));
+    // Kept in the window when the action did not happen, dropped from memory when not saved.
+    if (!wentAhead) {
+        QCOMPARE(session.CurrentPage(), 2);
+        QCOMPARE(session.pharmacyText(), QStringLiteral("Typed"));
+    }
+    if (answer == u"discard")
+        QCOMPARE(session.book()[2].PharmacyName.text(), QStringLiteral("Pharmacy 2"));
+}
+
+// Printing and the page's exports use the page as saved: with unsaved changes
+// they ask to save first (Save or Cancel only).
+void TestReportSession::outputQuestion_data() {
+    QTest::addColumn<QString>("answer"); // "" = the page is unchanged
+    QTest::addColumn<bool>("exported");
+    QTest::newRow("unchanged") << "" << true;
+    QTest::newRow("save") << "save" << true;
+    QTest::newRow("cancel") << "cancel" << false;
+    QTest::newRow("save fails") << "save fails" << false;
+}
+
+void TestReportSession::outputQuestion() {
+    QFETCH(QString, answer);
+    QFETCH(bool, exported);
+    Fixture f;
+    ExpirePages book;
+    fillRow(book[1], 1, QStringLiteral("Kept"));
+    fillRow(book[1], 2, QStringLiteral("Deleted"));
+    f.writeBook(book);
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    if (!answer.isEmpty()) {
+        session.grid().setCurrentCell(2, 1);
+        f.prompter.answers = {true};
+        session.deleteCurrentRow();
+        f.prompter.saveAnswers = {answer == u"cancel" ? Prompter::SaveChoice::Cancel
+                                                      : Prompter::SaveChoice::Save};
+    }
+    if (answer == u"save fails")
+        f.blockSaves();
+
+    const QString csv = f.dir.filePath(QStringLiteral("page.csv"));
+    QCOMPARE(session.exportPageCsv(csv), exported);
+    QCOMPARE(f.prompter.saveQuestions,
+             answer.isEmpty() ? QStringList{} : QStringList{Texts::saveBeforeOutputQuestion()});
+    QCOMPARE(QFile::exists(csv), exported);
+    if (exported) {
+        const QByteArray bytes = testfiles::readAll(csv);
+        QVERIFY(bytes.contains("Kept"));
+        QCOMPARE(bytes.contains("Deleted"), answer.isEmpty());
+    } else {
+        QCOMPARE(session.grid().TextMatrix(2, 1), QString()); // the deletion is still on show
+        QVERIFY(session.pageHasUnsavedChanges());
+    }
+}
+
+// A database record without a trade name is refused; the dialog stays open.
+void TestReportSession::drugWithoutNameRefused() {
+    Fixture f;
+    f.writeBook(bookWithPages({1}));
+    const QByteArray before = f.reportBytes();
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.drugs()[9].TradeName.assign(QStringLiteral("   "));
+    session.drugs()[9].Price = 4;
+    session.addFromDatabase([&] { QVERIFY(!session.addChosenDrug({9, 1, QStringLiteral("06-2016")})); });
+    QCOMPARE(f.prompter.messages, QStringList{Texts::drugWithoutName()});
     QVERIFY(session.book()[1].Names[2].isEmpty());
-    QCOMPARE(session.grid().TextMatrix(2, 1), QString());
+    QCOMPARE(f.reportBytes(), before);
+    QVERIFY(!session.pageHasUnsavedChanges());
 }
 
 void TestReportSession::editCell_data() {
@@ -696,21 +994,6 @@ void TestReportSession::addFromDatabaseStoresAsShown() {
     QCOMPARE(f.prompter.messages.size(), 1);
 }
 
-void TestReportSession::addFromDatabaseFailedSave() {
-    Fixture f;
-    f.writeBook(bookWithPages({1}));
-    ReportSession session(f.dir.path(), f.prompter);
-    QVERIFY(session.startUp());
-    session.drugs()[7].TradeName.assign(QStringLiteral("Tabrix"));
-    session.drugs()[7].Price = 3;
-    QVERIFY(QDir(f.dir.filePath(QStringLiteral("Files"))).removeRecursively());
-    session.addFromDatabase([&] { QVERIFY(!session.addChosenDrug({7, 1, QStringLiteral("06-2016")})); });
-    QCOMPARE(f.prompter.messages.size(), 1);
-    QVERIFY(f.prompter.messages.first().contains(QStringLiteral("Expire.Rpt")));
-    QVERIFY(session.book()[1].Names[2].isEmpty());
-    QCOMPARE(session.grid().TextMatrix(2, 1), QString());
-}
-
 void TestReportSession::saveFailureKeepsWork() {
     Fixture f;
     f.writeBook(bookWithPages({1}));
@@ -771,6 +1054,7 @@ void TestReportSession::sortMenus() {
     QCOMPARE(f.reportBytes(), before); // sorting changes the grid only
 
     session.nextPage(); // nothing after page 1 in use; go through a new page and back
+    f.prompter.saveAnswers = {Prompter::SaveChoice::Discard, Prompter::SaveChoice::Discard};
     session.newPage();
     session.previousPage();
     QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Bravo"));

@@ -15,11 +15,15 @@ public:
     std::deque<QString> inputs;
     /// Answers for Yes/No questions, in order.
     std::deque<bool> answers;
+    /// Answers for questions about unsaved work, in order.
+    std::deque<SaveChoice> saveAnswers;
 
     QStringList messages;
     QStringList prompts;
     QStringList defaults;
     QStringList questions;
+    /// Questions about unsaved work, each followed by " +discard" when it offered Don't save.
+    QStringList saveQuestions;
     QStringList unexpected;
 
     void message(const QString& text) override { messages << text; }
@@ -32,6 +36,17 @@ public:
         }
         const bool answer = answers.front();
         answers.pop_front();
+        return answer;
+    }
+
+    SaveChoice askSave(const QString& text, bool offerDiscard) override {
+        saveQuestions << text + (offerDiscard ? QStringLiteral(" +discard") : QString());
+        if (saveAnswers.empty()) {
+            unexpected << QStringLiteral("save question: ") + text;
+            return SaveChoice::Cancel;
+        }
+        const SaveChoice answer = saveAnswers.front();
+        saveAnswers.pop_front();
         return answer;
     }
 
