@@ -1,6 +1,7 @@
 #include "mainwin/formreport.h"
 #include "mainwin/reportsession.h"
 #include "ui/qtprompter.h"
+#include "ui/textwidgets.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("ex-report"));
     // No display name: Qt would append it to every window's caption.
     Theme::InstallFontSubstitutions();
+    InstallQtArabic(app);
 
     // All data lives below the program's own folder.
     QtPrompter prompter;

@@ -14,7 +14,8 @@ public:
 
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;
-    QString input(const QString& prompt, const QString& defaultText = QString()) override;
+    QString input(const QString& prompt, const QString& defaultText = QString(),
+                  InputFormat format = {}) override;
 
 private:
     QWidget* parent_;
