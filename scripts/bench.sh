@@ -11,3 +11,5 @@ for b in "$build"/bin/bench_*; do
   echo "== $(basename "$b")"
   (cd "$build/bin" && "$b" "$@")
 done
+echo "== start-up"
+bash "$root/scripts/bench-startup.sh" "$build/bin"

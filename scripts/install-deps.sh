@@ -12,6 +12,7 @@ packages=(
   xvfb xauth imagemagick poppler-utils
   cups printer-driver-cups-pdf util-linux
   tzdata
+  openbox libx11-dev
 )
 
 missing=()

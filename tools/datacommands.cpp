@@ -21,7 +21,11 @@ const QString& usage() {
 
 // Reads and checks a list; reports every fault. False when nothing may be written.
 bool readCheckedList(const QString& csvPath, DrugList& list, QTextStream& err) {
-    if (const FileResult read = ReadDrugList(csvPath, list); !read.ok) {
+    // A dump writes blank records in the middle of a database as lines without
+    // a trade name; they build back byte for byte.
+    DrugListOptions options;
+    options.tradeNameRequired = false;
+    if (const FileResult read = ReadDrugList(csvPath, list, options); !read.ok) {
         err << read.error << '\n';
         return false;
     }
@@ -29,7 +33,10 @@ bool readCheckedList(const QString& csvPath, DrugList& list, QTextStream& err) {
         return true;
     for (const DrugListProblem& problem : list.problems)
         err << DrugListProblemText(problem) << '\n';
-    err << QStringLiteral("في القائمة %1 خطأ: لم يكتب أي ملف.").arg(list.problems.size()) << '\n';
+    if (list.problemCount > list.problems.size())
+        err << QStringLiteral("... و%1 خطأ آخر لم يكتب هنا.").arg(list.problemCount - list.problems.size())
+            << '\n';
+    err << QStringLiteral("في القائمة %1 خطأ: لم يكتب أي ملف.").arg(list.problemCount) << '\n';
     return false;
 }
 

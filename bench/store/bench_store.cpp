@@ -3,6 +3,7 @@
 // and rename a temporary file.
 
 #include "store/expirepage.h"
+#include "support/fullbook.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,22 +20,6 @@ namespace {
 QString g_reportFile;
 ExpirePages* g_book = nullptr;
 QByteArray g_image;
-
-// A full book: every row of every page named, priced and dated.
-void fillBook(ExpirePages& book) {
-    for (int n = 1; n <= ExpirePages::PageCount; ++n) {
-        ExpirePage& page = book[n];
-        for (std::size_t r = 1; r <= 50; ++r) {
-            page.Names[r].assign(QStringLiteral("دواء %1 صفحة %2").arg(r).arg(n));
-            page.Companies[r].assign(QStringLiteral("Company %1").arg(r));
-            page.Expires[r].assign(u"06-2015");
-            page.Prices[r] = static_cast<float>(r) * 1.25f;
-            page.Quantities[r] = static_cast<float>(n % 9 + 1);
-        }
-        page.PharmacyName.assign(u"صيدلية النور");
-        page.PageDate = 42432.5 + n;
-    }
-}
 
 void BM_LoadExpirePages(benchmark::State& state) {
     ExpirePages book;
@@ -94,7 +79,7 @@ int main(int argc, char** argv) {
         return 1;
     g_reportFile = dir.filePath(QStringLiteral("Expire.Rpt"));
     ExpirePages book;
-    fillBook(book);
+    FillFullBook(book);
     g_book = &book;
     if (!SaveExpirePages(g_reportFile, book).ok)
         return 1;

@@ -12,19 +12,37 @@ QByteArray CsvField(const QString& text) {
     return '"' + utf8 + '"';
 }
 
-QByteArray CsvDocument(const QStringList& header, const QList<QStringList>& rows) {
+QString SpreadsheetText(const QString& text) {
+    if (text.isEmpty())
+        return text;
+    switch (text.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r':
+        return u'\'' + text;
+    default:
+        return text;
+    }
+}
+
+QByteArray CsvDocument(const QStringList& header, const QList<QStringList>& rows,
+                       const QList<int>& numberColumns) {
     QByteArray out("\xEF\xBB\xBF");
-    const auto appendLine = [&out](const QStringList& fields) {
+    const auto appendLine = [&](const QStringList& fields, bool withNumbers) {
         for (qsizetype i = 0; i < fields.size(); ++i) {
             if (i > 0)
                 out += ',';
-            out += CsvField(fields.at(i));
+            const bool number = withNumbers && numberColumns.contains(static_cast<int>(i));
+            out += CsvField(number ? fields.at(i) : SpreadsheetText(fields.at(i)));
         }
         out += "\r\n";
     };
-    appendLine(header);
+    appendLine(header, false);
     for (const QStringList& row : rows)
-        appendLine(row);
+        appendLine(row, true);
     return out;
 }
 

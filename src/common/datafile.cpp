@@ -4,6 +4,202 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QString& folderInTheWay() {
+    static const QString text = QStringLiteral("يوجد مجلد بهذا الاسم مكان الملف");
+    return text;
+}
+
+const QString& notRegular() {
+    static const QString text = QStringLiteral("ليس ملفا عاديا (جهاز أو أنبوب أو ما شابه في مكان الملف)");
+    return text;
+}
+
+const QString& notFound() {
+    static const QString text = QStringLiteral("الملف أو مجلده غير موجود");
+    return text;
+}
+
+const QString& noPermission() {
+    static const QString text = QStringLiteral("لا توجد صلاحية للوصول إلى الملف أو إلى مجلده");
+    return text;
+}
+
+const QString& diskFull() {
+    static const QString text = QStringLiteral("لا يوجد مكان كاف على القرص");
+    return text;
+}
+
+const QString& readOnly() {
+    static const QString text = QStringLiteral("القرص للقراءة فقط");
+    return text;
+}
+
+const QString& linkInTheWay() {
+    static const QString text =
+        QStringLiteral("في مكان الملف وصلة رمزية، والبرنامج لا يكتب هذا الملف من خلال وصلة");
+    return text;
+}
+
+QString tooLong(qint64 size, qint64 largest) {
+    return QStringLiteral("الملف أطول مما يكون عليه ملف من هذا النوع (%1 بايت، والحد %2 بايت)")
+        .arg(QString::number(size), QString::number(largest));
+}
+
+// A failed write with less than this left on its disk is taken for a full disk.
+constexpr qint64 NearlyFull = 64 * 1024;
+
+bool systemSays(const QString& words, int error) {
+    return words == QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The common fault behind the system's words, when the words name one.
+QString faultOfWords(const QString& words) {
+    if (words.isEmpty())
+        return {};
+    if (systemSays(words, EACCES) || systemSays(words, EPERM))
+        return noPermission();
+    if (systemSays(words, ENOSPC))
+        return diskFull();
+#ifdef EDQUOT
+    if (systemSays(words, EDQUOT))
+        return diskFull();
+#endif
+    if (systemSays(words, ENOENT))
+        return notFound();
+#ifdef EROFS
+    if (systemSays(words, EROFS))
+        return readOnly();
+#endif
+    if (systemSays(words, EISDIR))
+        return folderInTheWay();
+    return {};
+}
+
+// The common fault seen in the state of the file and its disk, for words that
+// name none (other systems' words, or "Unknown error").
+QString faultOfState(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return folderInTheWay();
+    if (info.exists() && !info.isFile())
+        return notRegular();
+    if (!info.exists() && !QFileInfo(info.absolutePath()).isDir())
+        return notFound();
+    if (info.exists() && !info.isReadable())
+        return noPermission();
+    const QStorageInfo disk(info.absolutePath());
+    if (disk.isValid() && disk.isReadOnly())
+        return readOnly();
+    if (disk.isValid() && disk.bytesAvailable() < NearlyFull)
+        return diskFull();
+    return {};
+}
+
+// The checks every read of a data file makes before it opens the file.
+QString refusalBeforeReading(const QFileInfo& info, qint64 largestFile) {
+    if (info.isDir())
+        return folderInTheWay();
+    if (!info.exists())
+        return notFound(); // a link that leads nowhere
+    if (!info.isFile())
+        return notRegular();
+    if (largestFile > 0 && info.size() > largestFile)
+        return tooLong(info.size(), largestFile);
+    return {};
+}
+
+FileResult openRegular(const QString& path, qint64 largestFile, QFile& file) {
+    if (const QString refusal = refusalBeforeReading(QFileInfo(path), largestFile); !refusal.isEmpty())
+        return FileResult::failure(ReadErrorMessage(path, refusal));
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::failure(ReadErrorMessage(path, FileFaultReason(path, file.errorString())));
+    return FileResult::success();
+}
+
+FileResult readOpened(const QString& path, QFile& file, qint64 maxBytes, QByteArray& bytes) {
+    bytes = file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
+        return FileResult::failure(ReadErrorMessage(path, FileFaultReason(path, file.errorString())));
+    }
+    return FileResult::success();
+}
+
+QString readPart(const QString& path, qint64 from, qint64 largestFile, QByteArray& bytes) {
+    bytes.clear();
+    if (const QString refusal = refusalBeforeReading(QFileInfo(path), largestFile); !refusal.isEmpty())
+        return refusal;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(from))
+        return FileFaultReason(path, file.errorString());
+    bytes = file.read(std::max<qint64>(largestFile - from, 0));
+    if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
+        return FileFaultReason(path, file.errorString());
+    }
+    return {};
+}
+
+bool syncToDisk(QFile& file) {
+#ifdef Q_OS_WIN
+    return _commit(file.handle()) == 0;
+#else
+    return fsync(file.handle()) == 0;
+#endif
+}
+
+// The safe replacement that never follows a link: the path is looked at itself
+// (not what it may point to), the temporary file is made in the same folder and
+// renamed over the path, which replaces a file but never writes through a link.
+FileResult writeWithoutLinks(const QString& path, const std::function<bool(QIODevice&)>& write,
+                             const std::function<QString(const QString& reason)>& message) {
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return FileResult::failure(message(linkInTheWay()));
+    if (info.isDir())
+        return FileResult::failure(message(folderInTheWay()));
+    if (info.exists() && !info.isFile())
+        return FileResult::failure(message(notRegular()));
+
+    QTemporaryFile temp(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    if (!temp.open())
+        return FileResult::failure(message(FileFaultReason(info.absolutePath(), temp.errorString())));
+    if (!write(temp) || !temp.flush() || !syncToDisk(temp)) {
+        const QString words = temp.error() != QFileDevice::NoError
+                                  ? temp.errorString()
+                                  : QString::fromLocal8Bit(std::strerror(errno));
+        return FileResult::failure(message(FileFaultReason(temp.fileName(), words)));
+    }
+    temp.close();
+    std::error_code error;
+    std::filesystem::rename(QFileInfo(temp.fileName()).filesystemAbsoluteFilePath(),
+                            info.filesystemAbsoluteFilePath(), error);
+    if (error)
+        return FileResult::failure(
+            message(FileFaultReason(path, QString::fromLocal8Bit(error.message().c_str()))));
+    temp.setAutoRemove(false);
+    return FileResult::success();
+}
+
+} // namespace
 
 bool FileExists(const QString& path) {
     QFile file(path);
@@ -12,6 +208,17 @@ bool FileExists(const QString& path) {
     const bool ok = file.open(QIODevice::ReadOnly);
     file.close();
     return ok;
+}
+
+QString FileFaultReason(const QString& path, const QString& systemWords) {
+    QString fault = faultOfWords(systemWords);
+    if (fault.isEmpty())
+        fault = faultOfState(path);
+    if (fault.isEmpty())
+        return systemWords;
+    if (systemWords.isEmpty() || systemWords == fault)
+        return fault;
+    return fault + QStringLiteral(" (") + systemWords + u')';
 }
 
 QString ReadErrorMessage(const QString& path, const QString& reason) {
@@ -24,8 +231,8 @@ QString WriteErrorMessage(const QString& path, const QString& reason) {
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-FileResult ReadDataFile(const QString& path, qint64 maxBytes, QByteArray& bytes) {
-    bytes.clear();
+FileResult OpenDataFile(const QString& path, qint64 largestFile, QFile& file, bool& missing) {
+    missing = false;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) {
         // A missing data file is created empty, as the program always did; a
@@ -33,37 +240,52 @@ FileResult ReadDataFile(const QString& path, qint64 maxBytes, QByteArray& bytes)
         QFile create(path);
         if (create.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             create.close();
+        missing = true;
         return FileResult::success();
     }
-    if (info.isDir())
-        return FileResult::failure(ReadErrorMessage(path, QStringLiteral("يوجد مجلد بهذا الاسم مكان الملف")));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(ReadErrorMessage(path, file.errorString()));
-    bytes = file.read(maxBytes);
-    if (file.error() != QFileDevice::NoError)
-        return FileResult::failure(ReadErrorMessage(path, file.errorString()));
+    return openRegular(path, largestFile, file);
+}
+
+FileResult ReadDataFile(const QString& path, qint64 maxBytes, QByteArray& bytes, qint64 largestFile) {
+    bytes.clear();
+    QFile file;
+    bool missing = false;
+    if (FileResult opened = OpenDataFile(path, largestFile, file, missing); !opened.ok || missing)
+        return opened;
+    return readOpened(path, file, maxBytes, bytes);
+}
+
+FileResult ReadWholeFile(const QString& path, qint64 largestFile, QByteArray& bytes) {
+    if (const QString reason = readPart(path, 0, largestFile, bytes); !reason.isEmpty())
+        return FileResult::failure(ReadErrorMessage(path, reason));
     return FileResult::success();
 }
 
+QString ReadFilePart(const QString& path, qint64 from, qint64 largestFile, QByteArray& bytes) {
+    return readPart(path, from, largestFile, bytes);
+}
+
 FileResult WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
-                               const std::function<QString(const QString& reason)>& message) {
+                               const std::function<QString(const QString& reason)>& message,
+                               LinkPolicy links) {
+    if (links == LinkPolicy::Refuse)
+        return writeWithoutLinks(path, write, message);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(message(file.errorString()));
+        return FileResult::failure(message(FileFaultReason(path, file.errorString())));
     if (!write(file)) {
-        const QString reason = file.errorString();
+        const QString reason = FileFaultReason(path, file.errorString());
         file.cancelWriting();
         return FileResult::failure(message(reason));
     }
     // commit() flushes to disk (fsync) before it renames over the old file.
     if (!file.commit())
-        return FileResult::failure(message(file.errorString()));
+        return FileResult::failure(message(FileFaultReason(path, file.errorString())));
     return FileResult::success();
 }
 
-FileResult WriteDataFileAtomically(const QString& path, const QByteArray& content) {
+FileResult WriteDataFileAtomically(const QString& path, const QByteArray& content, LinkPolicy links) {
     return WriteFileAtomically(
         path, [&content](QIODevice& file) { return file.write(content) == content.size(); },
-        [&path](const QString& reason) { return WriteErrorMessage(path, reason); });
+        [&path](const QString& reason) { return WriteErrorMessage(path, reason); }, links);
 }

@@ -5,7 +5,12 @@
 
 #include <functional>
 
+class QFile;
 class QIODevice;
+
+/// What a data file may carry behind its fixed records (the report file keeps
+/// such bytes as it finds them); a longer file is refused before it is read.
+inline constexpr qint64 MaxBytesBehindRecords = 64 * 1024 * 1024;
 
 /// The outcome of reading or writing a data file. `error` is a message for the
 /// user, in Arabic, naming the file; empty when all went well.
@@ -23,23 +28,55 @@ struct FileResult {
 /// True when the file can be opened for reading; it is closed again at once.
 bool FileExists(const QString& path);
 
-/// Reads at most `maxBytes` from the start of a data file. A missing file is
-/// created empty (when its folder allows) and reads as no bytes, as does one
-/// that cannot be created; a file that exists but cannot be opened or read,
-/// or a folder in its place, is an error.
-FileResult ReadDataFile(const QString& path, qint64 maxBytes, QByteArray& bytes);
+/// Opens a data file for reading. A missing file is created empty (when its
+/// folder allows) and comes back as `missing`, as does one that cannot be
+/// created. Only a regular file (a symbolic link is followed) is opened: a
+/// folder, a device or a pipe in its place is an error, and so is a file longer
+/// than `largestFile` when that is above 0, all before anything is read.
+FileResult OpenDataFile(const QString& path, qint64 largestFile, QFile& file, bool& missing);
+
+/// Reads at most `maxBytes` from the start of a data file opened as
+/// OpenDataFile does; a missing file reads as no bytes. A file that exists but
+/// cannot be opened or read is an error.
+FileResult ReadDataFile(const QString& path, qint64 maxBytes, QByteArray& bytes, qint64 largestFile = 0);
+
+/// Reads a whole existing regular file of at most `largestFile` bytes (a copy
+/// of it is to be made). A missing file is an error here.
+FileResult ReadWholeFile(const QString& path, qint64 largestFile, QByteArray& bytes);
+
+/// Reads the bytes of an existing regular file of at most `largestFile` bytes
+/// from offset `from` to its end. Returns the reason of a failure in Arabic,
+/// empty when all went well; the caller words the message.
+QString ReadFilePart(const QString& path, qint64 from, qint64 largestFile, QByteArray& bytes);
+
+/// Whether the safe replacement may write through a symbolic link.
+enum class LinkPolicy {
+    /// The link's target is replaced, as the program's own data files are.
+    Follow,
+    /// A link, or anything else but a regular file, at the path is refused and
+    /// left alone: for copies the program makes by itself.
+    Refuse,
+};
 
 /// Replaces a file with `content` safely: written to a temporary file in the
 /// same folder, flushed to disk, then renamed over the old one. On failure the
 /// old file stays as it was.
-FileResult WriteDataFileAtomically(const QString& path, const QByteArray& content);
+FileResult WriteDataFileAtomically(const QString& path, const QByteArray& content,
+                                   LinkPolicy links = LinkPolicy::Follow);
 
 /// The same safe replacement for a file that `write` produces on the device it
 /// is given: the old file is replaced only when `write` returned true and the
 /// whole file reached the disk. `message` turns the reason of a failure into
 /// the user's message.
 FileResult WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
-                               const std::function<QString(const QString& reason)>& message);
+                               const std::function<QString(const QString& reason)>& message,
+                               LinkPolicy links = LinkPolicy::Follow);
+
+/// The reason of a file fault in Arabic (no permission, disk full, not found,
+/// read-only, a folder in the way, not a regular file), found from the
+/// system's words and the state of `path`; the system's own words follow in
+/// brackets. Words that match no common fault are kept as they are.
+QString FileFaultReason(const QString& path, const QString& systemWords);
 
 /// The user's message for a file that could not be read or written.
 QString ReadErrorMessage(const QString& path, const QString& reason);

@@ -40,6 +40,36 @@ std::string generalText(double value, int precision) {
     return mantissa + 'E' + s.substr(e + 1);
 }
 
+// Rounded to `significant` digits, then laid out without an exponent: 5E-05
+// becomes 0.00005 and 1E+15 becomes 1000000000000000.
+std::string plainText(double value, int significant) {
+    if (!std::isfinite(value) || value == 0)
+        return "0";
+    char buf[64];
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
+    const std::string sci(buf, r.ptr);
+    const auto e = sci.find('e');
+    const int exponent = std::stoi(sci.substr(e + 1));
+    std::string digits;
+    for (char c : sci.substr(0, e))
+        if (c >= '0' && c <= '9')
+            digits.push_back(c);
+    std::string s;
+    if (exponent < 0) {
+        s = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
+        s = digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
+    } else {
+        s = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + '.' +
+            digits.substr(static_cast<std::size_t>(exponent) + 1);
+    }
+    trimFraction(s);
+    if (sci[0] == '-')
+        s.insert(s.begin(), '-');
+    return s;
+}
+
 } // namespace
 
 QString GridNumberText(double value) {
@@ -60,37 +90,9 @@ QString SheetNumberText(float value) {
 }
 
 QString SearchPriceText(float value) {
-    if (!std::isfinite(value) || value == 0.0f)
-        return QStringLiteral("0");
-    // Round to seven significant digits first, then lay the digits out without exponent.
-    char buf[64];
-    const auto r =
-        std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 6);
-    std::string sci(buf, r.ptr);
-    const auto e = sci.find('e');
-    const int exponent = std::stoi(sci.substr(e + 1));
-    std::string digits;
-    const bool negative = sci[0] == '-';
-    for (char c : sci.substr(0, e))
-        if (c >= '0' && c <= '9')
-            digits.push_back(c);
-    std::string s;
-    if (exponent < 0) {
-        s = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-    } else if (static_cast<std::size_t>(exponent) + 1 >= digits.size()) {
-        s = digits + std::string(static_cast<std::size_t>(exponent) + 1 - digits.size(), '0');
-    } else {
-        s = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + '.' +
-            digits.substr(static_cast<std::size_t>(exponent) + 1);
-    }
-    trimFraction(s);
-    if (negative)
-        s.insert(s.begin(), '-');
-    return finish(s);
+    return finish(plainText(static_cast<double>(value), 7));
 }
 
 QString PlainNumberText(double value) {
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    return finish(generalText(value, 15));
+    return finish(plainText(value, 15));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -24,15 +26,47 @@ int digitValue(QChar c, int base) {
     return v >= 0 && v < base ? v : -1;
 }
 
+// A whole number in base 16 or 8, rounded once to the nearest double (ties to
+// even) however many digits it has; beyond the double range it reads as the
+// largest double, as a decimal overflow does.
 double readWhole(const std::u16string& s, std::size_t i, int base) {
-    double value = 0;
+    const int bitsPerDigit = base == 16 ? 4 : 3;
+    std::uint64_t top = 0; // the leading 64 bits of the number, from its first 1 bit
+    int topBits = 0;
+    long long lowerBits = 0; // bits after those 64
+    bool lowerNonZero = false;
     for (; i < s.size(); ++i) {
         const int d = digitValue(QChar(s[i]), base);
         if (d < 0)
             break;
-        value = value * base + d;
+        for (int k = bitsPerDigit - 1; k >= 0; --k) {
+            const unsigned bit = (static_cast<unsigned>(d) >> k) & 1u;
+            if (topBits == 0 && bit == 0)
+                continue;
+            if (topBits < 64) {
+                top = top << 1 | bit;
+                ++topBits;
+            } else {
+                lowerBits = std::min(lowerBits + 1, 1'000'000LL);
+                lowerNonZero = lowerNonZero || bit != 0;
+            }
+        }
     }
-    return value;
+    if (topBits == 0)
+        return 0;
+    constexpr int mantissaBits = std::numeric_limits<double>::digits; // 53
+    long long exponent = lowerBits;
+    if (topBits > mantissaBits) {
+        const int cut = topBits - mantissaBits;
+        const std::uint64_t rest = top & ((std::uint64_t{1} << cut) - 1);
+        const std::uint64_t half = std::uint64_t{1} << (cut - 1);
+        top >>= cut;
+        exponent += cut;
+        if (rest > half || (rest == half && (lowerNonZero || (top & 1u) != 0)))
+            ++top; // may reach 2^53, which is still exact
+    }
+    const double value = std::ldexp(static_cast<double>(top), static_cast<int>(std::min(exponent, 4096LL)));
+    return std::isinf(value) ? std::numeric_limits<double>::max() : value;
 }
 
 // The power of ten of the leading digit of a number text of the form
@@ -63,9 +97,13 @@ long long decimalMagnitude(const std::string& number) {
 
 } // namespace
 
-float SingleFromNumber(double value) {
+double ClampToSingleRange(double value) {
     constexpr double largest = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(value, -largest, largest));
+    return std::clamp(value, -largest, largest);
+}
+
+float SingleFromNumber(double value) {
+    return static_cast<float>(ClampToSingleRange(value));
 }
 
 double NumberValue(QStringView text) {

@@ -1,6 +1,7 @@
 #include "classification.h"
 
-#include <algorithm>
+#include "common/recordfile.h"
+
 #include <cstring>
 
 void DecodeClassificationRecord(const char* record, ClassificationRecord& entry) {
@@ -14,20 +15,13 @@ void EncodeClassificationRecord(const ClassificationRecord& entry, char* record)
 }
 
 FileResult LoadClassificationTable(const QString& path, ClassificationTable& table) {
-    QByteArray bytes;
-    if (FileResult read = ReadDataFile(path, ClassificationTable::FileSize, bytes); !read.ok)
-        return read;
-
     std::vector<ClassificationRecord> entries(ClassificationTable::EntryCount + 1);
-    const auto size = static_cast<std::size_t>(bytes.size());
-    const auto recordSize = static_cast<std::size_t>(ClassificationTable::RecordSize);
-    for (std::size_t n = 1; (n - 1) * recordSize < size; ++n) {
-        // A record cut short reads as what is there, followed by zero bytes.
-        char record[ClassificationTable::RecordSize] = {};
-        const std::size_t begin = (n - 1) * recordSize;
-        std::memcpy(record, bytes.constData() + begin, std::min(recordSize, size - begin));
-        DecodeClassificationRecord(record, entries[n]);
-    }
-    table.entries = std::move(entries);
-    return FileResult::success();
+    const FileResult read =
+        ReadDataRecords(path, ClassificationTable::RecordSize, ClassificationTable::EntryCount,
+                        [&entries](int n, const char* record) {
+                            DecodeClassificationRecord(record, entries[static_cast<std::size_t>(n)]);
+                        });
+    if (read.ok)
+        table.entries = std::move(entries);
+    return read;
 }

@@ -1,28 +1,64 @@
 #pragma once
 
 #include "common/datafile.h"
+#include "drugs/druglist.h"
 
+#include <QDateTime>
 #include <QString>
 
-struct DrugList;
+#include <functional>
+
 struct DrugTable;
 
+/// What the user is asked about before the drugs are replaced.
+struct DrugUpdateCounts {
+    int listDrugs = 0;          ///< drugs of the new list
+    int currentDrugs = 0;       ///< records with a trade name in the current database file
+    bool currentExists = false; ///< whether there is a current database file at all
+};
+
+struct DrugUpdateOptions {
+    /// Asked once the list is good, before anything is written; false stops
+    /// the update with nothing changed. None: no question.
+    std::function<bool(const DrugUpdateCounts&)> confirm;
+    /// Told how far the reading of the list has come.
+    DrugListProgress progress;
+    /// The time that names the backup; the current time when not valid.
+    QDateTime now;
+};
+
+struct DrugUpdateOutcome {
+    FileResult result;     ///< not ok: why, as the user's message (empty when declined)
+    bool declined = false; ///< the user said No: nothing changed, nothing more to tell
+    int drugCount = 0;     ///< the drugs of the new list, after a good update
+};
+
 /// Replaces the drug database file with one built from a CSV drug list (see
-/// ParseDrugList) and loads it into `table`, only when the whole list is good:
+/// ParseDrugList; every drug must have a trade name) and loads it into `table`,
+/// only when the whole list is good and the user agrees:
 ///  1. the list is read and checked; a fault on any line, or a list without
 ///     drugs, stops here with a message that names the lines;
-///  2. the old database file is copied beside it as "<name>.bak" (replacing
-///     the backup of the update before), written safely;
-///  3. the new database is written safely over the old one;
-///  4. `table` takes the new drugs.
-/// On any failure the database file and `table` stay as they were, and the
-/// error is an Arabic message for the user. On success `drugCount` (when given)
-/// receives the number of drugs of the new list.
-FileResult UpdateDrugDatabase(const QString& csvPath, const QString& dbPath, DrugTable& table,
-                              int* drugCount = nullptr);
+///  2. `confirm` is asked, with the drugs of the list against those of the
+///     current file;
+///  3. the current database file is kept beside it as
+///     "DEB-YYYYMMDD-HHMMSS.Dll.bak", written safely;
+///  4. the new database is written safely over the old one;
+///  5. `table` takes the new drugs, and of the kept files the newest five
+///     stay (an older "DEB.Dll.bak" is not touched).
+/// On any failure the database file and `table` stay as they were.
+DrugUpdateOutcome UpdateDrugDatabase(const QString& csvPath, const QString& dbPath, DrugTable& table,
+                                     const DrugUpdateOptions& options = {});
 
-/// Where the old database is kept by UpdateDrugDatabase: "<dbPath>.bak".
-QString DrugDatabaseBackupPath(const QString& dbPath);
+/// How many replaced database files UpdateDrugDatabase keeps.
+constexpr int KeptDrugDatabaseBackups = 5;
+
+/// Where UpdateDrugDatabase keeps the database it replaces at `when`:
+/// "<folder>/DEB-20261213-170501.Dll.bak" for ".../DEB.Dll".
+QString DrugDatabaseBackupPath(const QString& dbPath, const QDateTime& when);
+
+/// The kept databases beside `dbPath` (regular files named by
+/// DrugDatabaseBackupPath), newest first.
+QStringList DrugDatabaseBackups(const QString& dbPath);
 
 /// The message for a list with faults: an Arabic line that says nothing was
 /// changed, the faults one per line ("السطر 12: ...", the first 20 of them and

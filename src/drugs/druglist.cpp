@@ -3,7 +3,9 @@
 #include "common/cleantext.h"
 #include "common/codepage.h"
 #include "common/csvtext.h"
+#include "common/recordfile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -41,110 +43,207 @@ constexpr int TextWidth = 100;
 // A list larger than this is no drug list: 12000 drugs of seven long Arabic
 // texts stay far below it.
 constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
+// A good line holds seven texts of at most 100 characters: 64 KB is far more
+// than any drug needs, and keeps a damaged list from filling the memory.
+constexpr qsizetype MaxLineBytes = 64 * 1024;
+constexpr std::size_t MaxColumns = 64;
+constexpr std::size_t KeptProblems = 100;
+constexpr qint64 ChunkBytes = 256 * 1024;
 
 // One record of the CSV text, its fields still UTF-8 bytes.
 struct CsvRecord {
     int line = 0;
-    std::vector<QByteArray> fields;
-    QString fault; // quoting fault; the fields are then not to be used
+    std::vector<QByteArray> fields; // at most MaxColumns + 1 of them
+    std::size_t fieldCount = 0;     // all the fields, also those not kept
+    QString fault;                  // quoting or length fault; the fields are then not to be used
     bool blank = false;
+};
+
+// The bytes of a device read in chunks, so that a list of any size takes
+// only a chunk of memory. Tells `progress` how far it has come.
+class ByteStream {
+public:
+    ByteStream(QIODevice& device, const DrugListProgress& progress, qint64 limit)
+        : device_(device), progress_(progress), total_(device.isSequential() ? -1 : device.size()),
+          limit_(limit) {}
+    // The end of reading, also when the check stopped early: all that will be read is read.
+    ~ByteStream() {
+        if (progress_)
+            progress_(done_, done_);
+    }
+    ByteStream(const ByteStream&) = delete;
+    ByteStream& operator=(const ByteStream&) = delete;
+
+    /// The next byte, or -1 at the end.
+    int peek() {
+        if (pos_ == buffer_.size() && !refill())
+            return -1;
+        return static_cast<unsigned char>(buffer_[pos_]);
+    }
+    void skip() { ++pos_; }
+
+    /// Drops a UTF-8 byte order mark at the very start.
+    void skipByteOrderMark() {
+        if (peek() >= 0 && pos_ == 0 && QByteArrayView(buffer_).startsWith("\xEF\xBB\xBF"))
+            pos_ = 3;
+    }
+
+    /// Whether reading failed (as opposed to reaching the end).
+    bool failed() const { return failed_; }
+    /// Whether there was more than `limit` bytes to read; the rest was not read.
+    bool tooLarge() const { return tooLarge_; }
+
+private:
+    bool refill() {
+        buffer_.resize(ChunkBytes);
+        pos_ = 0;
+        qint64 got = atEnd_ ? 0 : device_.read(buffer_.data(), ChunkBytes);
+        if (got > 0 && done_ + got > limit_) {
+            tooLarge_ = true;
+            got = 0;
+        }
+        if (got <= 0) {
+            failed_ = failed_ || got < 0;
+            atEnd_ = true;
+            buffer_.clear();
+            return false;
+        }
+        buffer_.resize(got);
+        done_ += got;
+        if (progress_)
+            progress_(done_, total_);
+        return true;
+    }
+
+    QIODevice& device_;
+    const DrugListProgress& progress_;
+    QByteArray buffer_;
+    qsizetype pos_ = 0;
+    qint64 done_ = 0;
+    qint64 total_;
+    qint64 limit_;
+    bool atEnd_ = false;
+    bool failed_ = false;
+    bool tooLarge_ = false;
 };
 
 // Splits CSV text into records after RFC 4180. Line ends may be CRLF, LF or CR;
 // a quoted field may hold separators, quotes written twice and line ends.
+// A record longer than MaxLineBytes is a fault; the reader then goes on after
+// the line end where it was cut. At most MaxColumns + 1 fields of a record
+// are kept; `fieldCount` counts them all.
 class CsvReader {
 public:
-    explicit CsvReader(const QByteArray& text) : data_(text.constData()), size_(text.size()) {
-        if (size_ >= 3 && text.startsWith("\xEF\xBB\xBF"))
-            pos_ = 3;
-    }
+    explicit CsvReader(ByteStream& in) : in_(in) { in_.skipByteOrderMark(); }
 
     bool next(CsvRecord& record) {
-        if (pos_ >= size_)
+        if (in_.peek() < 0)
             return false;
-        record = CsvRecord{};
         record.line = line_;
-        const qsizetype start = pos_;
+        record.fields.clear();
+        record.fieldCount = 0;
+        record.fault.clear();
+        bytes_ = 0;
         for (;;) {
             QByteArray field;
-            if (pos_ < size_ && data_[pos_] == '"')
-                readQuoted(field, record);
+            const bool keep = record.fields.size() <= MaxColumns;
+            if (in_.peek() == '"')
+                readQuoted(keep ? &field : nullptr, record);
             else
-                readPlain(field, record);
-            record.fields.push_back(std::move(field));
+                readPlain(keep ? &field : nullptr, record);
+            ++record.fieldCount;
+            if (keep)
+                record.fields.push_back(std::move(field));
             if (!record.fault.isEmpty()) {
                 skipRestOfLine();
                 return true;
             }
-            if (pos_ < size_ && data_[pos_] == ',') {
-                ++pos_;
+            if (in_.peek() == ',') {
+                take(record);
+                if (!record.fault.isEmpty()) {
+                    skipRestOfLine();
+                    return true;
+                }
                 continue;
             }
-            record.blank = pos_ == start; // nothing between two line ends
+            record.blank = bytes_ == 0; // nothing between two line ends
             endLine();
             return true;
         }
     }
 
 private:
-    bool isLineEnd(qsizetype at) const { return at < size_ && (data_[at] == '\n' || data_[at] == '\r'); }
+    static bool isLineEnd(int c) { return c == '\n' || c == '\r'; }
+
+    // Consumes one byte of the record; past the limit the record is a fault.
+    void take(CsvRecord& record) {
+        in_.skip();
+        if (++bytes_ > MaxLineBytes && record.fault.isEmpty())
+            record.fault = QStringLiteral("السطر أطول من %1 كيلوبايت: ليس سطرا من قائمة أدوية")
+                               .arg(QString::number(MaxLineBytes / 1024));
+    }
 
     // Consumes one line end (CRLF, LF or CR), if there is one.
     void endLine() {
-        if (pos_ >= size_)
+        const int c = in_.peek();
+        if (c < 0)
             return;
-        if (data_[pos_] == '\r' && pos_ + 1 < size_ && data_[pos_ + 1] == '\n')
-            ++pos_;
-        ++pos_;
+        in_.skip();
+        if (c == '\r' && in_.peek() == '\n')
+            in_.skip();
         ++line_;
     }
 
     void skipRestOfLine() {
-        while (pos_ < size_ && !isLineEnd(pos_))
-            ++pos_;
+        for (int c = in_.peek(); c >= 0 && !isLineEnd(c); c = in_.peek())
+            in_.skip();
         endLine();
     }
 
-    void readPlain(QByteArray& field, CsvRecord& record) {
-        const qsizetype begin = pos_;
-        while (pos_ < size_ && data_[pos_] != ',' && !isLineEnd(pos_)) {
-            if (data_[pos_] == '"' && record.fault.isEmpty())
+    void readPlain(QByteArray* field, CsvRecord& record) {
+        for (int c = in_.peek(); c >= 0 && c != ',' && !isLineEnd(c); c = in_.peek()) {
+            if (c == '"')
                 record.fault = QStringLiteral("علامة تنصيص (\") داخل حقل غير محاط بعلامتي تنصيص");
-            ++pos_;
+            take(record);
+            if (!record.fault.isEmpty())
+                return;
+            if (field)
+                field->append(static_cast<char>(c));
         }
-        field = QByteArray(data_ + begin, pos_ - begin);
     }
 
-    void readQuoted(QByteArray& field, CsvRecord& record) {
-        ++pos_; // the opening quote
-        for (;;) {
-            if (pos_ >= size_) {
+    void readQuoted(QByteArray* field, CsvRecord& record) {
+        take(record); // the opening quote
+        while (record.fault.isEmpty()) {
+            const int c = in_.peek();
+            if (c < 0) {
                 record.fault = QStringLiteral("علامة تنصيص (\") فتحت ولم تغلق حتى آخر الملف");
                 return;
             }
-            const char c = data_[pos_];
-            if (c == '"') {
-                if (pos_ + 1 < size_ && data_[pos_ + 1] == '"') {
-                    field.append('"');
-                    pos_ += 2;
-                    continue;
-                }
-                ++pos_;
-                break;
+            take(record);
+            if (!record.fault.isEmpty()) {
+                record.fault = QStringLiteral("علامة تنصيص (\") فتحت ولم تغلق خلال %1 كيلوبايت")
+                                   .arg(QString::number(MaxLineBytes / 1024));
+                return;
             }
-            if (c == '\n' || (c == '\r' && !(pos_ + 1 < size_ && data_[pos_ + 1] == '\n')))
+            if (c == '"') {
+                if (in_.peek() != '"')
+                    break;
+                take(record);
+            } else if (c == '\n' || (c == '\r' && in_.peek() != '\n')) {
                 ++line_;
-            field.append(c);
-            ++pos_;
+            }
+            if (field)
+                field->append(static_cast<char>(c));
         }
-        if (pos_ < size_ && data_[pos_] != ',' && !isLineEnd(pos_))
+        const int after = in_.peek();
+        if (record.fault.isEmpty() && after >= 0 && after != ',' && !isLineEnd(after))
             record.fault = QStringLiteral("نص بعد علامة التنصيص التي تغلق الحقل");
     }
 
-    const char* data_;
-    qsizetype size_;
-    qsizetype pos_ = 0;
+    ByteStream& in_;
     int line_ = 1;
+    qsizetype bytes_ = 0;
 };
 
 std::optional<QString> decodeUtf8(const QByteArray& bytes) {
@@ -153,6 +252,11 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes) {
     if (decoder.hasError())
         return std::nullopt;
     return text;
+}
+
+QString tooLargeText() {
+    return QStringLiteral("الملف أكبر من أن يكون قائمة أدوية (الحد %1 ميغابايت)")
+        .arg(QString::number(MaxCsvBytes / (1024 * 1024)));
 }
 
 // The column name as the user wrote it in the header, for messages.
@@ -190,9 +294,24 @@ std::optional<double> parsePrice(const QString& text) {
     return value;
 }
 
+// Keeps the first KeptProblems faults and counts them all; a message is only
+// made for a fault that is kept.
+template <typename MakeMessage> void addProblem(DrugList& list, int line, MakeMessage makeMessage) {
+    ++list.problemCount;
+    if (list.problems.size() < KeptProblems)
+        list.problems.push_back({line, makeMessage()});
+}
+
 // Maps the header's columns to the known ones; reports what does not fit.
-std::vector<int> readHeader(const CsvRecord& header, std::vector<DrugListProblem>& problems) {
+std::vector<int> readHeader(const CsvRecord& header, DrugList& list) {
     std::vector<int> columns;
+    if (header.fieldCount > MaxColumns) {
+        addProblem(list, header.line, [&] {
+            return QStringLiteral("سطر العناوين فيه %1 عمودا، وأعمدة قائمة الأدوية %2 فقط")
+                .arg(QString::number(header.fieldCount), QString::number(ColumnCount));
+        });
+        return columns;
+    }
     std::array<bool, ColumnCount> seen{};
     for (const QByteArray& field : header.fields) {
         const std::optional<QString> decoded = decodeUtf8(field);
@@ -202,13 +321,13 @@ std::vector<int> readHeader(const CsvRecord& header, std::vector<DrugListProblem
             if (name == columnNames()[static_cast<std::size_t>(c)])
                 column = c;
         if (column < 0) {
-            problems.push_back(
-                {header.line, QStringLiteral("عمود غير معروف في سطر العناوين: %1. الأعمدة المعروفة: %2")
-                                  .arg(quoted(decoded.value_or(QString())),
-                                       DrugListColumns().join(QStringLiteral(", ")))});
+            addProblem(list, header.line, [&] {
+                return QStringLiteral("عمود غير معروف في سطر العناوين: %1. الأعمدة المعروفة: %2")
+                    .arg(quoted(decoded.value_or(QString())), DrugListColumns().join(QStringLiteral(", ")));
+            });
         } else if (seen[static_cast<std::size_t>(column)]) {
-            problems.push_back(
-                {header.line, QStringLiteral("العمود %1 مكرر في سطر العناوين").arg(quoted(name))});
+            addProblem(list, header.line,
+                       [&] { return QStringLiteral("العمود %1 مكرر في سطر العناوين").arg(quoted(name)); });
         }
         if (column >= 0)
             seen[static_cast<std::size_t>(column)] = true;
@@ -216,9 +335,10 @@ std::vector<int> readHeader(const CsvRecord& header, std::vector<DrugListProblem
     }
     for (int required : {TradeNameCol, PriceCol})
         if (!seen[static_cast<std::size_t>(required)])
-            problems.push_back(
-                {header.line, QStringLiteral("سطر العناوين ينقصه العمود %1")
-                                  .arg(quoted(columnNames()[static_cast<std::size_t>(required)]))});
+            addProblem(list, header.line, [&] {
+                return QStringLiteral("سطر العناوين ينقصه العمود %1")
+                    .arg(quoted(columnNames()[static_cast<std::size_t>(required)]));
+            });
     return columns;
 }
 
@@ -271,9 +391,10 @@ QStringList DrugListColumns() {
     return QStringList(columnNames().begin(), columnNames().end());
 }
 
-DrugList ParseDrugList(const QByteArray& csv) {
+DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
     DrugList list;
-    CsvReader reader(csv);
+    ByteStream bytes(csv, options.progress, MaxCsvBytes);
+    CsvReader reader(bytes);
     CsvRecord record;
     bool haveHeader = false;
     std::vector<int> columns;
@@ -282,7 +403,7 @@ DrugList ParseDrugList(const QByteArray& csv) {
         if (record.blank)
             continue;
         if (!record.fault.isEmpty()) {
-            list.problems.push_back({record.line, record.fault});
+            addProblem(list, record.line, [&] { return record.fault; });
             if (haveHeader)
                 ++count;
             else
@@ -291,22 +412,22 @@ DrugList ParseDrugList(const QByteArray& csv) {
         }
         if (!haveHeader) {
             haveHeader = true;
-            const std::size_t before = list.problems.size();
-            columns = readHeader(record, list.problems);
-            if (list.problems.size() != before)
+            columns = readHeader(record, list);
+            if (!list.ok())
                 return list;
             continue;
         }
         ++count;
         if (count == static_cast<std::size_t>(DrugTable::EntryCount) + 1)
-            list.problems.push_back(
-                {record.line, QStringLiteral("القائمة فيها أكثر من %1 دواء، وهذا أول دواء زائد")
-                                  .arg(QString::number(DrugTable::EntryCount))});
-        if (record.fields.size() != columns.size()) {
-            list.problems.push_back(
-                {record.line,
-                 QStringLiteral("عدد الأعمدة %1 والمطلوب %2 كما في سطر العناوين")
-                     .arg(QString::number(record.fields.size()), QString::number(columns.size()))});
+            addProblem(list, record.line, [] {
+                return QStringLiteral("القائمة فيها أكثر من %1 دواء، وهذا أول دواء زائد")
+                    .arg(QString::number(DrugTable::EntryCount));
+            });
+        if (record.fieldCount != columns.size()) {
+            addProblem(list, record.line, [&] {
+                return QStringLiteral("عدد الأعمدة %1 والمطلوب %2 كما في سطر العناوين")
+                    .arg(QString::number(record.fieldCount), QString::number(columns.size()));
+            });
             continue;
         }
         DrugListEntry entry;
@@ -317,8 +438,9 @@ DrugList ParseDrugList(const QByteArray& csv) {
             const QString& name = columnNames()[static_cast<std::size_t>(column)];
             const std::optional<QString> decoded = decodeUtf8(record.fields[i]);
             if (!decoded) {
-                list.problems.push_back(
-                    {record.line, QStringLiteral("العمود %1 ليس نصا صحيحا بترميز UTF-8").arg(quoted(name))});
+                addProblem(list, record.line, [&] {
+                    return QStringLiteral("العمود %1 ليس نصا صحيحا بترميز UTF-8").arg(quoted(name));
+                });
                 good = false;
                 continue;
             }
@@ -327,15 +449,24 @@ DrugList ParseDrugList(const QByteArray& csv) {
                 if (const std::optional<double> price = parsePrice(text)) {
                     entry.Price = *price;
                 } else {
-                    list.problems.push_back(
-                        {record.line,
-                         QStringLiteral("السعر %1 ليس رقما (مثال صحيح: 12.5)").arg(quoted(text))});
+                    addProblem(list, record.line, [&] {
+                        return QStringLiteral("السعر %1 ليس رقما (مثال صحيح: 12.5)").arg(quoted(text));
+                    });
                     good = false;
                 }
                 continue;
             }
             if (const QString fault = textFault(text, name); !fault.isEmpty()) {
-                list.problems.push_back({record.line, fault});
+                addProblem(list, record.line, [&] { return fault; });
+                good = false;
+                continue;
+            }
+            if (column == TradeNameCol && text.isEmpty() && options.tradeNameRequired) {
+                // A drug without a name could not be told apart from a free row of a page.
+                addProblem(list, record.line, [&] {
+                    return QStringLiteral("الاسم التجاري (العمود %1) فارغ، وهو مطلوب لكل دواء")
+                        .arg(quoted(name));
+                });
                 good = false;
                 continue;
             }
@@ -344,12 +475,23 @@ DrugList ParseDrugList(const QByteArray& csv) {
         if (good && count <= static_cast<std::size_t>(DrugTable::EntryCount))
             list.drugs.push_back(std::move(entry));
     }
-    if (!haveHeader)
-        list.problems.push_back({1, QStringLiteral("الملف فارغ: لا سطر عناوين فيه")});
+    if (bytes.failed())
+        list.unreadable = csv.errorString();
+    else if (bytes.tooLarge())
+        list.unreadable = tooLargeText();
+    else if (!haveHeader)
+        addProblem(list, 1, [] { return QStringLiteral("الملف فارغ: لا سطر عناوين فيه"); });
     return list;
 }
 
-FileResult ReadDrugList(const QString& path, DrugList& list) {
+DrugList ParseDrugList(const QByteArray& csv, const DrugListOptions& options) {
+    QBuffer buffer;
+    buffer.setData(csv);
+    buffer.open(QIODevice::ReadOnly);
+    return ParseDrugList(buffer, options);
+}
+
+FileResult ReadDrugList(const QString& path, DrugList& list, const DrugListOptions& options) {
     list = DrugList{};
     QFile file(path);
     if (!QFileInfo(path).isFile())
@@ -357,15 +499,13 @@ FileResult ReadDrugList(const QString& path, DrugList& list) {
     if (!file.open(QIODevice::ReadOnly))
         return FileResult::failure(ReadErrorMessage(path, file.errorString()));
     if (file.size() > MaxCsvBytes)
-        return FileResult::failure(
-            ReadErrorMessage(path, QStringLiteral("الملف أكبر من أن يكون قائمة أدوية")));
-    const QByteArray bytes = file.read(MaxCsvBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return FileResult::failure(ReadErrorMessage(path, file.errorString()));
-    if (bytes.size() > MaxCsvBytes)
-        return FileResult::failure(
-            ReadErrorMessage(path, QStringLiteral("الملف أكبر من أن يكون قائمة أدوية")));
-    list = ParseDrugList(bytes);
+        return FileResult::failure(ReadErrorMessage(path, tooLargeText()));
+    list = ParseDrugList(file, options);
+    if (!list.unreadable.isEmpty()) {
+        const QString reason = list.unreadable;
+        list = DrugList{};
+        return FileResult::failure(ReadErrorMessage(path, reason));
+    }
     return FileResult::success();
 }
 
@@ -398,16 +538,13 @@ FileResult WriteDrugDatabase(const QString& path, const std::vector<DrugListEntr
 
 QByteArray DrugListCsv(const QByteArray& database) {
     // Records as the program reads them: at most 12000, a cut-short one padded with zero bytes.
-    const auto recordSize = static_cast<std::size_t>(DrugTable::RecordSize);
-    const std::size_t size =
-        std::min(static_cast<std::size_t>(database.size()), static_cast<std::size_t>(DrugTable::FileSize));
-    std::vector<DrugRecord> records((size + recordSize - 1) / recordSize);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        std::vector<char> record(recordSize, 0);
-        std::memcpy(record.data(), database.constData() + i * recordSize,
-                    std::min(recordSize, size - i * recordSize));
-        DecodeDrugRecord(record.data(), records[i]);
-    }
+    const qint64 size = std::min<qint64>(database.size(), DrugTable::FileSize);
+    std::vector<DrugRecord> records(
+        static_cast<std::size_t>((size + DrugTable::RecordSize - 1) / DrugTable::RecordSize));
+    ForEachRecord(QByteArrayView(database.constData(), size), DrugTable::RecordSize,
+                  static_cast<int>(records.size()), [&records](int n, const char* record) {
+                      DecodeDrugRecord(record, records[static_cast<std::size_t>(n - 1)]);
+                  });
     std::size_t count = records.size();
     while (count > 0 && isBlank(records[count - 1]))
         --count;

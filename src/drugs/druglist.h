@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
+
+class QIODevice;
 
 /// A drug list as a CSV text (UTF-8, a byte order mark allowed, RFC 4180
 /// quoting, a header line naming the columns) and its checks. The data tool
@@ -33,12 +36,33 @@ struct DrugListProblem {
 };
 
 /// The checked list: the drugs in list order (drug i becomes record i + 1) and
-/// every fault found. A list with faults must not be written anywhere.
+/// the faults found. A list with faults must not be written anywhere.
 struct DrugList {
     std::vector<DrugListEntry> drugs;
+    /// The first 100 faults, in the order found; a damaged list may hold
+    /// millions, and the first ones are what the user needs to mend it.
     std::vector<DrugListProblem> problems;
+    /// How many faults were found in all.
+    std::size_t problemCount = 0;
+    /// Why the text could not be read to its end (a read fault, or more than
+    /// 64 MB); empty when it was read whole.
+    QString unreadable;
 
-    bool ok() const { return problems.empty(); }
+    bool ok() const { return problemCount == 0 && unreadable.isEmpty(); }
+};
+
+/// How far the reading of a list has come: bytes read, and the size of the
+/// whole list (-1 when not known).
+using DrugListProgress = std::function<void(qint64 done, qint64 total)>;
+
+struct DrugListOptions {
+    /// The drug database update asks for a trade name on every line: a drug
+    /// without a name would count as a free row of a page. The data tool
+    /// accepts lines without one, so that a dumped database with blank records
+    /// in the middle builds back byte for byte.
+    bool tradeNameRequired = true;
+    /// Called after every chunk read; the list is read as a stream, in chunks.
+    DrugListProgress progress;
 };
 
 /// The column names of the header line, in the order the tool writes them.
@@ -47,15 +71,20 @@ struct DrugList {
 QStringList DrugListColumns();
 
 /// Reads and checks a CSV text. Lines that hold nothing at all are skipped.
-/// Every other line is checked: its column count, each text (at most 100
-/// characters, all of them in Windows-1256, no control characters), the price
-/// (a plain decimal number, exponent allowed) and the number of drugs (at most
-/// 12000). Texts lose the spaces at both ends.
-DrugList ParseDrugList(const QByteArray& csv);
+/// Every other line is checked: its length (at most 64 KB), its column count,
+/// each text (at most 100 characters, all of them in Windows-1256, no control
+/// characters), the trade name (not empty, when the options say so), the
+/// price (a plain decimal number, exponent allowed) and the number of drugs
+/// (at most 12000). The header may name at most 64 columns. Texts lose the
+/// spaces at both ends. The text is read as a stream: memory stays small
+/// whatever the list holds, and no more than 64 MB are read.
+DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options = {});
+DrugList ParseDrugList(const QByteArray& csv, const DrugListOptions& options = {});
 
-/// Reads a CSV file and checks it. Failing to read the file is the result's
-/// error; the faults of its lines are in `list.problems`.
-FileResult ReadDrugList(const QString& path, DrugList& list);
+/// Reads a CSV file and checks it. Failing to read the file (also a file of
+/// more than 64 MB) is the result's error; the faults of its lines are in
+/// `list.problems`.
+FileResult ReadDrugList(const QString& path, DrugList& list, const DrugListOptions& options = {});
 
 /// "السطر 12: ..." — one fault as the user reads it.
 QString DrugListProblemText(const DrugListProblem& problem);

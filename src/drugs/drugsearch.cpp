@@ -81,8 +81,8 @@ std::optional<PriceRange> ParsePriceRange(QStringView text) {
     QString spaced = text.toString();
     spaced.replace(u'-', QString(23, u' '));
     PriceRange range;
-    range.lower = static_cast<float>(NumberValue(QStringView(spaced).left(5)));
-    range.upper = static_cast<float>(NumberValue(QStringView(spaced).right(5)));
+    range.lower = SingleFromNumber(NumberValue(QStringView(spaced).left(5)));
+    range.upper = SingleFromNumber(NumberValue(QStringView(spaced).right(5)));
     return range;
 }
 

@@ -1,6 +1,8 @@
 #include "drugtable.h"
 
-#include <QtEndian>
+#include "common/floatcodec.h"
+#include "common/numbervalue.h"
+#include "common/recordfile.h"
 
 #include <cstring>
 
@@ -13,7 +15,7 @@ double PriceOffset(int n) {
 }
 
 float StoredPrice(double realPrice, int n) {
-    return static_cast<float>(realPrice + PriceOffset(n));
+    return SingleFromNumber(realPrice + PriceOffset(n));
 }
 
 float RealPrice(float storedPrice, int n) {
@@ -30,20 +32,6 @@ template <std::size_t Width> void writeText(const FixedText<Width>& field, char*
     std::memcpy(record + offset, field.bytes.data(), Width);
 }
 
-// Singles are little-endian IEEE 754 in the file, whatever the machine.
-float readSingle(const char* at) {
-    const quint32 bits = qFromLittleEndian<quint32>(at);
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-void writeSingle(float value, char* at) {
-    quint32 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    qToLittleEndian(bits, at);
-}
-
 } // namespace
 
 void DecodeDrugRecord(const char* record, DrugRecord& drug) {
@@ -51,7 +39,7 @@ void DecodeDrugRecord(const char* record, DrugRecord& drug) {
     readText(record, DrugField::ScientificName, drug.ScientificName);
     readText(record, DrugField::SecondCompany, drug.SecondCompany);
     readText(record, DrugField::Company, drug.Company);
-    drug.Price = readSingle(record + DrugField::Price);
+    drug.Price = DecodeSingle(record + DrugField::Price);
     readText(record, DrugField::DosageForm, drug.DosageForm);
     readText(record, DrugField::ClassPath, drug.ClassPath);
 }
@@ -68,33 +56,23 @@ void EncodeDrugRecord(const DrugRecord& drug, char* record) {
     writeText(drug.ScientificName, record, DrugField::ScientificName);
     writeText(drug.SecondCompany, record, DrugField::SecondCompany);
     writeText(drug.Company, record, DrugField::Company);
-    writeSingle(drug.Price, record + DrugField::Price);
+    EncodeSingle(drug.Price, record + DrugField::Price);
     writeText(drug.DosageForm, record, DrugField::DosageForm);
     writeText(drug.ClassPath, record, DrugField::ClassPath);
 }
 
 FileResult LoadDrugTable(const QString& path, DrugTable& table) {
-    QByteArray bytes;
-    if (FileResult read = ReadDataFile(path, DrugTable::FileSize, bytes); !read.ok)
-        return read;
-
+    // Decoded a few records at a time: the file's bytes are never held whole
+    // beside the table, and the file is closed again once read, so that the
+    // database update can replace it.
     std::vector<DrugRecord> entries(DrugTable::EntryCount + 1);
-    const auto size = static_cast<std::size_t>(bytes.size());
-    const auto recordSize = static_cast<std::size_t>(DrugTable::RecordSize);
-    const std::size_t whole = size / recordSize;
-    for (std::size_t n = 1; n <= whole; ++n)
-        DecodeDrugRecord(bytes.constData() + (n - 1) * recordSize, entries[n]);
-    // A record cut short reads as what is there, followed by zero bytes.
-    if (const std::size_t partial = size % recordSize; partial != 0) {
-        char record[DrugTable::RecordSize] = {};
-        std::memcpy(record, bytes.constData() + whole * recordSize, partial);
-        DecodeDrugRecord(record, entries[whole + 1]);
-    }
-
-    for (int n = 1; n <= DrugTable::EntryCount; ++n) {
-        DrugRecord& drug = entries[static_cast<std::size_t>(n)];
-        drug.Price = RealPrice(drug.Price, n);
-    }
-    table.entries = std::move(entries);
-    return FileResult::success();
+    const FileResult read = ReadDataRecords(path, DrugTable::RecordSize, DrugTable::EntryCount,
+                                            [&entries](int n, const char* record) {
+                                                DrugRecord& drug = entries[static_cast<std::size_t>(n)];
+                                                DecodeDrugRecord(record, drug);
+                                                drug.Price = RealPrice(drug.Price, n);
+                                            });
+    if (read.ok)
+        table.entries = std::move(entries);
+    return read;
 }

@@ -257,7 +257,8 @@ void FFFDS::addChosenDrug() {
         return;
     }
     const double quantity = NumberValue(ToAsciiDigits(textQ_->text()));
-    if (quantity == 0) {
+    // A quantity too small for a single would be stored as 0.
+    if (SingleFromNumber(quantity) == 0) {
         prompter_.message(Texts::badQuantity());
         textQ_->setFocus();
         return;

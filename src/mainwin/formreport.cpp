@@ -1,5 +1,6 @@
 #include "formreport.h"
 
+#include "common/apptitle.h"
 #include "drugs/fffds.h"
 #include "grid/flexgridmodel.h"
 #include "mainwin/appicon.h"
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -267,7 +269,22 @@ void FormReport::buildToolsMenu() {
         const QString path = QFileDialog::getOpenFileName(this, Texts::newDrugListTitle(), QDir::homePath(),
                                                           QStringLiteral("CSV (*.csv)"));
         if (!path.isEmpty())
-            session_.updateDrugDatabase(path);
+            updateDrugDatabase(path);
+    });
+}
+
+void FormReport::updateDrugDatabase(const QString& csvPath) {
+    // Shown only when reading the list takes longer than a second.
+    QProgressDialog progress(Texts::readingDrugList(), QString(), 0, 1000, this);
+    progress.setObjectName(QStringLiteral("drugListProgress"));
+    progress.setWindowTitle(ApplicationTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setCancelButton(nullptr);
+    progress.setMinimumDuration(1000);
+    progress.setValue(0);
+    session_.updateDrugDatabase(csvPath, [&progress](qint64 done, qint64 total) {
+        // The whole list read (also a cut-short one) closes the box.
+        progress.setValue(total > 0 && done < total ? static_cast<int>(done * 1000 / total) : 1000);
     });
 }
 

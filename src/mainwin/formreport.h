@@ -38,6 +38,9 @@ public:
     void previewPage();
     /// Asks for a file name and writes the sheet of the stored page as a PDF.
     void savePagePdf();
+    /// The drug database update from a CSV list, with a progress box while a
+    /// long list is read.
+    void updateDrugDatabase(const QString& csvPath);
 
 private:
     void buildCentralArea();

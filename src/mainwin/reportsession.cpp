@@ -3,6 +3,7 @@
 #include "common/addtarget.h"
 #include "common/cleantext.h"
 #include "common/codepage.h"
+#include "common/datafolderlock.h"
 #include "common/dateserial.h"
 #include "common/digits.h"
 #include "common/numbertext.h"
@@ -18,7 +19,6 @@
 #include "ui/texts.h"
 
 #include <QDir>
-#include <QLockFile>
 
 namespace {
 
@@ -46,6 +46,52 @@ InputFormat CellInputFormat(int col) {
     }
 }
 
+QString lockFile(const DataFolderLock& lock) {
+    return QDir::toNativeSeparators(lock.path());
+}
+
+// The computer named in a lock written elsewhere.
+QString computer(const DataFolderLock& lock) {
+    const QString host = lock.holder().host;
+    return host.isEmpty() ? Texts::otherComputer() : Texts::namedComputer().arg(host);
+}
+
+// Takes the lock against a second copy, asking or telling the user where it
+// cannot be taken. False when the program must end.
+bool claimDataFolder(DataFolderLock& lock, Prompter& prompter) {
+    DataFolderLock::Status status = lock.tryLock();
+    if (status == DataFolderLock::Status::HeldElsewhere) {
+        // Yes, the safe answer, is the default: the copy there may still be open.
+        if (prompter.askYesNo(Texts::lockedByOtherComputer().arg(computer(lock), lockFile(lock))))
+            return false;
+        status = lock.takeOver();
+    }
+    switch (status) {
+    case DataFolderLock::Status::Locked:
+        return true;
+    case DataFolderLock::Status::NoLockPossible:
+        // A folder where no lock can be made (read-only) still lets the user
+        // look and print; a save there fails with its own message.
+        return true;
+    case DataFolderLock::Status::HeldHere:
+        prompter.message(Texts::alreadyRunning());
+        return false;
+    case DataFolderLock::Status::HeldElsewhere:
+        prompter.message(Texts::lockedByOtherComputerStill().arg(computer(lock), lockFile(lock)));
+        return false;
+    case DataFolderLock::Status::StaleStuck:
+        prompter.message(Texts::staleLockStuck().arg(lockFile(lock), lock.reason()));
+        return false;
+    case DataFolderLock::Status::Unreadable:
+        prompter.message(Texts::unreadableLock().arg(lockFile(lock), lock.reason()));
+        return false;
+    case DataFolderLock::Status::NotAFile:
+        prompter.message(Texts::lockNotAFile().arg(lockFile(lock)));
+        return false;
+    }
+    return false;
+}
+
 } // namespace
 
 ReportSession::ReportSession(QString appFolder, Prompter& prompter, QObject* parent)
@@ -68,26 +114,10 @@ bool ReportSession::startUp() {
     }
 
     // One copy of the program per data folder: two copies would overwrite each
-    // other's saves. A lock left by a copy that died is taken over.
-    lock_ = std::make_unique<QLockFile>(files.filePath(QStringLiteral("ex-report.lock")));
-    lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError) {
-        // A lock file that names no process at all is damaged, not held.
-        qint64 pid = 0;
-        QString host, app;
-        if (!lock_->getLockInfo(&pid, &host, &app) && lock_->removeStaleLockFile())
-            lock_->tryLock(0);
-    }
-    if (!lock_->isLocked()) {
-        const bool heldByOther = lock_->error() == QLockFile::LockFailedError;
-        lock_.reset();
-        if (heldByOther) {
-            prompter_.message(Texts::alreadyRunning());
-            return false;
-        }
-        // A folder where no lock can be made (read-only) still lets the user
-        // look and print; a save there fails with its own message.
-    }
+    // other's saves.
+    lock_ = std::make_unique<DataFolderLock>(files.filePath(QStringLiteral("ex-report.lock")));
+    if (!claimDataFolder(*lock_, prompter_))
+        return false;
 
     setUpGrid();
 
@@ -228,7 +258,8 @@ void ReportSession::addByHand() {
     // Numbers may be typed with Arabic-Indic digits; they are read and stored as ASCII.
     const double price =
         NumberValue(ToAsciiDigits(prompter_.input(Texts::promptPrice(), QString(), {0, true})));
-    if (price == 0) {
+    // A number too small for a single would be stored as 0: refused like 0.
+    if (SingleFromNumber(price) == 0) {
         prompter_.message(Texts::badPrice());
         return;
     }
@@ -240,7 +271,7 @@ void ReportSession::addByHand() {
     }
     const double quantity =
         NumberValue(ToAsciiDigits(prompter_.input(Texts::promptQuantity(), QString(), {0, true})));
-    if (quantity == 0) {
+    if (SingleFromNumber(quantity) == 0) {
         prompter_.message(Texts::badQuantity());
         return;
     }
@@ -269,7 +300,7 @@ bool ReportSession::addChosenDrug(const DrugChoice& choice) {
         return false;
     // Record number, trade name, price text, company: the row the search grid showed.
     const QStringList shown = DrugResultRows(*drugs_, {choice.record}).constFirst();
-    return storeNewRow({shown[1], shown[3], static_cast<float>(NumberValue(shown[2])),
+    return storeNewRow({shown[1], shown[3], SingleFromNumber(NumberValue(shown[2])),
                         SingleFromNumber(choice.quantity), choice.expire});
 }
 
@@ -313,8 +344,9 @@ void ReportSession::editCurrentCell() {
         break;
     case ColQuantity:
     case ColPrice: {
-        const double value = NumberValue(answer);
-        if (value == 0)
+        // The cell shows the number as the page will store it, as a single.
+        const double value = ClampToSingleRange(NumberValue(answer));
+        if (SingleFromNumber(value) == 0)
             return;
         newText = PlainNumberText(value);
         break;
@@ -391,9 +423,18 @@ bool ReportSession::exportBookCsv(const QString& path) {
     return result.ok;
 }
 
-bool ReportSession::updateDrugDatabase(const QString& csvPath) {
-    int count = 0;
-    const FileResult result = UpdateDrugDatabase(csvPath, drugFilePath(), *drugs_, &count);
-    prompter_.message(result.ok ? DrugUpdateDoneMessage(count) : result.error);
-    return result.ok;
+bool ReportSession::updateDrugDatabase(const QString& csvPath, const DrugListProgress& progress) {
+    DrugUpdateOptions options;
+    options.progress = progress;
+    options.confirm = [this](const DrugUpdateCounts& counts) {
+        const QString current =
+            counts.currentExists ? Texts::currentDrugs().arg(counts.currentDrugs) : Texts::noCurrentDrugs();
+        return prompter_.askYesNo(
+            Texts::drugUpdateQuestion().arg(QString::number(counts.listDrugs), current));
+    };
+    const DrugUpdateOutcome outcome = UpdateDrugDatabase(csvPath, drugFilePath(), *drugs_, options);
+    if (outcome.declined)
+        return false;
+    prompter_.message(outcome.result.ok ? DrugUpdateDoneMessage(outcome.drugCount) : outcome.result.error);
+    return outcome.result.ok;
 }

@@ -2,6 +2,7 @@
 
 #include "drugs/classification.h"
 #include "drugs/drugchoice.h"
+#include "drugs/druglist.h"
 #include "drugs/drugtable.h"
 #include "grid/flexgrid.h"
 #include "store/expirepage.h"
@@ -12,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-class QLockFile;
+class DataFolderLock;
 class Prompter;
 
 /// The main window's commands over the report book, without widgets: the book
@@ -90,9 +91,11 @@ public:
     /// Writes the stored current page, or the whole book, as CSV. False on failure, after the user was told.
     bool exportPageCsv(const QString& path);
     bool exportBookCsv(const QString& path);
-    /// Replaces the drug database with a checked CSV list and loads it; the
-    /// user is told how it went. Nothing changes unless the whole list is good.
-    bool updateDrugDatabase(const QString& csvPath);
+    /// Replaces the drug database with a checked CSV list and loads it, after
+    /// the user agreed to the drug counts; the user is told how it went.
+    /// Nothing changes unless the whole list is good. `progress` follows the
+    /// reading of the list.
+    bool updateDrugDatabase(const QString& csvPath, const DrugListProgress& progress = {});
 
     /// Writes the whole book; on failure tells the user and returns false.
     bool saveBook();
@@ -120,7 +123,7 @@ private:
     /// backup went; true when the book was written.
     bool reportSave(const FileResult& result);
 
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<DataFolderLock> lock_;
     QString appFolder_;
     Prompter& prompter_;
     ExpirePages book_;

@@ -20,6 +20,11 @@ void appendPageRows(const ExpirePages& book, int page, QList<QStringList>& rows)
     }
 }
 
+// Page, row, quantity, price and value.
+QList<int> numberColumns() {
+    return {0, 1, 4, 5, 6};
+}
+
 } // namespace
 
 QStringList BookCsvHeader() {
@@ -32,14 +37,14 @@ QByteArray PageCsv(const ExpirePages& book, int page) {
     QList<QStringList> rows;
     if (page >= 1 && page <= ExpirePages::PageCount)
         appendPageRows(book, page, rows);
-    return CsvDocument(BookCsvHeader(), rows);
+    return CsvDocument(BookCsvHeader(), rows, numberColumns());
 }
 
 QByteArray BookCsv(const ExpirePages& book) {
     QList<QStringList> rows;
     for (int page = 1; page <= ExpirePages::PageCount; ++page)
         appendPageRows(book, page, rows);
-    return CsvDocument(BookCsvHeader(), rows);
+    return CsvDocument(BookCsvHeader(), rows, numberColumns());
 }
 
 FileResult SavePageCsv(const ExpirePages& book, int page, const QString& path) {

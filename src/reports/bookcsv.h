@@ -12,6 +12,8 @@ struct ExpirePages;
 /// row, with the columns of BookCsvHeader: page, row, name, expiry, quantity,
 /// price, value (quantity x price to two decimals), company and the page's
 /// pharmacy name. Quantities and prices are written as typed (StoredNumber).
+/// Texts that a spreadsheet would run as a formula get a leading apostrophe
+/// (SpreadsheetText); the number columns stay numbers.
 
 /// The header line's column names.
 QStringList BookCsvHeader();

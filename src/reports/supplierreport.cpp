@@ -84,7 +84,8 @@ QByteArray SupplierReportCsv(const SupplierReport& report) {
     for (const SupplierTotals& supplier : report.suppliers)
         rows.append(csvLine(SupplierDisplayName(supplier), supplier.totals));
     rows.append(csvLine(SupplierOverallCaption(), report.overall));
-    return CsvDocument(SupplierReportHeader(), rows);
+    // Every column but the company's holds a number.
+    return CsvDocument(SupplierReportHeader(), rows, {1, 2, 3});
 }
 
 FileResult SaveSupplierReportCsv(const SupplierReport& report, const QString& path) {

@@ -1,10 +1,12 @@
 #include "store/dailybackup.h"
 
+#include "store/expirepage.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <utility>
@@ -19,20 +21,26 @@ FileResult backupFailure(const QString& path, const QString& reason) {
                                    .arg(QDir::toNativeSeparators(path), reason));
 }
 
-// Written whole to a temporary file and renamed, so that a full disk never
-// leaves a cut-short copy under a dated name (it would count as the day's copy).
+// Made whole in a temporary file and renamed, so that a full disk never
+// leaves a cut-short copy under a dated name (it would count as the day's
+// copy); never written through a link, which could point anywhere.
 FileResult writeCopy(const QString& target, const QByteArray& bytes) {
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return backupFailure(target, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return backupFailure(target, reason);
-    }
-    if (!file.commit())
-        return backupFailure(target, file.errorString());
-    return FileResult::success();
+    return WriteFileAtomically(
+        target, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); },
+        [&target](const QString& reason) { return backupFailure(target, reason).error; }, LinkPolicy::Refuse);
+}
+
+// The save comes first: the copy is made only when the disk has room for it
+// and, beside it, for the temporary file of the save that follows.
+bool roomForCopyAndSave(const QString& reportFile, const QString& folder, qint64 copyBytes,
+                        qint64 saveBytes) {
+    const QStorageInfo reportDisk(QFileInfo(reportFile).absolutePath());
+    const QStorageInfo backupDisk(folder);
+    if (!reportDisk.isValid() || !backupDisk.isValid())
+        return true; // nothing known; the writes themselves will tell
+    if (reportDisk.rootPath() == backupDisk.rootPath() && reportDisk.device() == backupDisk.device())
+        return reportDisk.bytesAvailable() >= copyBytes + saveBytes;
+    return backupDisk.bytesAvailable() >= copyBytes && reportDisk.bytesAvailable() >= saveBytes;
 }
 
 // "Expire" and ".Rpt" of "Expire.Rpt"; a name without a dot has no suffix.
@@ -53,8 +61,14 @@ std::vector<std::pair<QDate, QString>> datedCopies(const QString& reportFile) {
         QRegularExpression::escape(suffix)));
     std::vector<std::pair<QDate, QString>> copies;
     const QDir folder(DailyBackupFolder(reportFile));
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
+    // Links are left alone: removing one would not free the room, and one
+    // that leads elsewhere is not a copy of ours.
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink() || !entry.isFile())
+            continue;
+        const QString name = entry.fileName();
         const QRegularExpressionMatch match = pattern.match(name);
         if (!match.hasMatch())
             continue;
@@ -77,7 +91,7 @@ FileResult pruneOldCopies(const QString& reportFile, const QString& madeNow) {
         QFile old(copies[i].second);
         if (!old.remove())
             failed.append(QDir::toNativeSeparators(copies[i].second) + QStringLiteral(": ") +
-                          old.errorString());
+                          FileFaultReason(copies[i].second, old.errorString()));
     }
     if (!failed.isEmpty())
         return FileResult::failure(
@@ -98,25 +112,39 @@ QString DailyBackupPath(const QString& reportFile, const QDate& day) {
         .filePath(base + u'-' + day.toString(QStringLiteral("yyyy-MM-dd")) + suffix);
 }
 
-FileResult BackUpReportOncePerDay(const QString& reportFile, const QDate& today) {
+FileResult BackUpReportOncePerDay(const QString& reportFile, const QDate& today, qint64 saveBytes) {
     const QFileInfo report(reportFile);
     if (!report.isFile() || report.size() == 0)
         return FileResult::success();
-    const QString target = DailyBackupPath(reportFile, today);
-    if (QFileInfo::exists(target))
-        return FileResult::success();
-
-    QFile source(reportFile);
-    if (!source.open(QIODevice::ReadOnly))
-        return backupFailure(reportFile, source.errorString());
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return backupFailure(reportFile, source.errorString());
-    source.close();
-
     const QString folder = DailyBackupFolder(reportFile);
+    const QFileInfo folderInfo(folder);
+    if (folderInfo.isSymLink())
+        return backupFailure(folder,
+                             QStringLiteral("مجلد النسخ الاحتياطية وصلة رمزية إلى مكان آخر، والبرنامج لا "
+                                            "يكتب النسخ إلا في المجلد نفسه"));
+    if (folderInfo.exists() && !folderInfo.isDir())
+        return backupFailure(folder, QStringLiteral("يوجد ملف بهذا الاسم مكان مجلد النسخ الاحتياطية"));
+
+    const QString target = DailyBackupPath(reportFile, today);
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isFile() && !targetInfo.isSymLink())
+        return FileResult::success();
+    if (targetInfo.exists() || targetInfo.isSymLink())
+        return backupFailure(target,
+                             QStringLiteral("في مكان نسخة اليوم شيء غير ملف عادي (وصلة أو مجلد أو غير "
+                                            "ذلك)، فتركه البرنامج كما هو"));
+
+    QByteArray bytes;
+    if (const QString reason = ReadFilePart(reportFile, 0, ExpirePages::LargestFile, bytes);
+        !reason.isEmpty())
+        return backupFailure(reportFile, reason);
+
     if (!QDir().mkpath(folder))
-        return backupFailure(folder, QStringLiteral("تعذر إنشاء مجلد النسخ الاحتياطية"));
+        return backupFailure(folder,
+                             FileFaultReason(folder, QStringLiteral("تعذر إنشاء مجلد النسخ الاحتياطية")));
+    if (!roomForCopyAndSave(reportFile, folder, bytes.size(), saveBytes))
+        return backupFailure(target, QStringLiteral("لا يتسع القرص للنسخة الاحتياطية ولحفظ الصفحة معا، فقدم "
+                                                    "البرنامج الحفظ. أفرغ مكانا على القرص"));
     if (FileResult written = writeCopy(target, bytes); !written.ok)
         return written;
     return pruneOldCopies(reportFile, target);

@@ -22,6 +22,9 @@ QString DailyBackupPath(const QString& reportFile, const QDate& day);
 /// already, or when the report file is missing or empty. After a copy the new
 /// one and the newest KeptDailyBackups - 1 other dated copies are kept, the
 /// older ones deleted by the date in their names; no other file of the folder
-/// is touched. A failure
-/// comes back with an Arabic message and must not stop the save itself.
-FileResult BackUpReportOncePerDay(const QString& reportFile, const QDate& today);
+/// is touched. The copy is written only as a regular file inside the real
+/// backup folder, never through a link; only regular files are pruned. It is
+/// skipped when the disk has no room for it beside `saveBytes`, the size of the
+/// save that follows. A failure or a skip comes back with an Arabic message and
+/// must not stop the save itself.
+FileResult BackUpReportOncePerDay(const QString& reportFile, const QDate& today, qint64 saveBytes = 0);

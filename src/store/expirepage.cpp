@@ -1,15 +1,12 @@
 #include "expirepage.h"
 
+#include "common/floatcodec.h"
+#include "common/recordfile.h"
 #include "store/dailybackup.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
-#include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -39,18 +36,16 @@ template <std::size_t Width> void decodeTexts(const char* at, std::array<FixedTe
     }
 }
 
-// Floats go through their bit patterns, so every pattern (index 0 may hold
-// anything a file brought along) comes back byte for byte.
 void encodeFloats(const std::array<float, Rows>& values, char* at) {
     for (float value : values) {
-        qToLittleEndian(std::bit_cast<std::uint32_t>(value), at);
+        EncodeSingle(value, at);
         at += 4;
     }
 }
 
 void decodeFloats(const char* at, std::array<float, Rows>& values) {
     for (float& value : values) {
-        value = std::bit_cast<float>(qFromLittleEndian<std::uint32_t>(at));
+        value = DecodeSingle(at);
         at += 4;
     }
 }
@@ -64,7 +59,7 @@ void EncodeExpirePage(const ExpirePage& page, char* record) {
     encodeTexts(page.Expires, record + ExpiresAt);
     encodeTexts(page.Companies, record + CompaniesAt);
     std::memcpy(record + PharmacyNameAt, page.PharmacyName.bytes.data(), page.PharmacyName.width);
-    qToLittleEndian(std::bit_cast<std::uint64_t>(page.PageDate), record + PageDateAt);
+    EncodeDouble(page.PageDate, record + PageDateAt);
 }
 
 void DecodeExpirePage(const char* record, ExpirePage& page) {
@@ -74,32 +69,21 @@ void DecodeExpirePage(const char* record, ExpirePage& page) {
     decodeTexts(record + ExpiresAt, page.Expires);
     decodeTexts(record + CompaniesAt, page.Companies);
     std::memcpy(page.PharmacyName.bytes.data(), record + PharmacyNameAt, page.PharmacyName.width);
-    page.PageDate = std::bit_cast<double>(qFromLittleEndian<std::uint64_t>(record + PageDateAt));
+    page.PageDate = DecodeDouble(record + PageDateAt);
 }
 
 FileResult LoadExpirePages(const QString& reportFile, ExpirePages& book) {
-    QByteArray bytes;
-    const FileResult read = ReadDataFile(reportFile, ExpirePages::FileSize, bytes);
-    if (!read.ok)
-        return read;
-
     // Records past the end of a short file read as zero bytes, and so does the
-    // missing part of a record cut short.
-    const auto size = static_cast<std::size_t>(bytes.size());
-    const auto recordSize = static_cast<std::size_t>(ExpirePages::RecordSize);
-    char zeros[ExpirePages::RecordSize] = {};
-    for (int n = 1; n <= ExpirePages::PageCount; ++n) {
-        const std::size_t begin = static_cast<std::size_t>(n - 1) * recordSize;
-        if (begin + recordSize <= size) {
-            DecodeExpirePage(bytes.constData() + begin, book[n]);
-            continue;
-        }
-        std::memset(zeros, 0, sizeof zeros);
-        if (begin < size)
-            std::memcpy(zeros, bytes.constData() + begin, size - begin);
-        DecodeExpirePage(zeros, book[n]);
-    }
-    return FileResult::success();
+    // missing part of a record cut short. The pages change only once the whole
+    // file has been read.
+    std::vector<ExpirePage> pages(ExpirePages::PageCount + 1);
+    const FileResult read = ReadDataRecords(
+        reportFile, ExpirePages::RecordSize, ExpirePages::PageCount,
+        [&pages](int n, const char* record) { DecodeExpirePage(record, pages[static_cast<std::size_t>(n)]); },
+        ExpirePages::LargestFile);
+    if (read.ok)
+        book.pages.swap(pages);
+    return read;
 }
 
 namespace {
@@ -111,27 +95,17 @@ FileResult readTail(const QString& reportFile, QByteArray& tail) {
     const QFileInfo info(reportFile);
     if (!info.isFile() || info.size() <= ExpirePages::FileSize)
         return FileResult::success();
-    QFile file(reportFile);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(ExpirePages::FileSize))
+    if (const QString reason =
+            ReadFilePart(reportFile, ExpirePages::FileSize, ExpirePages::LargestFile, tail);
+        !reason.isEmpty())
         return FileResult::failure(WriteErrorMessage(
-            reportFile,
-            QStringLiteral("تعذرت قراءة ما بعد الصفحة الأخيرة من الملف: %1").arg(file.errorString())));
-    tail = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return FileResult::failure(WriteErrorMessage(
-            reportFile,
-            QStringLiteral("تعذرت قراءة ما بعد الصفحة الأخيرة من الملف: %1").arg(file.errorString())));
+            reportFile, QStringLiteral("تعذرت قراءة ما بعد الصفحة الأخيرة من الملف: %1").arg(reason)));
     return FileResult::success();
 }
 
 } // namespace
 
 FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book) {
-    // The first save of a day keeps the book as it stood, so that a row deleted
-    // and saved by mistake can still be found. A copy that cannot be made does
-    // not stop the save; the caller hears of it as a warning.
-    const FileResult backup = BackUpReportOncePerDay(reportFile, QDate::currentDate());
-
     QByteArray tail;
     if (const FileResult r = readTail(reportFile, tail); !r.ok)
         return r;
@@ -142,6 +116,12 @@ FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book) {
         EncodeExpirePage(book[n], out + (n - 1) * ExpirePages::RecordSize);
     if (!tail.isEmpty())
         std::memcpy(out + ExpirePages::FileSize, tail.constData(), static_cast<std::size_t>(tail.size()));
+
+    // The first save of a day keeps the book as it stood, so that a row deleted
+    // and saved by mistake can still be found. A copy that cannot be made (or
+    // finds no room beside this save) does not stop the save; the caller hears
+    // of it as a warning.
+    const FileResult backup = BackUpReportOncePerDay(reportFile, QDate::currentDate(), content.size());
     FileResult saved = WriteDataFileAtomically(reportFile, content);
     if (saved.ok && !backup.ok)
         saved.warning = backup.error;

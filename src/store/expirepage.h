@@ -33,6 +33,8 @@ struct ExpirePages {
     static constexpr int PageCount = 500;
     static constexpr qint64 RecordSize = 10993;
     static constexpr qint64 FileSize = RecordSize * PageCount; // 5,496,500 bytes
+    /// The longest report file read: the book and what a file may carry behind it.
+    static constexpr qint64 LargestFile = FileSize + MaxBytesBehindRecords;
 
     std::vector<ExpirePage> pages = std::vector<ExpirePage>(PageCount + 1);
 
@@ -49,7 +51,8 @@ void DecodeExpirePage(const char* record, ExpirePage& page);
 /// Fills all 500 pages from the report file. A missing file is created empty
 /// and every page reads as empty; records beyond the end of a short file read
 /// as empty pages. A file that exists but cannot be read is an error, and the
-/// pages are then left as they were.
+/// pages are then left as they were. Only a regular file of at most
+/// LargestFile bytes is read.
 FileResult LoadExpirePages(const QString& reportFile, ExpirePages& book);
 
 /// Writes all 500 pages to the report file, safely: a temporary file is written

@@ -67,6 +67,58 @@ inline QString alreadyRunning() {
                           "استعمل النسخة المفتوحة، أو أغلقها ثم افتح البرنامج من جديد.");
 }
 
+/// The lock against a second copy was written on another computer (a shared
+/// data folder): "%1" is that computer ("الجهاز \"PC2\"" or otherComputer()),
+/// "%2" the lock file. Yes, the safe answer, is the default and ends the
+/// program here; No takes the lock.
+inline QString lockedByOtherComputer() {
+    return QStringLiteral("ملفات البيانات محجوزة للبرنامج على %1، كما يقول ملف القفل:\n%2\n"
+                          "لا يمكن من هنا معرفة هل ما زال البرنامج مفتوحا هناك، وفتحه على جهازين معا "
+                          "يضيع ما يحفظه أحدهما.\n\n"
+                          "هل البرنامج ما زال مفتوحا على %1؟\n"
+                          "نعم، أو لا أعرف: يغلق البرنامج هنا ولا يغير شيئا.\n"
+                          "لا، هو مغلق هناك: يفتح البرنامج هنا ويحجز الملفات لهذا الجهاز.");
+}
+/// "%1" is the computer's name.
+inline QString namedComputer() {
+    return QStringLiteral("الجهاز \"%1\"");
+}
+inline QString otherComputer() {
+    return QStringLiteral("جهاز آخر");
+}
+
+/// The other computer took the lock again while this one tried to take it
+/// over: "%1" is that computer, "%2" the lock file.
+inline QString lockedByOtherComputerStill() {
+    return QStringLiteral("البرنامج مفتوح الآن على %1، كما يقول ملف القفل:\n%2\n"
+                          "أغلقه هناك ثم افتح البرنامج من جديد.");
+}
+
+/// A copy that is gone left its lock, and this user cannot remove it: "%1"
+/// is the lock file, "%2" the system's reason.
+inline QString staleLockStuck() {
+    return QStringLiteral("لا توجد نسخة أخرى من البرنامج مفتوحة، لكن نسخة أغلقت فجأة تركت ملف القفل:\n%1\n"
+                          "ولا يمكن حذفه (%2).\n"
+                          "احذف هذا الملف (قد يحتاج حذفه إلى صلاحية مدير الجهاز) ثم افتح البرنامج من جديد.");
+}
+
+/// The lock file cannot be read, so whether another copy is open is not
+/// known: "%1" is the lock file, "%2" the system's reason.
+inline QString unreadableLock() {
+    return QStringLiteral("لا يمكن قراءة ملف القفل:\n%1\n(%2)\n"
+                          "لذلك لا يعرف البرنامج هل نسخة أخرى منه مفتوحة على نفس الملفات.\n"
+                          "إذا لم تكن هناك نسخة مفتوحة، فاحذف هذا الملف (قد يحتاج حذفه إلى صلاحية مدير "
+                          "الجهاز) ثم افتح البرنامج من جديد.");
+}
+
+/// A folder or another thing that is no regular file has the lock file's
+/// name: "%1" is the lock file.
+inline QString lockNotAFile() {
+    return QStringLiteral("في مكان ملف القفل:\n%1\n"
+                          "مجلد أو شيء آخر ليس ملفا عاديا، فلا يستطيع البرنامج منع فتح نسختين منه على نفس "
+                          "الملفات.\nاحذفه أو انقله من مكانه ثم افتح البرنامج من جديد.");
+}
+
 /// The community button: its caption and the address it shows.
 inline QString communityCaption() {
     return QStringLiteral("مجتمع صيادلة التقارير");
@@ -210,9 +262,6 @@ inline QString pageTotalsLine() {
 }
 
 /// The drug database update.
-inline QString folderInPlaceOfFile() {
-    return QStringLiteral("يوجد مجلد بهذا الاسم مكان الملف");
-}
 inline QString drugListFaultsHeading() {
     return QStringLiteral("لم يتم تحديث قاعدة الأدوية: في قائمة الأدوية\n%1\nأخطاء في الأسطر التالية:\n");
 }
@@ -224,6 +273,25 @@ inline QString drugListFaultsAdvice() {
 }
 inline QString drugUpdateDone() {
     return QStringLiteral("تم تحديث قاعدة الأدوية: %1 دواء");
+}
+/// Beside the progress of reading a long drug list.
+inline QString readingDrugList() {
+    return QStringLiteral("جار قراءة قائمة الأدوية وفحصها...");
+}
+/// Before the update replaces every drug: "%1" is the drugs of the new list,
+/// "%2" currentDrugs() or noCurrentDrugs().
+inline QString drugUpdateQuestion() {
+    return QStringLiteral("قائمة الأدوية الجديدة فيها %1 دواء، %2\n"
+                          "التحديث يضع أدوية القائمة مكان كل أدوية القاعدة الحالية، "
+                          "وتحفظ القاعدة الحالية نسخة احتياطية في المجلد Files/DBI.\n"
+                          "هل تريد تحديث قاعدة الأدوية؟");
+}
+/// "%1" is the drugs of the current database.
+inline QString currentDrugs() {
+    return QStringLiteral("وقاعدة الأدوية الحالية فيها %1 دواء.");
+}
+inline QString noCurrentDrugs() {
+    return QStringLiteral("ولا توجد قاعدة أدوية حالية.");
 }
 
 /// The supplier report window.

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 class TestNumbers : public QObject {
@@ -13,6 +14,11 @@ private Q_SLOTS:
         QCOMPARE(SingleFromNumber(12.5), 12.5f);
         QCOMPARE(SingleFromNumber(NumberValue(u"1e39"_qs)), largest); // not infinity
         QCOMPARE(SingleFromNumber(-1e300), -largest);
+        QCOMPARE(SingleFromNumber(NumberValue(u"&H"_qs + QString(300, u'F'))), largest);
+        QCOMPARE(ClampToSingleRange(1e300), double(largest));
+        QCOMPARE(ClampToSingleRange(0.1), 0.1); // no detour through a single
+        // What an edited cell shows for the largest single reads back as it.
+        QCOMPARE(SingleFromNumber(NumberValue(PlainNumberText(ClampToSingleRange(1e300)))), largest);
     }
 
     void numberValue_data() {
@@ -59,6 +65,20 @@ private Q_SLOTS:
         QTest::newRow("tiny mantissa, small exponent") << u"0."_qs + QString(400, u'0') + u"1e+5"_qs << 0.0;
         QTest::newRow("long mantissa, huge")
             << u"1"_qs + QString(400, u'0') << std::numeric_limits<double>::max();
+        // Hexadecimal and octal numbers beyond 2^53 are rounded once, not at every digit.
+        QTest::newRow("hex 2^53 + 1, tie to even") << u"&H20000000000001"_qs << 9007199254740992.0;
+        QTest::newRow("hex 2^53 + 3, tie to even") << u"&H20000000000003"_qs << 9007199254740996.0;
+        QTest::newRow("hex tie broken by a far bit")
+            << u"&H20000000000001"_qs + QString(15, u'0') + u"1"_qs << std::ldexp(9007199254740994.0, 64);
+        QTest::newRow("hex 2^64 - 1") << u"&HFFFFFFFFFFFFFFFF"_qs << 18446744073709551616.0;
+        QTest::newRow("hex leading zeros") << u"&H"_qs + QString(40, u'0') + u"FF"_qs << 255.0;
+        QTest::newRow("octal 2^54 + 1") << u"&O1000000000000000001"_qs << 18014398509481984.0;
+        QTest::newRow("hex largest double")
+            << u"&HFFFFFFFFFFFFF8"_qs + QString(242, u'0') << std::numeric_limits<double>::max();
+        QTest::newRow("hex rounds up past the largest double")
+            << u"&HFFFFFFFFFFFFFC"_qs + QString(242, u'0') << std::numeric_limits<double>::max();
+        QTest::newRow("300 hex digits")
+            << u"&H"_qs + QString(300, u'F') << std::numeric_limits<double>::max();
         QTest::newRow("huge mantissa, negative exponent")
             << u"1"_qs + QString(400, u'0') + u"e-398"_qs << 100.0;
     }
@@ -134,6 +154,13 @@ private Q_SLOTS:
         QTest::newRow("whole") << 3.0 << u"3"_qs;
         QTest::newRow("minus zero") << -0.0 << u"0"_qs;
         QTest::newRow("negative") << -2.5 << u"-2.5"_qs;
+        QTest::newRow("small, no exponent") << 5e-5 << u"0.00005"_qs;
+        QTest::newRow("negative small") << -1.5e-7 << u"-0.00000015"_qs;
+        QTest::newRow("large, no exponent") << 1e15 << u"1000000000000000"_qs;
+        QTest::newRow("17 digits cut to 15") << 12345678901234567.0 << u"12345678901234600"_qs;
+        QTest::newRow("largest single")
+            << double(std::numeric_limits<float>::max()) << u"340282346638529000000000000000000000000"_qs;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << u"0"_qs;
     }
 
     void plainNumberText() {

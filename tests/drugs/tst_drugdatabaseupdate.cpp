@@ -40,15 +40,23 @@ class TestDrugDatabaseUpdate : public QObject {
 private Q_SLOTS:
     void init();
     void goodListReplacesAndReloads();
-    void secondUpdateKeepsTheDatabaseItReplaced();
+    void asksWithTheCountsFirst();
+    void keepsTheLastFiveReplaced();
     void refusedLists_data();
     void refusedLists();
     void failedWritesChangeNothing();
+    void deviceInPlaceOfTheDatabase();
 
 private:
     // An old database that is not even a whole file: the backup must keep it byte for byte.
     QByteArray oldBytes() const;
+    DrugUpdateOutcome update(const QDateTime& now = When) {
+        DrugUpdateOptions options;
+        options.now = now;
+        return UpdateDrugDatabase(csvPath_, dbPath_, *table_, options);
+    }
 
+    static inline const QDateTime When{QDate(2026, 12, 13), QTime(17, 5, 1)};
     std::unique_ptr<QTemporaryDir> dir_;
     QString dbPath_;
     QString csvPath_;
@@ -76,12 +84,13 @@ void TestDrugDatabaseUpdate::init() {
 
 void TestDrugDatabaseUpdate::goodListReplacesAndReloads() {
     QVERIFY(writeAll(csvPath_, goodList));
-    int count = -1;
-    const FileResult result = UpdateDrugDatabase(csvPath_, dbPath_, *table_, &count);
-    QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(count, 3);
+    const DrugUpdateOutcome outcome = update();
+    QVERIFY2(outcome.result.ok, qPrintable(outcome.result.error));
+    QCOMPARE(outcome.drugCount, 3);
 
-    QCOMPARE(readAll(DrugDatabaseBackupPath(dbPath_)), oldBytes());
+    const QString backup = dir_->filePath(QStringLiteral("DBI/DEB-20261213-170501.Dll.bak"));
+    QCOMPARE(DrugDatabaseBackupPath(dbPath_, When), backup);
+    QCOMPARE(readAll(backup), oldBytes());
     const QByteArray written = readAll(dbPath_);
     QCOMPARE(written.size(), DrugTable::FileSize);
     QCOMPARE(written, DrugDatabaseBytes(ParseDrugList(goodList).drugs));
@@ -97,15 +106,81 @@ void TestDrugDatabaseUpdate::goodListReplacesAndReloads() {
     QVERIFY((*table_)[4].TradeName.isEmpty());
 }
 
-void TestDrugDatabaseUpdate::secondUpdateKeepsTheDatabaseItReplaced() {
+// The question comes after the list was found good and before anything is
+// written; No leaves everything as it was.
+void TestDrugDatabaseUpdate::asksWithTheCountsFirst() {
     QVERIFY(writeAll(csvPath_, goodList));
-    QVERIFY(UpdateDrugDatabase(csvPath_, dbPath_, *table_).ok);
-    const QByteArray first = readAll(dbPath_);
-    QVERIFY(writeAll(csvPath_, "trade_name,price\nOnly one,1\n"));
-    QVERIFY(UpdateDrugDatabase(csvPath_, dbPath_, *table_).ok);
-    QCOMPARE(readAll(DrugDatabaseBackupPath(dbPath_)), first);
-    QCOMPARE((*table_)[1].TradeName.text(), QStringLiteral("Only one"));
-    QVERIFY((*table_)[2].TradeName.isEmpty());
+    const QByteArray tableBefore = tableImage(*table_);
+    QList<DrugUpdateCounts> asked;
+    QByteArray databaseWhenAsked;
+    DrugUpdateOptions options;
+    options.confirm = [&](const DrugUpdateCounts& counts) {
+        asked.append(counts);
+        databaseWhenAsked = readAll(dbPath_);
+        return false;
+    };
+    DrugUpdateOutcome outcome = UpdateDrugDatabase(csvPath_, dbPath_, *table_, options);
+    QVERIFY(outcome.declined);
+    QVERIFY(!outcome.result.ok);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(databaseWhenAsked, oldBytes());
+    QCOMPARE(asked.at(0).listDrugs, 3);
+    QCOMPARE(asked.at(0).currentDrugs, 1);
+    QVERIFY(asked.at(0).currentExists);
+    QCOMPARE(readAll(dbPath_), oldBytes());
+    QVERIFY(DrugDatabaseBackups(dbPath_).isEmpty());
+    QVERIFY(tableImage(*table_) == tableBefore);
+
+    // A bad list is not asked about; without a database there is none to count.
+    QVERIFY(writeAll(csvPath_, badList));
+    QVERIFY(!UpdateDrugDatabase(csvPath_, dbPath_, *table_, options).result.ok);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(QFile::remove(dbPath_));
+    QVERIFY(writeAll(csvPath_, goodList));
+    options.confirm = [&](const DrugUpdateCounts& counts) {
+        asked.append(counts);
+        return true;
+    };
+    outcome = UpdateDrugDatabase(csvPath_, dbPath_, *table_, options);
+    QVERIFY(outcome.result.ok);
+    QCOMPARE(asked.size(), 2);
+    QVERIFY(!asked.at(1).currentExists);
+    QCOMPARE(asked.at(1).currentDrugs, 0);
+    QVERIFY(DrugDatabaseBackups(dbPath_).isEmpty());
+}
+
+void TestDrugDatabaseUpdate::keepsTheLastFiveReplaced() {
+    // The single backup of earlier versions stays as it is, and so does a
+    // folder that only looks like a backup.
+    const QString oldStyle = dir_->filePath(QStringLiteral("DBI/DEB.Dll.bak"));
+    QVERIFY(writeAll(oldStyle, "kept as it was"));
+    const QString folder = DrugDatabaseBackupPath(dbPath_, When.addYears(-2));
+    QVERIFY(QDir().mkpath(folder));
+    // Five backups of earlier updates, the oldest first.
+    QStringList earlier;
+    for (int day = 5; day >= 1; --day) {
+        earlier.append(DrugDatabaseBackupPath(dbPath_, When.addDays(-day)));
+        QVERIFY(writeAll(earlier.last(), "backup " + QByteArray::number(day)));
+    }
+
+    // Two updates within the same second keep both databases they replaced.
+    QList<QByteArray> replaced;
+    for (int i = 0; i < 2; ++i) {
+        replaced.append(readAll(dbPath_));
+        QVERIFY(writeAll(csvPath_, "trade_name,price\nDrug " + QByteArray::number(i) + ",1\n"));
+        const DrugUpdateOutcome outcome = update();
+        QVERIFY2(outcome.result.ok, qPrintable(outcome.result.error));
+    }
+    const QStringList kept = DrugDatabaseBackups(dbPath_);
+    QCOMPARE(kept, QStringList({DrugDatabaseBackupPath(dbPath_, When.addSecs(1)),
+                                DrugDatabaseBackupPath(dbPath_, When), earlier.at(4), earlier.at(3),
+                                earlier.at(2)}));
+    QCOMPARE(readAll(kept.at(0)), replaced.at(1));
+    QCOMPARE(readAll(kept.at(1)), replaced.at(0));
+    QVERIFY(!QFileInfo::exists(earlier.at(0)) && !QFileInfo::exists(earlier.at(1)));
+    QCOMPARE(readAll(oldStyle), QByteArray("kept as it was"));
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE((*table_)[1].TradeName.text(), QStringLiteral("Drug 1"));
 }
 
 void TestDrugDatabaseUpdate::refusedLists_data() {
@@ -114,13 +189,17 @@ void TestDrugDatabaseUpdate::refusedLists_data() {
     QTest::newRow("bad lines") << badList
                                << QStringList({QStringLiteral("السطر 3:"), QStringLiteral("twelve"),
                                                QStringLiteral("السطر 5:"), QStringLiteral("لم يتم تحديث")});
+    // A drug without a name would count as a free row of a page.
+    QTest::newRow("empty trade name")
+        << QByteArray("trade_name,price\r\nبنادول,12.5\r\n  ,3\r\n")
+        << QStringList({QStringLiteral("السطر 3:"), QStringLiteral("\"trade_name\"")});
     QTest::newRow("header only") << QByteArray("trade_name,price\r\n")
                                  << QStringList({QStringLiteral("لا تحوي أي دواء")});
     QTest::newRow("not a list") << QByteArray("\x01\x02 binary") << QStringList({QStringLiteral("السطر 1:")});
     QTest::newRow("no file") << QByteArray() << QStringList({QStringLiteral("الملف غير موجود")});
 }
 
-// A list that is not wholly good leaves the database file, its backup and
+// A list that is not wholly good leaves the database file, its backups and
 // the table in memory exactly as they were.
 void TestDrugDatabaseUpdate::refusedLists() {
     QFETCH(QByteArray, csv);
@@ -128,14 +207,13 @@ void TestDrugDatabaseUpdate::refusedLists() {
     if (!csv.isEmpty())
         QVERIFY(writeAll(csvPath_, csv));
     const QByteArray tableBefore = tableImage(*table_);
-    int count = -1;
-    const FileResult result = UpdateDrugDatabase(csvPath_, dbPath_, *table_, &count);
-    QVERIFY(!result.ok);
+    const DrugUpdateOutcome outcome = update();
+    QVERIFY(!outcome.result.ok);
+    QVERIFY(!outcome.declined);
     for (const QString& part : inMessage)
-        QVERIFY2(result.error.contains(part), qPrintable(result.error));
-    QCOMPARE(count, -1);
+        QVERIFY2(outcome.result.error.contains(part), qPrintable(outcome.result.error));
     QCOMPARE(readAll(dbPath_), oldBytes());
-    QVERIFY(!QFileInfo::exists(DrugDatabaseBackupPath(dbPath_)));
+    QVERIFY(DrugDatabaseBackups(dbPath_).isEmpty());
     QVERIFY(tableImage(*table_) == tableBefore);
 }
 
@@ -144,19 +222,38 @@ void TestDrugDatabaseUpdate::failedWritesChangeNothing() {
     const QByteArray tableBefore = tableImage(*table_);
 
     // The backup cannot be written (a folder holds its name): the database stays.
-    QVERIFY(QDir().mkpath(DrugDatabaseBackupPath(dbPath_)));
-    FileResult result = UpdateDrugDatabase(csvPath_, dbPath_, *table_);
-    QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
+    QVERIFY(QDir().mkpath(DrugDatabaseBackupPath(dbPath_, When)));
+    DrugUpdateOutcome outcome = update();
+    QVERIFY(!outcome.result.ok);
+    QVERIFY(!outcome.result.error.isEmpty());
     QCOMPARE(readAll(dbPath_), oldBytes());
     QVERIFY(tableImage(*table_) == tableBefore);
 
     // The database itself cannot be written (its folder is missing).
     const QString nowhere = dir_->filePath(QStringLiteral("missing/DEB.Dll"));
-    result = UpdateDrugDatabase(csvPath_, nowhere, *table_);
-    QVERIFY(!result.ok);
-    QVERIFY(result.error.contains(QStringLiteral("DEB.Dll")));
+    outcome = UpdateDrugDatabase(csvPath_, nowhere, *table_);
+    QVERIFY(!outcome.result.ok);
+    QVERIFY(outcome.result.error.contains(QStringLiteral("DEB.Dll")));
     QVERIFY(!QFileInfo::exists(nowhere));
+    QVERIFY(tableImage(*table_) == tableBefore);
+}
+
+// The old database is read whole to be kept: a device in its place is refused
+// before reading (it would be read until memory runs out), and left as it is.
+// POSIX-only (/dev/zero).
+void TestDrugDatabaseUpdate::deviceInPlaceOfTheDatabase() {
+#ifndef Q_OS_UNIX
+    QSKIP("device files are POSIX-only");
+#endif
+    QVERIFY(writeAll(csvPath_, goodList));
+    QVERIFY(QFile::remove(dbPath_));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dbPath_));
+    const QByteArray tableBefore = tableImage(*table_);
+    const FileResult result = UpdateDrugDatabase(csvPath_, dbPath_, *table_);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(QStringLiteral("ليس ملفا عاديا")), qPrintable(result.error));
+    QVERIFY(QFileInfo(dbPath_).isSymLink());
+    QVERIFY(!QFileInfo::exists(DrugDatabaseBackupPath(dbPath_)));
     QVERIFY(tableImage(*table_) == tableBefore);
 }
 

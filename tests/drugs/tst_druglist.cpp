@@ -45,6 +45,12 @@ private Q_SLOTS:
     void badLines();
     void lineNumbersCountLineEndsInsideQuotes();
     void atMost12000Drugs();
+    void limitsOfADamagedList_data();
+    void limitsOfADamagedList();
+    void faultsBeyondTheFirstHundredAreCounted();
+    void chunkEdgesChangeNothing();
+    void tradeNameRequiredUnlessAllowed();
+    void listOver64MegabytesIsRefused();
     void buildLoadAndDumpRoundTrip();
     void dumpWritesStoredPricesBackAsTheyWereWritten();
 };
@@ -163,12 +169,121 @@ void TestDrugList::atMost12000Drugs() {
     QVERIFY(allProblems(list).contains(QStringLiteral("12000")));
 }
 
+// Lines and headers made to fill the memory are cut short and reported, and
+// the lines after them are still checked.
+void TestDrugList::limitsOfADamagedList_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::addColumn<QString>("says");
+    const QByteArray good = lineWith(0, "Qelvoran");
+    // A line of 64 KB (without its line end) is checked as any other.
+    const qsizetype rest = lineWith(0, "").size() - 1;
+    QTest::newRow("line of 64 KB") << Header + good + lineWith(0, QByteArray(64 * 1024 - rest, 'a')) +
+                                          lineWith(4, "x")
+                                   << QList<int>{3, 4} << QStringLiteral("أطول من 100");
+    QTest::newRow("line of 64 KB and one byte")
+        << Header + good + lineWith(0, QByteArray(64 * 1024 - rest + 1, 'a')) + lineWith(4, "x")
+        << QList<int>{3, 4} << QStringLiteral("السطر 3: السطر أطول من 64 كيلوبايت");
+    QTest::newRow("line longer than 64 KB")
+        << Header + good + QByteArray(70 * 1024, ',') + "\n" + lineWith(4, "x") << QList<int>{3, 4}
+        << QStringLiteral("السطر 3: السطر أطول من 64 كيلوبايت");
+    QTest::newRow("quote not closed within 64 KB")
+        << Header + "\"Qel" + QByteArray(40 * 1024, '\n') + QByteArray(30 * 1024, 'x') + "\n" + good
+        << QList<int>{2} << QStringLiteral("لم تغلق خلال 64 كيلوبايت");
+    QByteArray wide = "trade_name,price";
+    for (int i = 2; i < 65; ++i)
+        wide += ",c" + QByteArray::number(i);
+    QTest::newRow("header of 65 columns")
+        << wide + "\n" + good << QList<int>{1} << QStringLiteral("65 عمودا");
+    QTest::newRow("header of 2 million columns")
+        << "trade_name,price" + QByteArray(2'000'000, ',') + "\n" + good << QList<int>{1}
+        << QStringLiteral("السطر 1: السطر أطول من 64 كيلوبايت");
+}
+
+void TestDrugList::limitsOfADamagedList() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QList<int>, lines);
+    QFETCH(QString, says);
+    const DrugList list = ParseDrugList(csv);
+    QCOMPARE(problemLines(list), lines);
+    QVERIFY2(allProblems(list).contains(says), qPrintable(allProblems(list).left(500)));
+}
+
+void TestDrugList::faultsBeyondTheFirstHundredAreCounted() {
+    QByteArray csv = Header;
+    for (int i = 0; i < 250; ++i)
+        csv += lineWith(4, "bad");
+    const DrugList list = ParseDrugList(csv);
+    QCOMPARE(list.problems.size(), std::size_t(100));
+    QCOMPARE(list.problemCount, std::size_t(250));
+    QCOMPARE(list.problems.back().line, 101);
+    QVERIFY(!list.ok());
+}
+
+// The list is read in chunks of 256 KB: a line end, a quote written twice and
+// a multi-byte letter cut by a chunk's end read as they would whole.
+void TestDrugList::chunkEdgesChangeNothing() {
+    constexpr int Chunk = 256 * 1024;
+    const QByteArray tail = "\"Zavo\"\"tel\",x,شركة,,1.5,f,g\r\n" + lineWith(0, "Last");
+    const qsizetype rest = lineWith(0, "").size();
+    for (int shift = 0; shift <= 40; ++shift) {
+        // The drugs before `tail` end `shift` bytes before the chunk's end.
+        QByteArray csv = Header;
+        int drugs = 0;
+        while (Chunk - shift - csv.size() > rest + 100) {
+            csv += lineWith(0, "Drug " + QByteArray::number(drugs));
+            ++drugs;
+        }
+        csv += lineWith(0, QByteArray(Chunk - shift - csv.size() - rest, 'p'));
+        ++drugs;
+        QCOMPARE(csv.size(), qsizetype(Chunk - shift));
+        csv += tail;
+        const DrugList list = ParseDrugList(csv);
+        QVERIFY2(list.ok(), qPrintable(QString::number(shift) + allProblems(list)));
+        QCOMPARE(list.drugs.size(), std::size_t(drugs + 2));
+        const DrugListEntry& edge = list.drugs[static_cast<std::size_t>(drugs)];
+        QCOMPARE(edge.TradeName, QStringLiteral("Zavo\"tel"));
+        QCOMPARE(edge.Company, QStringLiteral("شركة"));
+        QCOMPARE(edge.line, drugs + 2);
+        QCOMPARE(list.drugs.back().line, drugs + 3);
+    }
+}
+
+void TestDrugList::tradeNameRequiredUnlessAllowed() {
+    const QByteArray csv = Header + lineWith(0, "A") + lineWith(0, "   ") + lineWith(0, "\"\"");
+    const DrugList strict = ParseDrugList(csv);
+    QCOMPARE(problemLines(strict), (QList<int>{3, 4}));
+    QVERIFY(allProblems(strict).contains(QStringLiteral("\"trade_name\"")));
+    DrugListOptions options;
+    options.tradeNameRequired = false;
+    const DrugList lenient = ParseDrugList(csv, options);
+    QVERIFY(lenient.ok());
+    QCOMPARE(lenient.drugs.size(), std::size_t(3));
+}
+
+void TestDrugList::listOver64MegabytesIsRefused() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(Header) > 0);
+    QVERIFY(file.resize(64 * 1024 * 1024 + 1)); // the rest reads as zero bytes
+    file.close();
+    DrugList list;
+    const FileResult result = ReadDrugList(path, list);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(QStringLiteral("64 ميغابايت")), qPrintable(result.error));
+    QVERIFY(list.drugs.empty());
+}
+
 void TestDrugList::buildLoadAndDumpRoundTrip() {
     const QByteArray csv =
         Header +
         "Zavotel 150mg 10 fc Tabs,ranitidine,شركة فارقيل للأدوية,توزيع الوادي,10.5,Tablet,A.B\n"
         "\"Comma, Quote \"\" Co\",x,مختبرات نودريسا,,0.75,,\n" +
-        lineWith(4, "2500") + lineWith(4, "0.88") + lineWith(4, "3.09");
+        lineWith(4, "2500") + lineWith(4, "0.88") + lineWith(4, "3.09") +
+        // Texts a spreadsheet would take for formulas: the dump is no spreadsheet export.
+        "=SUM(1+2),-x,@co,+y,1,=f,-c\n";
     const DrugList list = ParseDrugList(csv);
     QVERIFY2(list.ok(), qPrintable(allProblems(list)));
     const QByteArray database = DrugDatabaseBytes(list.drugs);
@@ -182,8 +297,8 @@ void TestDrugList::buildLoadAndDumpRoundTrip() {
     QCOMPARE(singleAt(database, 600), 11.5f);                // 10.5 + PriceOffset(1)
     QCOMPARE(singleAt(database, Record + 600), 2.75f);       // 0.75 + PriceOffset(2)
     QCOMPARE(singleAt(database, 2 * Record + 600), 2503.0f); // 2500 + PriceOffset(3)
-    QCOMPARE(database.mid(6 * Record, 100), QByteArray(100, ' '));
-    QCOMPARE(singleAt(database, 6 * Record + 600), 0.0f);
+    QCOMPARE(database.mid(7 * Record, 100), QByteArray(100, ' '));
+    QCOMPARE(singleAt(database, 7 * Record + 600), 0.0f);
     QCOMPARE(singleAt(database, 11999 * Record + 600), 0.0f);
 
     QTemporaryDir dir;
@@ -199,6 +314,7 @@ void TestDrugList::buildLoadAndDumpRoundTrip() {
     // Back to CSV: the same drugs, the same texts and prices, nothing after the last drug.
     const QByteArray dumped = DrugListCsv(readFile(path));
     QVERIFY(dumped.startsWith("\xEF\xBB\xBF" + Header.trimmed() + "\r\n"));
+    QVERIFY(dumped.endsWith("\r\n=SUM(1+2),-x,@co,+y,1,=f,-c\r\n"));
     const DrugList again = ParseDrugList(dumped);
     QVERIFY2(again.ok(), qPrintable(allProblems(again)));
     QCOMPARE(again.drugs.size(), list.drugs.size());

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -145,6 +146,9 @@ void TestDrugSearch::parsePriceRange_data() {
     QTest::newRow("blanks are ignored") << QStringLiteral(" 6 1-6 4") << true << 61.0f << 64.0f;
     QTest::newRow("letters read as 0") << QStringLiteral("ab-cd") << true << 0.0f << 0.0f;
     QTest::newRow("two dashes") << QStringLiteral("1-2-3") << true << 1.0f << 3.0f;
+    QTest::newRow("beyond a single") << QStringLiteral("9E99-1E99") << true
+                                     << std::numeric_limits<float>::max()
+                                     << std::numeric_limits<float>::max();
 }
 
 void TestDrugSearch::parsePriceRange() {

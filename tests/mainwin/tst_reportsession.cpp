@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 // A program folder with the marker and a report book whose pages 1..used
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void startRefusesWithoutMarker();
     void startRefusesSecondCopy();
     void startTakesOverLockOfDeadCopy();
+    void startAsksBeforeTakingLockOfAnotherComputer();
+    void startNamesLockThatIsNoFile();
     void startStopsOnUnreadableFile_data();
     void startStopsOnUnreadableFile();
     void caption();
@@ -93,6 +97,8 @@ private Q_SLOTS:
     void addByHandFailedSaveStoresNothing();
     void editCell_data();
     void editCell();
+    void editNumberShowsPlainDecimal_data();
+    void editNumberShowsPlainDecimal();
     void editEmptyRowAsksNothing();
     void deleteRow();
     void deleteThenEditStoresDeletion();
@@ -190,6 +196,43 @@ void TestReportSession::startTakesOverLockOfDeadCopy() {
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
     QVERIFY(f.prompter.messages.isEmpty());
+}
+
+// A shared data folder: the lock names another computer, whose copy cannot be
+// checked from here. "Still open there?" Yes ends the start and touches
+// nothing; No takes the lock.
+void TestReportSession::startAsksBeforeTakingLockOfAnotherComputer() {
+    Fixture f;
+    const QString lockPath = f.dir.filePath(QStringLiteral("Files/ex-report.lock"));
+    const QByteArray other = "4242\nex-report\nPHARMACY-PC2\nanother-machine\nanother-boot\n";
+    QVERIFY(testfiles::writeAll(lockPath, other));
+    {
+        f.prompter.answers = {true};
+        ReportSession session(f.dir.path(), f.prompter);
+        QVERIFY(!session.startUp());
+        QCOMPARE(f.prompter.questions,
+                 QStringList{Texts::lockedByOtherComputer().arg(
+                     Texts::namedComputer().arg(u"PHARMACY-PC2"_qs), QDir::toNativeSeparators(lockPath))});
+        QVERIFY(f.prompter.questions.first().contains(u"PHARMACY-PC2"_qs));
+        QVERIFY(f.prompter.messages.isEmpty());
+        QCOMPARE(testfiles::readAll(lockPath), other);
+    }
+    f.prompter.answers = {false};
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    QVERIFY(f.prompter.messages.isEmpty());
+    QVERIFY(testfiles::readAll(lockPath).startsWith(QByteArray::number(QCoreApplication::applicationPid()) +
+                                                    '\n'));
+}
+
+void TestReportSession::startNamesLockThatIsNoFile() {
+    Fixture f;
+    const QString lockPath = f.dir.filePath(QStringLiteral("Files/ex-report.lock"));
+    QVERIFY(QDir().mkpath(lockPath));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(!session.startUp());
+    QCOMPARE(f.prompter.messages, QStringList{Texts::lockNotAFile().arg(QDir::toNativeSeparators(lockPath))});
+    QVERIFY(f.prompter.messages.first().contains(QDir::toNativeSeparators(lockPath)));
 }
 
 void TestReportSession::startStopsOnUnreadableFile_data() {
@@ -496,6 +539,40 @@ void TestReportSession::editCell() {
     }
 }
 
+void TestReportSession::editNumberShowsPlainDecimal_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("cellAfter"); // empty: refused
+    QTest::addColumn<float>("stored");
+    QTest::newRow("small") << QStringLiteral("5E-05") << QStringLiteral("0.00005") << 5e-5f;
+    QTest::newRow("large") << QStringLiteral("1E+15") << QStringLiteral("1000000000000000") << 1e15f;
+    QTest::newRow("beyond a single") << QStringLiteral("&H") + QString(300, u'F')
+                                     << QStringLiteral("340282346638529000000000000000000000000")
+                                     << std::numeric_limits<float>::max();
+    QTest::newRow("too small for a single") << QStringLiteral("1E-50") << QString() << 3.0f;
+}
+
+// A quantity edited to a number that needs an exponent shows it written out,
+// and the page stores what the cell shows.
+void TestReportSession::editNumberShowsPlainDecimal() {
+    QFETCH(QString, answer);
+    QFETCH(QString, cellAfter);
+    QFETCH(float, stored);
+    Fixture f;
+    ExpirePages book = bookWithPages({1});
+    fillRow(book[1], 1, QStringLiteral("Drug 1"), 4, 3);
+    f.writeBook(book);
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.grid().setCurrentCell(1, ColQuantity);
+    f.prompter.inputs = {answer};
+    session.editCurrentCell();
+    QCOMPARE(session.grid().TextMatrix(1, ColQuantity),
+             cellAfter.isEmpty() ? QStringLiteral("3") : cellAfter);
+    ExpirePages after;
+    QVERIFY(LoadExpirePages(f.reportPath(), after).ok);
+    QCOMPARE(after[1].Quantities[1], stored);
+}
+
 void TestReportSession::editEmptyRowAsksNothing() {
     Fixture f;
     f.writeBook(bookWithPages({1}));
@@ -735,9 +812,22 @@ void TestReportSession::drugDatabaseUpdate() {
     QVERIFY(session.drugs()[1].TradeName.isEmpty());
     QCOMPARE(QFileInfo(session.drugFilePath()).size(), 0);
 
-    // A good list replaces the database and the search sees it at once.
-    QVERIFY(session.updateDrugDatabase(writeList("trade_name,price\nTabrix,12.5\nKabsol,0.75\n")));
+    QVERIFY(f.prompter.questions.isEmpty());
+
+    // A good list: the counts are asked about first; No changes nothing and says nothing more.
+    const QString good = writeList("trade_name,price\nTabrix,12.5\nKabsol,0.75\n");
+    f.prompter.answers = {false};
+    QVERIFY(!session.updateDrugDatabase(good));
+    QCOMPARE(f.prompter.questions,
+             QStringList{Texts::drugUpdateQuestion().arg(u"2"_qs, Texts::currentDrugs().arg(0))});
+    QCOMPARE(f.prompter.messages.size(), 1);
+    QCOMPARE(QFileInfo(session.drugFilePath()).size(), 0);
+
+    // Yes replaces the database and the search sees it at once.
+    f.prompter.answers = {true};
+    QVERIFY(session.updateDrugDatabase(good));
     QCOMPARE(f.prompter.messages.size(), 2);
+    QVERIFY(f.prompter.unexpected.isEmpty());
     QCOMPARE(session.drugs()[2].TradeName.text(), QStringLiteral("Kabsol"));
     QCOMPARE(session.drugs()[2].Price, 0.75f);
     QCOMPARE(QFileInfo(session.drugFilePath()).size(), DrugTable::FileSize);

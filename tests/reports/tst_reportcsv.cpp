@@ -1,4 +1,5 @@
 #include "reports/bookcsv.h"
+#include "reports/supplierreport.h"
 
 #include "reporttestsupport.h"
 
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void pageCsv();
     void plainLayout();
     void savesSafely();
+    void formulaLikeTextsStayTexts();
 };
 
 void TestReportCsv::bookRoundTrip() {
@@ -102,6 +104,44 @@ void TestReportCsv::savesSafely() {
     QVERIFY(reporttest::writeAll(existing, "old"));
     QVERIFY(SavePageCsv(sampleBook(), 2, existing).ok);
     QCOMPARE(reporttest::readAll(existing), PageCsv(sampleBook(), 2));
+}
+
+// A spreadsheet would run a text that begins with =, +, -, @, a tab or a
+// carriage return as a formula: such texts are written with a leading
+// apostrophe, and the number columns keep their minus signs.
+void TestReportCsv::formulaLikeTextsStayTexts() {
+    const QStringList names = {QStringLiteral("=HYPERLINK(\"http://x.example\",\"Open\")"),
+                               QStringLiteral("+1+2"),
+                               QStringLiteral("-2+3"),
+                               QStringLiteral("@SUM(A1:A9)"),
+                               QStringLiteral("\tTab first"),
+                               QStringLiteral("\rReturn first")};
+    ExpirePages book;
+    for (int i = 0; i < names.size(); ++i)
+        putRow(book[3], i + 1, names.at(i), -2, -5, QStringLiteral("=cmd|' /C calc'!A0"));
+    putRow(book[3], 7, QStringLiteral("Plain = text"), 1, 2, QStringLiteral("'=already quoted"));
+    book[3].PharmacyName.assign(QStringLiteral("-Pharmacy"));
+
+    bool ok = false;
+    const QList<QStringList> lines = parseCsv(PageCsv(book, 3), ok);
+    QVERIFY(ok);
+    QCOMPARE(lines.size(), 8);
+    for (int i = 0; i < names.size(); ++i) {
+        const QStringList& line = lines.at(i + 1);
+        QCOMPARE(line.at(2), u'\'' + names.at(i));
+        QCOMPARE(line.mid(4, 3),
+                 QStringList({QStringLiteral("-2"), QStringLiteral("-5"), QStringLiteral("10")}));
+        QCOMPARE(line.at(7), QStringLiteral("'=cmd|' /C calc'!A0"));
+        QCOMPARE(line.at(8), QStringLiteral("'-Pharmacy"));
+    }
+    QCOMPARE(lines.at(7).at(2), QStringLiteral("Plain = text"));
+    QCOMPARE(lines.at(7).at(7), QStringLiteral("'=already quoted"));
+    QCOMPARE(parseCsv(BookCsv(book), ok), lines);
+
+    const QList<QStringList> suppliers = parseCsv(SupplierReportCsv(BuildSupplierReport(book)), ok);
+    QVERIFY(ok);
+    QCOMPARE(suppliers.at(1), QStringList({QStringLiteral("'=cmd|' /C calc'!A0"), QStringLiteral("6"),
+                                           QStringLiteral("-12"), QStringLiteral("60")}));
 }
 
 QTEST_GUILESS_MAIN(TestReportCsv)

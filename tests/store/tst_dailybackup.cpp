@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using storetest::readAll;
 using storetest::writeAll;
 
@@ -20,6 +24,9 @@ private Q_SLOTS:
     void keepsTheNewestThirty();
     void keepsTodaysCopyAfterAClockThatRanAhead();
     void failureIsReported();
+    void linksAreNeverFollowed_data();
+    void linksAreNeverFollowed();
+    void pruneLeavesLinksAlone();
 
 private:
     QStringList backupNames() const;
@@ -128,6 +135,86 @@ void TestDailyBackup::failureIsReported() {
     QVERIFY(!result.ok);
     QVERIFY(result.error.contains(QStringLiteral("النسخة الاحتياطية")));
     QCOMPARE(readAll(report_), QByteArray("book"));
+}
+
+// A copy goes only as a regular file into the real backup folder: a link in
+// the place of the day's copy or of the folder is refused, and what it points
+// to is neither written nor pruned. (Symbolic links: POSIX-only here.)
+void TestDailyBackup::linksAreNeverFollowed_data() {
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links are POSIX-only here");
+#endif
+    QTest::addColumn<QString>("link");
+    QTest::newRow("dangling link as today's copy") << "copy, dangling";
+    QTest::newRow("link to a file as today's copy") << "copy, to a file";
+    QTest::newRow("backup folder links elsewhere") << "folder";
+    QTest::newRow("fifo as today's copy") << "copy, fifo";
+}
+
+void TestDailyBackup::linksAreNeverFollowed() {
+    QFETCH(QString, link);
+    const QDate today(2026, 12, 13);
+    QVERIFY(writeAll(report_, "book"));
+    const QString elsewhere = dir_->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString target = QDir(elsewhere).filePath(QStringLiteral("target"));
+    // Old dated copies in the other folder, more than are kept.
+    for (int i = 0; i < 35; ++i)
+        QVERIFY(writeAll(QDir(elsewhere).filePath(
+                             QFileInfo(DailyBackupPath(report_, QDate(2026, 1, 1).addDays(i))).fileName()),
+                         "theirs"));
+    const QStringList before = QDir(elsewhere).entryList(QDir::Files);
+
+    const QString copy = DailyBackupPath(report_, today);
+    if (link == u"folder") {
+        QVERIFY(QFile::link(elsewhere, DailyBackupFolder(report_)));
+    } else {
+        QVERIFY(QDir().mkpath(DailyBackupFolder(report_)));
+        if (link == u"copy, to a file")
+            QVERIFY(writeAll(target, "theirs"));
+#ifdef Q_OS_UNIX
+        if (link == u"copy, fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(copy).constData(), 0644), 0);
+        else
+#endif
+            QVERIFY(QFile::link(target, copy));
+    }
+
+    const FileResult result = BackUpReportOncePerDay(report_, today);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(QStringLiteral("النسخة الاحتياطية")), qPrintable(result.error));
+    QCOMPARE(QDir(elsewhere).entryList(QDir::Files),
+             before + (link == u"copy, to a file" ? QStringList{QStringLiteral("target")} : QStringList{}));
+    if (link == u"copy, to a file")
+        QCOMPARE(readAll(target), QByteArray("theirs"));
+    if (link == u"copy, dangling")
+        QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(readAll(report_), QByteArray("book"));
+}
+
+// Only regular files of the backup names are pruned: a link named like an old
+// copy stays, and so does the file it points to.
+void TestDailyBackup::pruneLeavesLinksAlone() {
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links are POSIX-only here");
+#endif
+    QVERIFY(writeAll(report_, "book"));
+    const QDir folder(DailyBackupFolder(report_));
+    QVERIFY(QDir().mkpath(folder.path()));
+    for (int i = 0; i < 31; ++i)
+        QVERIFY(writeAll(DailyBackupPath(report_, QDate(2026, 1, 1).addDays(i)), "old"));
+    const QString precious = dir_->filePath(QStringLiteral("precious"));
+    QVERIFY(writeAll(precious, "keep"));
+    const QString oldestName = QFileInfo(DailyBackupPath(report_, QDate(2025, 1, 1))).fileName();
+    QVERIFY(QFile::link(precious, folder.filePath(oldestName)));
+
+    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok);
+    QVERIFY(QFileInfo(folder.filePath(oldestName)).isSymLink());
+    QCOMPARE(readAll(precious), QByteArray("keep"));
+    // Today's copy and the 29 newest regular copies, beside the link.
+    QCOMPARE(backupNames().size(), 31);
+    QVERIFY(!QFileInfo::exists(DailyBackupPath(report_, QDate(2026, 1, 2))));
+    QVERIFY(QFileInfo::exists(DailyBackupPath(report_, QDate(2026, 1, 3))));
 }
 
 QTEST_GUILESS_MAIN(TestDailyBackup)

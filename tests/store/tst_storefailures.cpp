@@ -1,3 +1,4 @@
+#include "store/dailybackup.h"
 #include "store/expirepage.h"
 #include "storetestsupport.h"
 
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void saveOverReadOnlyFile();
     void saveCannotReadBytesBehindTheBook();
     void saveOnFullDisk();
+    void backupGivesWayToTheSave_data();
+    void backupGivesWayToTheSave();
     void saveKilledAtRandomMoments();
 
 private:
@@ -98,6 +101,8 @@ void TestStoreFailures::loadUnreadableFile() {
             const FileResult r = LoadExpirePages(path, book);
             return expect(!r.ok, QStringLiteral("load reported success")) +
                    expect(r.error.contains(ReadFailure), QStringLiteral("message: ") + r.error) +
+                   expect(r.error.contains(QStringLiteral("لا توجد صلاحية")),
+                          QStringLiteral("reason: ") + r.error) +
                    expect(sameBook(book, sampleBook(2)), QStringLiteral("pages changed"));
         },
         true);
@@ -221,9 +226,55 @@ void TestStoreFailures::saveOnFullDisk() {
     const FileResult r = SaveExpirePages(path, changed);
     QVERIFY(!r.ok);
     QVERIFY2(r.error.contains(WriteFailure), qPrintable(r.error));
+    QVERIFY2(r.error.contains(QStringLiteral("لا يوجد مكان كاف على القرص")), qPrintable(r.error));
     QVERIFY(readAll(path) == goodImage_);
     QCOMPARE(strayFiles(folder), QStringList{QStringLiteral("filler")});
     QVERIFY(sameBook(changed, sampleBook(4)));
+}
+
+// On a nearly full disk the day's backup is made only when it leaves room for
+// the save; without that room the backup is skipped with a warning and the
+// save goes through. (A small tmpfs: POSIX and root only.)
+void TestStoreFailures::backupGivesWayToTheSave_data() {
+    QTest::addColumn<QByteArray>("diskSize");
+    QTest::addColumn<bool>("backupMade");
+    // One book is 5.4 MB: the first save writes it, the second wants room for
+    // its temporary file and, first, for the day's copy.
+    QTest::newRow("room for both") << QByteArray("size=20m") << true;
+    QTest::newRow("room for the save only") << QByteArray("size=14m") << false;
+}
+
+void TestStoreFailures::backupGivesWayToTheSave() {
+    QFETCH(QByteArray, diskSize);
+    QFETCH(bool, backupMade);
+    const QString folder = root_.filePath(QStringLiteral("nearlyfull-") + QString::fromLatin1(diskSize));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray mountPoint = QFile::encodeName(folder);
+    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0, diskSize.constData()) != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs here: %1")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { umount2(at.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+
+    const QString path = folder + QStringLiteral("/Expire.Rpt");
+    const FileResult first = SaveExpirePages(path, good_);
+    QVERIFY2(first.ok && first.warning.isEmpty(), qPrintable(first.error + first.warning));
+
+    const ExpirePages changed = sampleBook(7);
+    const FileResult r = SaveExpirePages(path, changed);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(readAll(path), bookImage(changed));
+    const QString copy = DailyBackupPath(path, QDate::currentDate());
+    QCOMPARE(QFileInfo::exists(copy), backupMade);
+    if (backupMade) {
+        QCOMPARE(readAll(copy), goodImage_);
+        QCOMPARE(r.warning, QString());
+    } else {
+        QVERIFY2(r.warning.contains(QStringLiteral("لا يتسع القرص")), qPrintable(r.warning));
+    }
+    QCOMPARE(strayFiles(folder), QStringList());
 }
 
 // A save cut off at any moment (power loss, the program killed) leaves either

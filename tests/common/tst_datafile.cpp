@@ -1,0 +1,380 @@
+// Reading and writing data files: fixed-size records, size limits, what is
+// not a regular file, links, and the reasons given for common faults.
+// The FIFO, device and link cases are POSIX-only.
+
+#include "common/datafile.h"
+#include "common/floatcodec.h"
+#include "common/recordfile.h"
+#include "drugs/classification.h"
+#include "drugs/drugtable.h"
+#include "store/expirepage.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using testfiles::readAll;
+using testfiles::writeAll;
+
+namespace {
+
+const QString NotRegular = QStringLiteral("ليس ملفا عاديا");
+const QString LinkRefused = QStringLiteral("وصلة رمزية");
+
+// What a record reader handed over: record n's bytes at index n - 1.
+QList<QByteArray> collect(const std::function<FileResult(const RecordSink&)>& read, qint64 recordSize,
+                          FileResult* result = nullptr) {
+    QList<QByteArray> seen;
+    const FileResult r = read([&](int n, const char* record) {
+        if (n != seen.size() + 1)
+            qWarning("record %d out of order", n);
+        seen.append(QByteArray(record, recordSize));
+    });
+    if (result)
+        *result = r;
+    return seen;
+}
+
+using Reader = std::function<FileResult(const QString& path)>;
+
+Reader readerNamed(const QString& name) {
+    if (name == u"report")
+        return [](const QString& p) {
+            ExpirePages book;
+            return LoadExpirePages(p, book);
+        };
+    if (name == u"drugs")
+        return [](const QString& p) {
+            DrugTable table;
+            return LoadDrugTable(p, table);
+        };
+    if (name == u"classification")
+        return [](const QString& p) {
+            ClassificationTable table;
+            return LoadClassificationTable(p, table);
+        };
+    return [](const QString& p) {
+        QByteArray bytes;
+        return ReadWholeFile(p, 1024, bytes);
+    };
+}
+
+} // namespace
+
+class TestDataFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void floatsKeepEveryBitPattern();
+    void recordsFromBytes_data();
+    void recordsFromBytes();
+    void recordsFromFileInChunks_data();
+    void recordsFromFileInChunks();
+    void missingDataFileIsCreatedEmpty();
+    void sizeLimits();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void refusingWriterNeverFollowsLinks_data();
+    void refusingWriterNeverFollowsLinks();
+    void faultReasonsInArabic_data();
+    void faultReasonsInArabic();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestDataFile::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void TestDataFile::floatsKeepEveryBitPattern() {
+    char bytes[8];
+    for (const quint32 bits :
+         {0x00000000u, 0x80000000u, 0x7FC00001u, 0xFF800000u, 0x3F800000u, 0x00000001u}) {
+        qToLittleEndian(bits, bytes);
+        EncodeSingle(DecodeSingle(bytes), bytes + 4);
+        QCOMPARE(qFromLittleEndian<quint32>(bytes + 4), bits);
+    }
+    EncodeSingle(1.5f, bytes);
+    QCOMPARE(QByteArray(bytes, 4), QByteArray("\x00\x00\xC0\x3F", 4));
+    EncodeDouble(42000.5, bytes);
+    QCOMPARE(QByteArray(bytes, 8), QByteArray("\x00\x00\x00\x00\x10\x82\xE4\x40", 8));
+    QCOMPARE(DecodeDouble(bytes), 42000.5);
+}
+
+void TestDataFile::recordsFromBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<QByteArray>>("expected");
+    QTest::newRow("whole records") << QByteArray("abcdef") << 2 << QList<QByteArray>{"abc", "def"};
+    QTest::newRow("cut short, then past the end")
+        << QByteArray("abcd") << 3 << QList<QByteArray>{"abc", QByteArray("d\0\0", 3), QByteArray(3, '\0')};
+    QTest::newRow("longer than the records asked for")
+        << QByteArray("abcdefgh") << 1 << QList<QByteArray>{"abc"};
+    QTest::newRow("no bytes") << QByteArray() << 1 << QList<QByteArray>{QByteArray(3, '\0')};
+}
+
+void TestDataFile::recordsFromBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, count);
+    QFETCH(QList<QByteArray>, expected);
+    const auto seen = collect(
+        [&](const RecordSink& take) {
+            ForEachRecord(bytes, 3, count, take);
+            return FileResult::success();
+        },
+        3);
+    QCOMPARE(seen, expected);
+}
+
+// Reads go a few records at a time: records must come out the same whatever
+// falls on the boundary of a read.
+void TestDataFile::recordsFromFileInChunks_data() {
+    QTest::addColumn<int>("fileBytes");
+    QTest::addColumn<int>("count");
+    QTest::newRow("empty file") << 0 << 5;
+    QTest::newRow("one read, cut short") << 100 << 40;
+    QTest::newRow("exactly one read") << 64 * 7 << 64;
+    QTest::newRow("many reads, cut short in the last") << 7 * 200 + 3 << 300;
+    QTest::newRow("longer than the records asked for") << 7 * 300 << 130;
+}
+
+void TestDataFile::recordsFromFileInChunks() {
+    QFETCH(int, fileBytes);
+    QFETCH(int, count);
+    QByteArray bytes(fileBytes, Qt::Uninitialized);
+    for (int i = 0; i < fileBytes; ++i)
+        bytes[i] = static_cast<char>('a' + i % 23);
+    const QString path = dir_->filePath(QStringLiteral("records"));
+    QVERIFY(writeAll(path, bytes));
+
+    FileResult result;
+    const auto fromFile =
+        collect([&](const RecordSink& take) { return ReadDataRecords(path, 7, count, take); }, 7, &result);
+    const auto fromBytes = collect(
+        [&](const RecordSink& take) {
+            ForEachRecord(bytes, 7, count, take);
+            return FileResult::success();
+        },
+        7);
+    QVERIFY(result.ok);
+    QCOMPARE(fromFile.size(), count);
+    QCOMPARE(fromFile, fromBytes);
+}
+
+void TestDataFile::missingDataFileIsCreatedEmpty() {
+    const QString path = dir_->filePath(QStringLiteral("DEB.Dll"));
+    FileResult result;
+    const auto seen =
+        collect([&](const RecordSink& take) { return ReadDataRecords(path, 4, 2, take); }, 4, &result);
+    QVERIFY(result.ok);
+    QCOMPARE(seen, (QList<QByteArray>{QByteArray(4, '\0'), QByteArray(4, '\0')}));
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(QFileInfo(path).size(), 0);
+
+    // A folder that does not exist leaves the data empty too, and no error.
+    const QString nowhere = dir_->filePath(QStringLiteral("missing/DEB.Dll"));
+    QVERIFY(collect([&](const RecordSink& take) { return ReadDataRecords(nowhere, 4, 1, take); }, 4, &result)
+                .size() == 1);
+    QVERIFY(result.ok);
+}
+
+// A file longer than its format allows is refused before it is read; one of
+// exactly the limit is read.
+void TestDataFile::sizeLimits() {
+    const QString path = dir_->filePath(QStringLiteral("data"));
+    for (const qint64 size : {99, 100, 101}) {
+        QVERIFY(writeAll(path, QByteArray(size, 'x')));
+        QByteArray bytes;
+        const FileResult whole = ReadWholeFile(path, 100, bytes);
+        const FileResult part = ReadDataFile(path, 10, bytes, 100);
+        int records = 0;
+        const FileResult recs = ReadDataRecords(
+            path, 10, 5, [&](int, const char*) { ++records; }, 100);
+        const bool fits = size <= 100;
+        QCOMPARE(whole.ok, fits);
+        QCOMPARE(part.ok, fits);
+        QCOMPARE(recs.ok, fits);
+        QCOMPARE(records, fits ? 5 : 0);
+        if (!fits)
+            QVERIFY2(whole.error.contains(QStringLiteral("أطول مما يكون")) && whole.error.contains(u"101"),
+                     qPrintable(whole.error));
+    }
+    // The report file: its 500 records and at most 64 MB behind them.
+    QCOMPARE(ExpirePages::LargestFile, ExpirePages::FileSize + 64 * 1024 * 1024);
+    QVERIFY(QFile::resize(path, ExpirePages::LargestFile + 1));
+    ExpirePages book;
+    book[1].Names[1].assign(u"kept");
+    const FileResult loaded = LoadExpirePages(path, book);
+    QVERIFY(!loaded.ok);
+    QCOMPARE(book[1].Names[1].text(), QStringLiteral("kept"));
+}
+
+// A FIFO would block the first read for ever and a device would be read until
+// memory runs out: each reader refuses them before reading (the test's time
+// limit catches a reader that does not).
+void TestDataFile::onlyRegularFilesAreRead_data() {
+#ifndef Q_OS_UNIX
+    QSKIP("FIFOs and device files are POSIX-only");
+#endif
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QString>("thing");
+    for (const char* reader : {"report", "drugs", "classification", "whole"})
+        for (const char* thing : {"fifo", "link to /dev/zero", "link to a fifo"})
+            QTest::addRow("%s, %s", reader, thing)
+                << QString::fromLatin1(reader) << QString::fromLatin1(thing);
+}
+
+void TestDataFile::onlyRegularFilesAreRead() {
+#ifdef Q_OS_UNIX
+    QFETCH(QString, reader);
+    QFETCH(QString, thing);
+    const QString fifo = dir_->filePath(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    QString path = fifo;
+    if (thing == u"link to /dev/zero")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path = dir_->filePath(QStringLiteral("data"))));
+    else if (thing == u"link to a fifo")
+        QVERIFY(QFile::link(fifo, path = dir_->filePath(QStringLiteral("data"))));
+
+    const FileResult r = readerNamed(reader)(path);
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(NotRegular), qPrintable(r.error));
+    QVERIFY2(r.error.contains(QDir::toNativeSeparators(path)), qPrintable(r.error));
+#endif
+}
+
+// The writer for the program's own copies replaces a regular file, and leaves
+// a link (even one that leads nowhere) and whatever it points to alone; the
+// ordinary writer replaces a link's target, as data files always were.
+void TestDataFile::refusingWriterNeverFollowsLinks_data() {
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links are POSIX-only here");
+#endif
+    QTest::addColumn<QString>("inTheWay");
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing") << "" << true << true;
+    QTest::newRow("regular file") << "file" << true << true;
+    QTest::newRow("link to a file") << "link" << true << false;
+    QTest::newRow("dangling link") << "dangling" << true << false;
+    QTest::newRow("folder") << "folder" << true << false;
+    QTest::newRow("fifo") << "fifo" << true << false;
+    QTest::newRow("link to a file, following") << "link" << false << true;
+}
+
+void TestDataFile::refusingWriterNeverFollowsLinks() {
+    QFETCH(QString, inTheWay);
+    QFETCH(bool, refuse);
+    QFETCH(bool, written);
+    const QString path = dir_->filePath(QStringLiteral("copy"));
+    const QString elsewhere = dir_->filePath(QStringLiteral("elsewhere"));
+    if (inTheWay == u"file")
+        QVERIFY(writeAll(path, "old"));
+    if (inTheWay == u"link") {
+        QVERIFY(writeAll(elsewhere, "precious"));
+        QVERIFY(QFile::link(elsewhere, path));
+    }
+    if (inTheWay == u"dangling")
+        QVERIFY(QFile::link(elsewhere, path));
+    if (inTheWay == u"folder")
+        QVERIFY(QDir().mkpath(path));
+#ifdef Q_OS_UNIX
+    if (inTheWay == u"fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+#endif
+
+    const FileResult r =
+        WriteDataFileAtomically(path, "new", refuse ? LinkPolicy::Refuse : LinkPolicy::Follow);
+    QCOMPARE(r.ok, written);
+    const QStringList left =
+        QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    if (!written) {
+        QVERIFY2(r.error.contains(WriteErrorMessage(path, QString()).left(10)), qPrintable(r.error));
+        QCOMPARE(QFileInfo(path).isSymLink(), inTheWay == u"link" || inTheWay == u"dangling");
+        if (inTheWay == u"link" || inTheWay == u"dangling")
+            QVERIFY2(r.error.contains(LinkRefused), qPrintable(r.error));
+    } else if (refuse) {
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(readAll(path), QByteArray("new"));
+    } else {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(readAll(elsewhere), QByteArray("new"));
+    }
+    if (refuse && inTheWay == u"link")
+        QCOMPARE(readAll(elsewhere), QByteArray("precious"));
+    if (inTheWay == u"dangling")
+        QVERIFY(!QFileInfo::exists(elsewhere));
+    // No temporary file is left behind.
+    for (const QString& name : left)
+        QVERIFY2(name == u"copy" || name == u"elsewhere", qPrintable(name));
+}
+
+void TestDataFile::faultReasonsInArabic_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("reason");
+    const auto sys = [](int error) {
+        return QString::fromLocal8Bit(std::strerror(error));
+    };
+    QTest::newRow("no permission") << "" << sys(EACCES) << "لا توجد صلاحية";
+    QTest::newRow("operation not permitted") << "" << sys(EPERM) << "لا توجد صلاحية";
+    QTest::newRow("disk full") << "" << sys(ENOSPC) << "لا يوجد مكان كاف على القرص";
+    QTest::newRow("not found") << "" << sys(ENOENT) << "غير موجود";
+    QTest::newRow("read-only") << "" << sys(EROFS) << "للقراءة فقط";
+    QTest::newRow("is a folder") << "" << sys(EISDIR) << "يوجد مجلد";
+    QTest::newRow("unknown words, a folder there") << "folder"
+                                                   << "Unknown error"
+                                                   << "يوجد مجلد";
+    QTest::newRow("unknown words, folder missing") << "no folder"
+                                                   << "Unknown error"
+                                                   << "غير موجود";
+#ifdef Q_OS_UNIX
+    QTest::newRow("unknown words, a fifo there") << "fifo"
+                                                 << "Unknown error"
+                                                 << "ليس ملفا عاديا";
+#endif
+}
+
+void TestDataFile::faultReasonsInArabic() {
+    QFETCH(QString, state);
+    QFETCH(QString, words);
+    QFETCH(QString, reason);
+    QString path = dir_->filePath(QStringLiteral("file"));
+    QVERIFY(writeAll(path, "x"));
+    if (state == u"folder") {
+        path = dir_->filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(path));
+    }
+    if (state == u"no folder")
+        path = dir_->filePath(QStringLiteral("gone/file"));
+#ifdef Q_OS_UNIX
+    if (state == u"fifo") {
+        path = dir_->filePath(QStringLiteral("pipe"));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    }
+#endif
+    const QString text = FileFaultReason(path, words);
+    QVERIFY2(text.section(QStringLiteral(" ("), 0, 0).contains(reason), qPrintable(text));
+    // The system's own words follow in brackets.
+    QVERIFY2(text.endsWith(QStringLiteral(" (") + words + u')'), qPrintable(text));
+
+    // Words that name no common fault on a file in good order stay as they are.
+    QCOMPARE(FileFaultReason(dir_->filePath(QStringLiteral("file")), QStringLiteral("Odd fault")),
+             QStringLiteral("Odd fault"));
+}
+
+QTEST_GUILESS_MAIN(TestDataFile)
+#include "tst_datafile.moc"

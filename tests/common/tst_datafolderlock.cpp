@@ -1,0 +1,218 @@
+// The lock against a second copy on the same data folder.
+#include "common/datafolderlock.h"
+#include "support/testfiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using Status = DataFolderLock::Status;
+
+namespace {
+
+QByteArray lockContent(qint64 pid, const QString& app, const QString& host, const QByteArray& machineId,
+                       const QByteArray& bootId) {
+    return QByteArray::number(pid) + '\n' + app.toUtf8() + '\n' + host.toUtf8() + '\n' + machineId + '\n' +
+           bootId + '\n';
+}
+
+// The lock of a copy of this computer, with the pid given.
+QByteArray localLock(qint64 pid, const QString& app = QStringLiteral("ex-report")) {
+    return lockContent(pid, app, QSysInfo::machineHostName(), QSysInfo::machineUniqueId(),
+                       QSysInfo::bootUniqueId());
+}
+
+// A process id that ran and is gone.
+qint64 deadPid() {
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    gone.waitForFinished();
+    return gone.processId();
+}
+
+using testfiles::readAll;
+using testfiles::writeAll;
+
+qint64 pidIn(const QString& lockPath) {
+    return readAll(lockPath).split('\n').value(0).toLongLong();
+}
+
+} // namespace
+
+class TestDataFolderLock : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void secondCopyWaitsForTheFirst();
+    void leftoversAreTakenOver_data();
+    void leftoversAreTakenOver();
+    void otherComputerIsTakenOverOnlyWhenAsked();
+    void notAFile();
+    void asAnotherUser_data();
+    void asAnotherUser();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString lockPath_;
+};
+
+void TestDataFolderLock::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    lockPath_ = dir_->filePath(QStringLiteral("ex-report.lock"));
+}
+
+void TestDataFolderLock::secondCopyWaitsForTheFirst() {
+    {
+        DataFolderLock first(lockPath_);
+        QCOMPARE(first.tryLock(), Status::Locked);
+        QCOMPARE(pidIn(lockPath_), QCoreApplication::applicationPid());
+        const QList<QByteArray> lines = readAll(lockPath_).split('\n');
+        QCOMPARE(QString::fromUtf8(lines.value(2)), QSysInfo::machineHostName());
+
+        DataFolderLock second(lockPath_);
+        QCOMPARE(second.tryLock(), Status::HeldHere);
+        QCOMPARE(second.holder().pid, QCoreApplication::applicationPid());
+        QVERIFY(!second.isLocked());
+    }
+    // Released with the first copy: the next one gets it.
+    QVERIFY(!QFileInfo::exists(lockPath_));
+    DataFolderLock next(lockPath_);
+    QCOMPARE(next.tryLock(), Status::Locked);
+}
+
+void TestDataFolderLock::leftoversAreTakenOver_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("process gone") << localLock(deadPid());
+    QTest::newRow("damaged") << QByteArray("garbage");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("pid out of range") << localLock(99999999999LL);
+    QTest::newRow("only a pid of a gone process") << QByteArray::number(deadPid()) + '\n';
+    // Process 1 runs, but the lock was written before this machine started.
+    if (!QSysInfo::bootUniqueId().isEmpty())
+        QTest::newRow("earlier boot")
+            << lockContent(1, QStringLiteral("ex-report"), QSysInfo::machineHostName(),
+                           QSysInfo::machineUniqueId(), "an-earlier-boot");
+#ifdef Q_OS_LINUX
+    // The id now belongs to another program (process 1 is no ex-report).
+    QTest::newRow("pid reused") << localLock(1);
+#endif
+}
+
+void TestDataFolderLock::leftoversAreTakenOver() {
+    QFETCH(QByteArray, content);
+    QVERIFY(writeAll(lockPath_, content));
+    DataFolderLock lock(lockPath_);
+    QCOMPARE(lock.tryLock(), Status::Locked);
+    QCOMPARE(pidIn(lockPath_), QCoreApplication::applicationPid());
+}
+
+void TestDataFolderLock::otherComputerIsTakenOverOnlyWhenAsked() {
+    // Written on another computer: whether its copy is still open cannot be known here.
+    const QByteArray other = lockContent(QCoreApplication::applicationPid(), QStringLiteral("ex-report"),
+                                         QStringLiteral("PHARMACY-PC2"), "another-machine", "another-boot");
+    QVERIFY(writeAll(lockPath_, other));
+    DataFolderLock lock(lockPath_);
+    QCOMPARE(lock.tryLock(), Status::HeldElsewhere);
+    QCOMPARE(lock.holder().host, QStringLiteral("PHARMACY-PC2"));
+    QCOMPARE(readAll(lockPath_), other);
+    QCOMPARE(lock.takeOver(), Status::Locked);
+    QCOMPARE(pidIn(lockPath_), QCoreApplication::applicationPid());
+
+    // The same name on another machine is another computer too.
+    lock.unlock();
+    QVERIFY(writeAll(lockPath_, lockContent(QCoreApplication::applicationPid(), QStringLiteral("ex-report"),
+                                            QSysInfo::machineHostName(), "another-machine", "b")));
+    if (!QSysInfo::machineUniqueId().isEmpty())
+        QCOMPARE(lock.tryLock(), Status::HeldElsewhere);
+}
+
+void TestDataFolderLock::notAFile() {
+    QVERIFY(QDir().mkpath(lockPath_));
+    DataFolderLock lock(lockPath_);
+    QCOMPARE(lock.tryLock(), Status::NotAFile);
+    QCOMPARE(lock.takeOver(), Status::NotAFile);
+    QVERIFY(QFileInfo(lockPath_).isDir());
+#ifdef Q_OS_UNIX
+    // A link, even one that leads nowhere, is not written through.
+    QVERIFY(QDir(lockPath_).removeRecursively());
+    QVERIFY(QFile::link(dir_->filePath(QStringLiteral("nowhere")), lockPath_));
+    QCOMPARE(lock.tryLock(), Status::NotAFile);
+    QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("nowhere"))));
+#endif
+}
+
+// POSIX only, and needs root to give files away and to drop to "nobody":
+// the lock as another user meets it, through the lockprobe helper.
+void TestDataFolderLock::asAnotherUser_data() {
+    QTest::addColumn<bool>("folderOfTheUser"); // else root's
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<QString>("lock"); // none, stale644, stale600, live
+    QTest::addColumn<QString>("expected");
+    // A copy of root that died left its lock, mode 644: the user's folder lets it go.
+    QTest::newRow("stale root lock, user's folder") << true << 0755 << u"stale644"_qs << u"Locked"_qs;
+    // In a shared folder with the sticky bit only root may remove it.
+    QTest::newRow("stale root lock, sticky folder") << false << 01777 << u"stale644"_qs << u"StaleStuck"_qs;
+    QTest::newRow("unreadable lock") << true << 0755 << u"stale600"_qs << u"Unreadable"_qs;
+    QTest::newRow("live copy of root") << false << 01777 << u"live"_qs << u"HeldHere"_qs;
+    QTest::newRow("read-only folder") << false << 0755 << u"none"_qs << u"NoLockPossible"_qs;
+}
+
+void TestDataFolderLock::asAnotherUser() {
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX only");
+#else
+    QFETCH(bool, folderOfTheUser);
+    QFETCH(int, folderMode);
+    QFETCH(QString, lock);
+    QFETCH(QString, expected);
+    if (::geteuid() != 0)
+        QSKIP("needs root, to hand files to another user");
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    const passwd* nobody = ::getpwnam("nobody");
+    if (setpriv.isEmpty() || !nobody)
+        QSKIP("needs setpriv and the user nobody");
+
+    QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
+    const QString folder = dir_->filePath(QStringLiteral("Files"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray folderName = QFile::encodeName(folder);
+    if (folderOfTheUser)
+        QVERIFY(::chown(folderName.constData(), nobody->pw_uid, nobody->pw_gid) == 0);
+    QVERIFY(::chmod(folderName.constData(), static_cast<mode_t>(folderMode)) == 0);
+    const QString path = folder + QStringLiteral("/ex-report.lock");
+
+    DataFolderLock rootCopy(path);
+    if (lock == u"live") {
+        QCOMPARE(rootCopy.tryLock(), Status::Locked);
+    } else if (lock != u"none") {
+        QVERIFY(writeAll(path, localLock(deadPid())));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), lock == u"stale600" ? 0600 : 0644) == 0);
+    }
+    const QByteArray before = readAll(path);
+
+    QProcess probe;
+    probe.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                          QStringLiteral("--clear-groups"), QStringLiteral(EX_LOCKPROBE), path});
+    QVERIFY(probe.waitForFinished(20000));
+    QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput().trimmed()), expected);
+    if (expected != u"Locked") // nothing of another copy's lock is touched
+        QCOMPARE(readAll(path), before);
+    else // the probe let its lock go again
+        QVERIFY(!QFileInfo::exists(path));
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestDataFolderLock)
+#include "tst_datafolderlock.moc"
