@@ -16,6 +16,7 @@
 #include "ui/gridview.h"
 #include "ui/layoutunits.h"
 #include "ui/prompter.h"
+#include "ui/textdirection.h"
 #include "ui/texts.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
@@ -173,7 +174,9 @@ QPushButton* FormReport::addButton(const char* name, const QString& caption, int
     auto* button = new QPushButton(caption, centralWidget());
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
-    ShowProgramText(button);
+    // Arabic captions read right to left; "<" and ">" stay as they point.
+    if (TextDirection::OfStoredText(caption) == Qt::RightToLeft)
+        ShowProgramText(button);
     PlaceWidget(button, left, top, width, height);
     return button;
 }
@@ -346,6 +349,7 @@ void FormReport::refreshTotals() {
 void FormReport::refreshPage() {
     lll_->setText(QString::number(session_.CurrentPage()));
     lllDate_->setText(session_.pageDateText());
+    FitFontToWidth(lllDate_);
     textPharmacy_->setText(session_.pharmacyText());
 }
 

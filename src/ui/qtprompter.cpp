@@ -20,7 +20,7 @@ QWidget* boxParent(QWidget* fallback) {
 // Room for the title, the window menu and the title bar's buttons: a box as
 // narrow as a short message would show its title cut.
 int TitleRoom(const QWidget* box) {
-    return box->fontMetrics().horizontalAdvance(box->windowTitle()) + 160;
+    return box->fontMetrics().horizontalAdvance(box->windowTitle()) + 200;
 }
 
 // The program's messages are Arabic paragraphs; the buttons keep their places.
@@ -64,8 +64,9 @@ QString QtPrompter::input(const QString& prompt, const QString& defaultText, Inp
             SetUpNumberBox(box, format.maxLength);
         else
             SetUpStoredTextBox(box, format.maxLength);
+        // The box's own layout sets the dialog's size; a wide text box widens it.
+        box->setMinimumWidth(TitleRoom(&dialog));
     }
-    dialog.setMinimumWidth(TitleRoom(&dialog));
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QTranslator>
@@ -30,6 +32,14 @@ bool InstallQtArabic(QApplication& app) {
 
 void ShowProgramText(QWidget* widget) {
     widget->setLayoutDirection(Qt::RightToLeft);
+}
+
+void FitFontToWidth(QLabel* label) {
+    QFont font = label->parentWidget() ? label->parentWidget()->font() : QApplication::font();
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
 }
 
 void SetUpNumberBox(QLineEdit* box, int maxLength) {

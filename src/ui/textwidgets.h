@@ -3,6 +3,7 @@
 #include <QStyledItemDelegate>
 
 class QApplication;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -16,6 +17,10 @@ bool InstallQtArabic(QApplication& app);
 /// A widget that shows a text the program writes in Arabic (a label, a
 /// button, a menu): its text is a right-to-left paragraph.
 void ShowProgramText(QWidget* widget);
+
+/// Makes a label's font smaller, down to 6 points, until its text fits the
+/// room inside its frame and margin.
+void FitFontToWidth(QLabel* label);
 
 /// A box for a number or an expiry month: it reads left to right, and
 /// Arabic-Indic digits become ASCII digits as they are typed, so that
