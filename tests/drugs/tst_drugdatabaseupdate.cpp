@@ -249,11 +249,11 @@ void TestDrugDatabaseUpdate::deviceInPlaceOfTheDatabase() {
     QVERIFY(QFile::remove(dbPath_));
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dbPath_));
     const QByteArray tableBefore = tableImage(*table_);
-    const FileResult result = UpdateDrugDatabase(csvPath_, dbPath_, *table_);
+    const FileResult result = update().result;
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(QStringLiteral("ليس ملفا عاديا")), qPrintable(result.error));
     QVERIFY(QFileInfo(dbPath_).isSymLink());
-    QVERIFY(!QFileInfo::exists(DrugDatabaseBackupPath(dbPath_)));
+    QVERIFY(!QFileInfo::exists(DrugDatabaseBackupPath(dbPath_, When)));
     QVERIFY(tableImage(*table_) == tableBefore);
 }
 
