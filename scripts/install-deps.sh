@@ -11,7 +11,7 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libgl1-mesa-dev libcups2-dev
-  fonts-noto-core
+  fonts-noto-core qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   xvfb xauth imagemagick poppler-utils
   cups printer-driver-cups-pdf util-linux

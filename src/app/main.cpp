@@ -2,6 +2,7 @@
 #include "mainwin/formreport.h"
 #include "mainwin/reportsession.h"
 #include "ui/qtprompter.h"
+#include "ui/textwidgets.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     // No display name: Qt would append it to every window's caption.
     Theme::RegisterBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     Theme::InstallFontSubstitutions();
+    InstallQtArabic(app);
 
     QtPrompter prompter;
     const QString dataFolder = PrepareDataFolder(

@@ -7,11 +7,14 @@
 #include "drugs/formstarsearch.h"
 #include "drugs/resultgrid.h"
 #include "grid/flexgridmodel.h"
+#include "store/expirepage.h"
 #include "store/expiretext.h"
 #include "ui/gridview.h"
 #include "ui/layoutunits.h"
 #include "ui/prompter.h"
+#include "ui/textdirection.h"
 #include "ui/texts.h"
+#include "ui/textwidgets.h"
 #include "ui/theme.h"
 
 #include <QGuiApplication>
@@ -102,6 +105,9 @@ void FFFDS::buildSearchBoxes() {
     textP_ = addBox("TextP", 4620, 945, 2205, 450, font);
     textCo_ = addBox("TextCo", 6810, 945, 2205, 450, font);
     text1_ = addBox("Text1", 9000, 945, 2205, 450, font);
+    for (QLineEdit* box : {text3_, textCo_, text1_})
+        SetUpStoredTextBox(box);
+    SetUpNumberBox(textP_);
     connect(text3_, &QLineEdit::textChanged, this,
             [this](const QString& text) { textSearch(TextSearchField::TradeName, text); });
     connect(text1_, &QLineEdit::textChanged, this,
@@ -124,6 +130,8 @@ void FFFDS::buildResultGrid() {
     grid_.setColAlignment(kColPrice, FlexGrid::AlignCenterCenter);
     grid_.setColWidth(kColCompany, 4000);
     connect(xxx_, &QTableView::clicked, this, &FFFDS::chooseRow);
+    // Enter and Space on the highlighted row choose it as a click does.
+    xxx_->installEventFilter(this);
     // A click on the header row chooses it, and so no drug.
     connect(xxx_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] { chooseGridRow(0); });
 }
@@ -143,6 +151,8 @@ void FFFDS::buildChoiceRow() {
     }
     textQ_ = addBox("TextQ", 6840, 5775, 2985, 480, Theme::ArabicTransparent(14.25));
     textExpire_ = addBox("TextExpire", 2445, 5775, 1695, 480, Theme::ArabicTransparent(14.25));
+    SetUpNumberBox(textQ_);
+    SetUpNumberBox(textExpire_, int(decltype(ExpirePage::Expires)::value_type::width));
     textQ_->installEventFilter(this);
     textExpire_->installEventFilter(this);
 
@@ -186,6 +196,7 @@ QLabel* FFFDS::addLabel(const char* name, const QString& caption, int left, int 
     auto* label = new QLabel(caption, this);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignCenter);
+    ShowProgramText(label);
     PlaceWidget(label, left, top, width, height);
     return label;
 }
@@ -211,6 +222,15 @@ void FFFDS::priceSearch(const QString& text) {
         grid_.setRows(2);
 }
 
+// The grid reached with the keyboard shows the first result highlighted, so
+// that Enter chooses it and the arrows start from it.
+void FFFDS::highlightFirstResult() {
+    if (xxx_->selectionModel()->hasSelection() || model_->rowCount() == 0)
+        return;
+    xxx_->selectionModel()->setCurrentIndex(model_->index(0, kColName),
+                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 void FFFDS::chooseRow(const QModelIndex& index) {
     if (SetCurrentCellFromIndex(grid_, index))
         chooseGridRow(grid_.Row());
@@ -218,6 +238,7 @@ void FFFDS::chooseRow(const QModelIndex& index) {
 
 void FFFDS::chooseGridRow(int r) {
     lllDrug_->setText(grid_.TextMatrix(r, kColName));
+    lllDrug_->setLayoutDirection(TextDirection::OfStoredText(lllDrug_->text()));
     // The choice is the drug itself, by its record number, so that OK after a
     // newer search still adds this drug. Rows without a record (empty rows, the
     // price hint) choose nothing.
@@ -265,6 +286,17 @@ bool FFFDS::eventFilter(QObject* watched, QEvent* event) {
         FormStarSearch help(this);
         help.exec();
         return true;
+    }
+    if (watched == xxx_ && event->type() == QEvent::FocusIn)
+        highlightFirstResult();
+    if (watched == xxx_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QModelIndex current = xxx_->currentIndex();
+        if ((isEnter(key) || key->key() == Qt::Key_Space) && current.isValid() &&
+            xxx_->selectionModel()->isRowSelected(current.row())) {
+            chooseRow(current);
+            return true;
+        }
     }
     if ((watched == textQ_ || watched == textExpire_) &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {

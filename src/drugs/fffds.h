@@ -47,6 +47,7 @@ private:
     QLabel* addLabel(const char* name, const QString& caption, int left, int top, int width, int height);
     void textSearch(TextSearchField field, const QString& text);
     void priceSearch(const QString& text);
+    void highlightFirstResult();
     void chooseRow(const QModelIndex& index);
     void chooseGridRow(int row);
 

@@ -63,6 +63,9 @@ QPixmap StarSearchPicture() {
     p.drawText(QRect(left, top, split - left, 40), Qt::AlignCenter, QStringLiteral("تكتب"));
     p.drawText(QRect(split, top, right - split, 40), Qt::AlignCenter, QStringLiteral("فتجد"));
 
+    // The meanings are Arabic sentences with Latin examples inside them: they
+    // read as right-to-left paragraphs. The names found are Latin lines.
+    const int meaningFlags = Qt::AlignVCenter | Qt::AlignRight | Qt::AlignAbsolute | Qt::TextForceRightToLeft;
     int y = top + 40;
     bool shade = false;
     for (const Example& e : kExamples) {
@@ -77,11 +80,10 @@ QPixmap StarSearchPicture() {
         const QString examples = QString::fromUtf16(e.examples);
         const QRect finds(split + 10, y + 2, right - split - 20, rowHeight - 4);
         if (examples.isEmpty()) {
-            p.drawText(finds, Qt::AlignVCenter | Qt::AlignRight, QString::fromUtf16(e.meaning));
+            p.drawText(finds, meaningFlags, QString::fromUtf16(e.meaning));
         } else {
             const int half = finds.height() / 2;
-            p.drawText(finds.adjusted(0, 0, 0, -half), Qt::AlignVCenter | Qt::AlignRight,
-                       QString::fromUtf16(e.meaning));
+            p.drawText(finds.adjusted(0, 0, 0, -half), meaningFlags, QString::fromUtf16(e.meaning));
             p.setPen(Theme::ListBlue);
             p.drawText(finds.adjusted(0, half, 0, 0), Qt::AlignVCenter | Qt::AlignRight, examples);
         }
@@ -96,7 +98,8 @@ QPixmap StarSearchPicture() {
     p.setFont(cellFont);
     p.setPen(Theme::DialogBlue);
     p.drawText(QRect(left, y + 8, right - left, 577 - y - 12),
-               Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap,
+               Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextWordWrap |
+                   Qt::TextForceRightToLeft,
                QStringLiteral("النجمة * تعني أي عدد من الحروف، و ? حرفا واحدا، و # رقما واحدا، "
                               "و [ ] حرفا من الحروف التي بينهما. لا فرق بين الحروف الكبيرة والصغيرة."));
     return picture;

@@ -10,11 +10,14 @@
 #include "printing/qtprinterservice.h"
 #include "printing/reportprinting.h"
 #include "reports/supplierreportwindow.h"
+#include "store/expirepage.h"
 #include "store/pagetotals.h"
 #include "ui/gridview.h"
 #include "ui/layoutunits.h"
 #include "ui/prompter.h"
+#include "ui/textdirection.h"
 #include "ui/texts.h"
+#include "ui/textwidgets.h"
 #include "ui/theme.h"
 
 #include <QCoreApplication>
@@ -30,6 +33,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 
@@ -121,11 +125,15 @@ void FormReport::buildPageFooter() {
     lllDate_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     lllDate_->setAutoFillBackground(true);
     lllDate_->setAlignment(Qt::AlignCenter);
+    // The date keeps off the panel's sunken borders.
+    lllDate_->setMargin(3);
     PlaceWidget(lllDate_, 5865, 8220, 1815, 405);
 
     textPharmacy_ = new QLineEdit(central);
     textPharmacy_->setObjectName(QStringLiteral("Textpharmacy"));
     PlaceWidget(textPharmacy_, 7680, 8220, 3735, 405);
+    // What the box shows is what the page keeps.
+    SetUpStoredTextBox(textPharmacy_, int(decltype(ExpirePage::PharmacyName)::width));
     connect(textPharmacy_, &QLineEdit::textEdited, this,
             [this](const QString& text) { session_.setPharmacyText(text); });
 
@@ -135,6 +143,7 @@ void FormReport::buildPageFooter() {
     label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label1->setAutoFillBackground(true);
     label1->setAlignment(Qt::AlignCenter);
+    ShowProgramText(label1);
     PlaceWidget(label1, 11430, 8220, 1440, 405);
 }
 
@@ -144,6 +153,7 @@ void FormReport::buildTotalsLine() {
     totals_ = new QLabel(this);
     totals_->setObjectName(QStringLiteral("Totals"));
     totals_->setContentsMargins(8, 0, 8, 0);
+    ShowProgramText(totals_);
     statusBar()->addWidget(totals_, 1);
     auto* dataFolder =
         new QLabel(Texts::dataFolderInUse(QDir::toNativeSeparators(session_.appFolder())), this);
@@ -170,6 +180,9 @@ QPushButton* FormReport::addButton(const char* name, const QString& caption, int
     auto* button = new QPushButton(caption, centralWidget());
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
+    // Arabic captions read right to left; "<" and ">" stay as they point.
+    if (TextDirection::OfStoredText(caption) == Qt::RightToLeft)
+        ShowProgramText(button);
     PlaceWidget(button, left, top, width, height);
     return button;
 }
@@ -177,6 +190,7 @@ QPushButton* FormReport::addButton(const char* name, const QString& caption, int
 void FormReport::buildMenu() {
     QMenu* arrange = menuBar()->addMenu(Texts::arrangeMenu());
     arrange->setObjectName(QStringLiteral("mnu_Arrange"));
+    ShowProgramText(arrange);
     auto addItem = [this, arrange](const char* name, const QString& caption, void (ReportSession::*sort)()) {
         QAction* action = arrange->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
@@ -201,6 +215,7 @@ QAction* FormReport::addMenuAction(QMenu* menu, const char* name, const QString&
 void FormReport::buildPageMenu() {
     QMenu* page = menuBar()->addMenu(Texts::pageMenu());
     page->setObjectName(QStringLiteral("mnu_Page"));
+    ShowProgramText(page);
     addMenuAction(page, "mnu_Save", Texts::saveReportCaption(), {QKeySequence(Qt::CTRL | Qt::Key_S)},
                   [this] { session_.savePage(); });
     addMenuAction(page, "mnu_Print", Texts::printCaption(), {QKeySequence(Qt::CTRL | Qt::Key_P)},
@@ -239,6 +254,7 @@ QString FormReport::askSavePath(const QString& title, const QString& fileName, c
 void FormReport::buildToolsMenu() {
     QMenu* tools = menuBar()->addMenu(Texts::toolsMenu());
     tools->setObjectName(QStringLiteral("mnu_Tools"));
+    ShowProgramText(tools);
     addMenuAction(tools, "mnu_Suppliers", Texts::supplierReportTitle(), {}, [this] {
         SupplierReportWindow report(session_.savedBook(), this);
         report.exec();
@@ -326,7 +342,18 @@ void FormReport::previewPage() {
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&page, placement](QPrinter* target) {
         PaintReportSheet(*target, target->resolution(), placement, page, QDate::currentDate());
     });
-    preview.resize(900, 1000);
+    // As large as asked for, but inside the screen's free area, its frame and
+    // title bar included (the frame is not known before the window shows).
+    QSize size(900, 1000);
+    if (const QScreen* screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        const QSize frame(16, 48);
+        size = size.boundedTo(free.size() - frame);
+        preview.resize(size);
+        preview.move(free.left() + (free.width() - size.width() - frame.width()) / 2, free.top());
+    } else {
+        preview.resize(size);
+    }
     preview.exec();
 }
 
@@ -364,6 +391,7 @@ void FormReport::refreshTotals() {
 void FormReport::refreshPage() {
     lll_->setText(QString::number(session_.CurrentPage()));
     lllDate_->setText(session_.pageDateText());
+    FitFontToWidth(lllDate_);
     textPharmacy_->setText(session_.pharmacyText());
 }
 

@@ -12,6 +12,7 @@
 #include "drugs/drugsearch.h"
 #include "grid/sortgrid.h"
 #include "reports/bookcsv.h"
+#include "store/expirepage.h"
 #include "store/expiretext.h"
 #include "store/pagegrid.h"
 #include "ui/prompter.h"
@@ -23,6 +24,27 @@ namespace {
 
 // Widths of the report grid's columns in layout units (1/1440 inch).
 constexpr int kColumnWidths[6] = {0, 4600, 1300, 1000, 1000, 4300};
+
+// An input box takes no more than the page's field keeps.
+template <typename Fields> constexpr int FieldLength() {
+    return int(Fields::value_type::width);
+}
+constexpr int NameLength = FieldLength<decltype(ExpirePage::Names)>();
+constexpr int ExpireLength = FieldLength<decltype(ExpirePage::Expires)>();
+constexpr int CompanyLength = FieldLength<decltype(ExpirePage::Companies)>();
+
+InputFormat CellInputFormat(int col) {
+    switch (col) {
+    case ColName:
+        return {NameLength, false};
+    case ColCompany:
+        return {CompanyLength, false};
+    case ColExpire:
+        return {ExpireLength, true};
+    default:
+        return {0, true};
+    }
+}
 
 QString lockFile(const DataFolderLock& lock) {
     return QDir::toNativeSeparators(lock.path());
@@ -281,29 +303,33 @@ void ReportSession::addByHand() {
     if (!confirmLeavePage() || !reserveRowForAdd())
         return;
 
-    const QString name = prompter_.input(Texts::promptName());
+    const QString name = prompter_.input(Texts::promptName(), QString(), {NameLength, false});
     if (name.size() < 4) {
         prompter_.message(Texts::nameTooShort());
         return;
     }
     // Numbers may be typed with Arabic-Indic digits; they are read and stored as ASCII.
-    const double price = NumberValue(ToAsciiDigits(prompter_.input(Texts::promptPrice())));
+    const double price =
+        NumberValue(ToAsciiDigits(prompter_.input(Texts::promptPrice(), QString(), {0, true})));
     // A number too small for a single would be stored as 0: refused like 0.
     if (SingleFromNumber(price) == 0) {
         prompter_.message(Texts::badPrice());
         return;
     }
-    const QString expire = ToAsciiDigits(prompter_.input(Texts::promptExpire()));
+    const QString expire =
+        ToAsciiDigits(prompter_.input(Texts::promptExpire(), QString(), {ExpireLength, true}));
     if (!IsValidExpire(expire)) {
         prompter_.message(Texts::badExpire());
         return;
     }
-    const double quantity = NumberValue(ToAsciiDigits(prompter_.input(Texts::promptQuantity())));
+    const double quantity =
+        NumberValue(ToAsciiDigits(prompter_.input(Texts::promptQuantity(), QString(), {0, true})));
     if (SingleFromNumber(quantity) == 0) {
         prompter_.message(Texts::badQuantity());
         return;
     }
-    const QString company = CleanText(prompter_.input(Texts::promptCompany()));
+    const QString company =
+        CleanText(prompter_.input(Texts::promptCompany(), QString(), {CompanyLength, false}));
     const QString cleanName = CleanText(name);
     if (!checkStorable(cleanName) || !checkStorable(company))
         return;
@@ -360,7 +386,7 @@ void ReportSession::editCurrentCell() {
     if (CleanText(grid_.TextMatrix(row, ColName)).isEmpty())
         return;
 
-    QString answer = prompter_.input(QString(), grid_.TextMatrix(row, col));
+    QString answer = prompter_.input(QString(), grid_.TextMatrix(row, col), CellInputFormat(col));
     if (col == ColExpire || col == ColQuantity || col == ColPrice)
         answer = ToAsciiDigits(answer);
     QString newText;

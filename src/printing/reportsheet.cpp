@@ -5,6 +5,7 @@
 #include "common/numbertext.h"
 #include "store/expirepage.h"
 #include "store/pagetotals.h"
+#include "ui/textdirection.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void DrawHeading(SheetCanvas& canvas, const ExpirePage& page, const QDate& print
     canvas.setFontItalic(false);
     canvas.setFontSize(12);
     DrawCentred(canvas, HeadingRight, Y0 + 2, QStringLiteral("العميل"));
-    DrawCentred(canvas, HeadingRight, Y0 + 8, page.PharmacyName.text());
+    DrawCentred(canvas, HeadingRight, Y0 + 8, TextDirection::StoredForDisplay(page.PharmacyName.text()));
     DrawCentred(canvas, HeadingRight, Y0 + 14, SheetDateText(printDate));
     DrawCentred(canvas, HeadingTitle, Y0 + 7, QStringLiteral("تقرير ادوية مرتجعة"));
     canvas.setFontSize(5);
@@ -124,7 +125,8 @@ void DrawCells(SheetCanvas& canvas, const ExpirePage& page) {
     };
     for (int r = 1; r <= ExpirePage::RowCount; ++r)
         if (named(r))
-            canvas.drawText(NameX, RowTop(r), StoredText(page.Names[r], NameCut));
+            canvas.drawText(NameX, RowTop(r),
+                            TextDirection::StoredForDisplay(StoredText(page.Names[r], NameCut)));
     for (int r = 1; r <= ExpirePage::RowCount; ++r)
         if (named(r))
             DrawCentred(canvas, ExpiryBand, RowTop(r), StoredText(page.Expires[r], 7));
@@ -136,7 +138,8 @@ void DrawCells(SheetCanvas& canvas, const ExpirePage& page) {
             DrawNumberCell(canvas, PriceBand, RowTop(r), page.Prices[r]);
     for (int r = 1; r <= ExpirePage::RowCount; ++r)
         if (!page.Companies[r].isEmpty())
-            DrawCentred(canvas, CompanyBand, RowTop(r), page.Companies[r].text().left(CompanyCut));
+            DrawCentred(canvas, CompanyBand, RowTop(r),
+                        TextDirection::StoredForDisplay(page.Companies[r].text().left(CompanyCut)));
 }
 
 // The money value of the page on one line under the frame, read from the

@@ -2,6 +2,7 @@
 
 #include "printing/reportprinting.h"
 #include "reports/supplierreport.h"
+#include "ui/textdirection.h"
 #include "ui/texts.h"
 #include "ui/theme.h"
 
@@ -37,8 +38,10 @@ struct Sheet {
               int flags) const {
         const QRectF box(units(leftMm + CellPaddingMm), units(topMm), units(widthMm - 2 * CellPaddingMm),
                          units(heightMm));
-        const QString shown =
-            QFontMetricsF(painter.font(), painter.device()).elidedText(s, Qt::ElideRight, box.width());
+        // The page is a right-to-left one; a Latin company name keeps its own order.
+        const QString shown = TextDirection::StoredForDisplay(
+            QFontMetricsF(painter.font(), painter.device()).elidedText(s, Qt::ElideRight, box.width()),
+            Qt::RightToLeft);
         painter.drawText(box, flags, shown);
     }
 

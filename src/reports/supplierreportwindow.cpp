@@ -3,6 +3,7 @@
 #include "reports/supplierreportmodel.h"
 #include "reports/supplierreportpdf.h"
 #include "ui/texts.h"
+#include "ui/textwidgets.h"
 #include "ui/theme.h"
 
 #include <QDir>
@@ -44,6 +45,7 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("SupplierTable"));
     table_->setModel(proxy_);
+    table_->setItemDelegate(new StoredTextDelegate(table_));
     table_->setSortingEnabled(true);
     table_->sortByColumn(SupplierReportModel::ValueCol, Qt::DescendingOrder);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);

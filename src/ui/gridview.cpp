@@ -3,6 +3,7 @@
 #include "grid/flexgrid.h"
 #include "grid/flexgridmodel.h"
 #include "ui/layoutunits.h"
+#include "ui/textwidgets.h"
 
 #include <QFontInfo>
 #include <QHeaderView>
@@ -22,6 +23,7 @@ void SetUpGridView(QTableView* view, FlexGridModel* model, const GridViewStyle& 
     model->setCellForeground(style.text);
     model->setCellBackground(style.background);
     view->setModel(model);
+    view->setItemDelegate(new StoredTextDelegate(view));
     view->setFont(style.font);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(style.selects);

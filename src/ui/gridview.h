@@ -19,7 +19,7 @@ struct GridViewStyle {
 };
 
 /// The set-up the program's grid views share: `model` shown in `view` with
-/// the style's font and colours, read-only, single selection, no row
+/// the style's font and colours, each cell in its text's direction, read-only, single selection, no row
 /// headers, rows as high as the font needs, and the columns following the
 /// grid's widths and visibility from now on (FollowGridLayout).
 void SetUpGridView(QTableView* view, FlexGridModel* model, const GridViewStyle& style);

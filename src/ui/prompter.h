@@ -2,6 +2,14 @@
 
 #include <QString>
 
+/// What an input box takes: at most `maxLength` characters (0: any number),
+/// and either a text that reads in the direction of its first letter or a
+/// number or expiry month, which reads left to right.
+struct InputFormat {
+    int maxLength = 0;
+    bool number = false;
+};
+
 /// The message and input boxes the commands use. The program shows real boxes
 /// (QtPrompter); tests answer them by script.
 class Prompter {
@@ -23,5 +31,6 @@ public:
 
     /// An input box with a prompt and a default text. OK gives the text typed,
     /// Cancel gives the empty text.
-    virtual QString input(const QString& prompt, const QString& defaultText = QString()) = 0;
+    virtual QString input(const QString& prompt, const QString& defaultText = QString(),
+                          InputFormat format = {}) = 0;
 };

@@ -1,9 +1,13 @@
 #include "qtprompter.h"
 
 #include "ui/texts.h"
+#include "ui/textwidgets.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,11 +19,27 @@ QWidget* boxParent(QWidget* fallback) {
     return modal ? modal : fallback;
 }
 
+// Room for the title, the window menu and the title bar's buttons: a box as
+// narrow as a short message would show its title cut.
+int TitleRoom(const QWidget* box) {
+    return box->fontMetrics().horizontalAdvance(box->windowTitle()) + 200;
+}
+
+// The program's messages are Arabic paragraphs; the buttons keep their places.
+void PrepareMessageBox(QMessageBox& box) {
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        ShowProgramText(label);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(TitleRoom(&box), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 void QtPrompter::message(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, boxParent(parent_));
     box.setObjectName(QStringLiteral("messageBox"));
+    PrepareMessageBox(box);
     box.exec();
 }
 
@@ -27,6 +47,7 @@ bool QtPrompter::askYesNo(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
                     parent_);
     box.setObjectName(QStringLiteral("questionBox"));
+    PrepareMessageBox(box);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -34,6 +55,7 @@ bool QtPrompter::askYesNo(const QString& text) {
 Prompter::SaveChoice QtPrompter::askSave(const QString& text, bool offerDiscard) {
     QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, parent_);
     box.setObjectName(QStringLiteral("saveQuestionBox"));
+    PrepareMessageBox(box);
     // Read from the right: Save first, Cancel last.
     box.setLayoutDirection(Qt::RightToLeft);
     QPushButton* save = box.addButton(Texts::saveButton(), QMessageBox::AcceptRole);
@@ -55,13 +77,23 @@ Prompter::SaveChoice QtPrompter::askSave(const QString& text, bool offerDiscard)
     return SaveChoice::Cancel;
 }
 
-QString QtPrompter::input(const QString& prompt, const QString& defaultText) {
+QString QtPrompter::input(const QString& prompt, const QString& defaultText, InputFormat format) {
     QInputDialog dialog(boxParent(parent_));
     dialog.setObjectName(QStringLiteral("inputBox"));
     dialog.setWindowTitle(ApplicationTitle());
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
+    if (auto* label = dialog.findChild<QLabel*>())
+        ShowProgramText(label);
+    if (auto* box = dialog.findChild<QLineEdit*>()) {
+        if (format.number)
+            SetUpNumberBox(box, format.maxLength);
+        else
+            SetUpStoredTextBox(box, format.maxLength);
+        // The box's own layout sets the dialog's size; a wide text box widens it.
+        box->setMinimumWidth(TitleRoom(&dialog));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();

@@ -15,7 +15,8 @@ public:
     void message(const QString& text) override;
     bool askYesNo(const QString& text) override;
     SaveChoice askSave(const QString& text, bool offerDiscard) override;
-    QString input(const QString& prompt, const QString& defaultText = QString()) override;
+    QString input(const QString& prompt, const QString& defaultText = QString(),
+                  InputFormat format = {}) override;
 
 private:
     QWidget* parent_;

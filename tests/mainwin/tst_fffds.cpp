@@ -113,6 +113,8 @@ private Q_SLOTS:
     void searching();
     void addChecksInOrder();
     void addWritesChosenDrug();
+    void keysChooseRow_data();
+    void keysChooseRow();
     void choiceSurvivesNewSearch();
     void failedSaveKeepsRowAsUnsavedWork();
     void enterKeys();
@@ -240,6 +242,32 @@ void TestFFFDS::addWritesChosenDrug() {
     QCOMPARE(stored[2].Prices[2], 12.5f);
     QCOMPARE(stored[2].Quantities[2], 10.0f);
     QCOMPARE(stored[2].Expires[2].text(), QStringLiteral("06-2015"));
+}
+
+void TestFFFDS::keysChooseRow_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// A key on the highlighted result row chooses it as a click does.
+void TestFFFDS::keysChooseRow() {
+    QFETCH(int, key);
+    Dialog d;
+    QVERIFY(d.active);
+    QTest::keyClicks(d.box("Text3"), QStringLiteral("ab"));
+    QTableView* view = d.dialog->resultView();
+    // Reached by the keyboard, the grid highlights its first result; the
+    // arrow moves on to the second.
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key(key));
+    QCOMPARE(d.child<QLabel>("LllDrug")->text(), d.dialog->resultGrid().TextMatrix(2, 1));
+    QCOMPARE(d.dialog->chosenRecord(), d.dialog->resultGrid().TextMatrix(2, 0).toInt());
+    QCOMPARE(QApplication::focusWidget(), d.box("TextQ"));
+    QVERIFY(d.dialog->isVisible());
 }
 
 void TestFFFDS::choiceSurvivesNewSearch() {

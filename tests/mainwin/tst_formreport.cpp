@@ -1,20 +1,27 @@
 // The real main window on the offscreen platform, with its real boxes answered.
 #include "dialoganswerer.h"
+#include "printing/fakeprinterservice.h"
+#include "support/typetext.h"
 
 #include "common/addtarget.h"
+#include "drugs/drugtable.h"
 #include "mainwin/formreport.h"
 #include "mainwin/reportsession.h"
 #include "store/expirepage.h"
+#include "store/pagegrid.h"
 #include "store/pagetotals.h"
 #include "ui/layoutunits.h"
 #include "ui/qtprompter.h"
+#include "ui/texts.h"
 #include "ui/theme.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -42,7 +49,7 @@ struct Window {
     std::unique_ptr<ReportSession> session;
     std::unique_ptr<FormReport> form;
 
-    explicit Window(const ExpirePages& book) {
+    explicit Window(const ExpirePages& book, PrinterService* printers = nullptr) {
         QDir(dir.path()).mkpath(QStringLiteral("Files/DBI"));
         QFile marker(dir.filePath(QStringLiteral("Files/1.ver")));
         marker.open(QIODevice::WriteOnly);
@@ -52,7 +59,7 @@ struct Window {
         prompter.starting = false;
         if (!started)
             return;
-        form = std::make_unique<FormReport>(*session, prompter, ReportSession::windowCaption());
+        form = std::make_unique<FormReport>(*session, prompter, ReportSession::windowCaption(), printers);
         prompter.setParent(form.get());
         form->show();
     }
@@ -96,6 +103,43 @@ ExpirePages sampleBook() {
     return book;
 }
 
+// Runs each step on the next modal window that opens, with keys only; a
+// modal window that no step expects is closed and recorded as a failure.
+class ModalKeys : public QObject {
+public:
+    using Step = std::function<void(QWidget* modal)>;
+    QStringList failures;
+
+    explicit ModalKeys(std::deque<Step> steps) : steps_(std::move(steps)) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == last_ || !modal->isActiveWindow())
+                return;
+            last_ = modal;
+            if (steps_.empty()) {
+                failures << QStringLiteral("unexpected modal: ") + modal->objectName() + QStringLiteral(" ") +
+                                modal->windowTitle();
+                modal->close();
+                return;
+            }
+            const Step step = steps_.front();
+            steps_.pop_front();
+            step(modal);
+        });
+        timer_.start(20);
+    }
+    bool done() const { return steps_.empty(); }
+
+private:
+    std::deque<Step> steps_;
+    QPointer<QWidget> last_;
+    QTimer timer_;
+};
+
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
 } // namespace
 
 class TestFormReport : public QObject {
@@ -109,6 +153,7 @@ private Q_SLOTS:
     void keyboard();
     void addFromDatabaseCancelled();
     void printAndCloseAsk();
+    void keyboardOnlyCycle();
 };
 
 void TestFormReport::layout() {
@@ -355,6 +400,7 @@ void TestFormReport::keyboard() {
 
     // Ctrl+S saves the page with what the pharmacy box holds.
     QLineEdit* pharmacy = w.child<QLineEdit>("Textpharmacy");
+    QCOMPARE(pharmacy->maxLength(), 20); // what the page keeps
     QVERIFY(w.focus(pharmacy));
     pharmacy->selectAll();
     QTest::keyClicks(pharmacy, QStringLiteral("Keyboard"));
@@ -388,6 +434,73 @@ void TestFormReport::addFromDatabaseCancelled() {
     QCOMPARE(AddTarget.PageNo, 1);
     QCOMPARE(AddTarget.RowNo, 4);
     QCOMPARE(w.cell(1, 1), QStringLiteral("Bravo"));
+}
+
+// Search, choose, quantity, expiry, add, save, print and the printer choice,
+// with key events alone.
+void TestFormReport::keyboardOnlyCycle() {
+    FakePrinterService printers;
+    printers.names = {QStringLiteral("ex-keys-a"), QStringLiteral("ex-keys-b")};
+    printers.defaultName = QStringLiteral("ex-keys-b");
+    Window w(sampleBook(), &printers);
+    QVERIFY2(w.form, w.startFailure().constData());
+    DrugRecord& drug = w.session->drugs()[5];
+    drug.TradeName.assign(QStringLiteral("Tabrix 20mg"));
+    drug.Company.assign(QStringLiteral("Nile Pharma"));
+    drug.Price = 12.5f;
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+
+    QStringList seen;
+    ModalKeys keys({
+        [&seen](QWidget* search) {
+            seen << search->objectName();
+            QTest::keyClicks(focused(), QStringLiteral("tabr"));
+            // Tab reaches the result grid, the arrow highlights the drug and
+            // Enter chooses it: the quantity box has the focus then.
+            for (int i = 0; i < 4 && !qobject_cast<QTableView*>(focused()); ++i)
+                QTest::keyClick(focused(), Qt::Key_Tab);
+            seen << focused()->objectName();
+            QTest::keyClick(focused(), Qt::Key_Down);
+            QTest::keyClick(focused(), Qt::Key_Return);
+            seen << focused()->objectName();
+            TypeText(focused(), QStringLiteral("٣"));
+            QTest::keyClick(focused(), Qt::Key_Return);
+            TypeText(focused(), QStringLiteral("٠٧-٢٠٢٨"));
+            seen << qobject_cast<QLineEdit*>(focused())->text();
+            QTest::keyClick(focused(), Qt::Key_Return);
+        },
+        [&seen](QWidget* printerChoice) {
+            seen << printerChoice->windowTitle();
+            QTest::keyClick(focused(), Qt::Key_Down);
+        },
+        // No such queue on this machine: the failure is told, and Enter closes the box.
+        [&seen](QWidget* box) {
+            seen << box->objectName();
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+    });
+    QTest::keyClick(w.form.get(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(w.cell(4, ColName), QStringLiteral("Tabrix 20mg"));
+    QCOMPARE(w.cell(4, ColQuantity), QStringLiteral("3"));
+    QCOMPARE(w.cell(4, ColExpire), QStringLiteral("07-2028"));
+
+    // The window manager gives the window back its activation after a dialog.
+    w.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    QTest::keyClick(w.form.get(), Qt::Key_S, Qt::ControlModifier);
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok);
+    QCOMPARE(stored[1].Names[4].text(), QStringLiteral("Tabrix 20mg"));
+
+    w.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    QTest::keyClick(w.form.get(), Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(keys.done());
+    QVERIFY2(keys.failures.isEmpty(), qPrintable(keys.failures.join(u'\n')));
+    QCOMPARE(seen, (QStringList{QStringLiteral("FFFDS"), QStringLiteral("XXX"), QStringLiteral("TextQ"),
+                                QStringLiteral("07-2028"), Texts::choosePrinterTitle(),
+                                QStringLiteral("messageBox")}));
+    QCOMPARE(printers.selected, QStringList{QStringLiteral("ex-keys-a")});
 }
 
 QTEST_MAIN(TestFormReport)

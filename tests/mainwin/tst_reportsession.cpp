@@ -420,6 +420,15 @@ void TestReportSession::addByHandStores() {
     QCOMPARE(f.prompter.prompts,
              (QStringList{Texts::promptName(), Texts::promptPrice(), Texts::promptExpire(),
                           Texts::promptQuantity(), Texts::promptCompany()}));
+    // Each box takes what its field keeps; numbers and the expiry read left to right.
+    QStringList formats;
+    for (const InputFormat& format : f.prompter.formats)
+        formats << QStringLiteral("%1 %2")
+                       .arg(format.maxLength)
+                       .arg(QLatin1String(format.number ? "number" : "text"));
+    QCOMPARE(formats,
+             (QStringList{QStringLiteral("100 text"), QStringLiteral("0 number"), QStringLiteral("7 number"),
+                          QStringLiteral("0 number"), QStringLiteral("100 text")}));
     ExpirePages stored;
     QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
     QCOMPARE(stored[1].Names[3].text(), QStringLiteral("x"));
@@ -811,6 +820,9 @@ void TestReportSession::editCell() {
     session.editCurrentCell();
     QCOMPARE(f.prompter.defaults, QStringList{old});
     QCOMPARE(f.prompter.prompts, QStringList{QString()});
+    const InputFormat format = f.prompter.formats.at(0);
+    QCOMPARE(format.number, col >= 2 && col <= 4);
+    QCOMPARE(format.maxLength, col == 2 ? 7 : col == 1 || col == 5 ? 100 : 0);
     QVERIFY(f.prompter.messages.isEmpty());
     if (cellAfter.isEmpty()) {
         QCOMPARE(session.grid().TextMatrix(2, col), old);

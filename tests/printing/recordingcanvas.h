@@ -3,7 +3,9 @@
 #include "printing/sheetcanvas.h"
 
 #include <QList>
+
 #include <QString>
+#include <algorithm>
 
 /// The font a canvas holds at one moment.
 struct CanvasFont {
@@ -56,7 +58,10 @@ public:
 
     /// The width the model gives a text in a font of `points`.
     double modelWidth(const QString& text, double points) const {
-        return mmPerCharAndPoint_ * points * static_cast<double>(text.size());
+        // Direction marks take no room, as in a real font.
+        const auto shown = std::count_if(text.cbegin(), text.cend(),
+                                         [](QChar c) { return c.category() != QChar::Other_Format; });
+        return mmPerCharAndPoint_ * points * static_cast<double>(shown);
     }
 
     const QList<CanvasCall>& calls() const { return calls_; }

@@ -109,6 +109,12 @@ QString Padded(const QString& text, int width) {
     return text.leftJustified(width, QLatin1Char(' '));
 }
 
+// An Arabic stored text on the sheet's left-to-right line: embedded as a
+// right-to-left paragraph, its padding behind.
+QString RightToLeft(const QString& text, int padding = 0) {
+    return QChar(0x202B) + text + QChar(0x202C) + QString(padding, QLatin1Char(' '));
+}
+
 // A page that exercises every cell rule.
 ExpirePage SamplePage() {
     ExpirePage page;
@@ -200,7 +206,7 @@ void TestReportSheet::cellsOfSamplePage_data() {
     int i = 0;
 
     // Names, then expiries, then quantities, then prices, then companies.
-    QTest::newRow("name 1") << i++ << Padded(QStringLiteral("بانوريل"), 33) << 10.0 << 29.0;
+    QTest::newRow("name 1") << i++ << RightToLeft(QStringLiteral("بانوريل"), 26) << 10.0 << 29.0;
     QTest::newRow("name 2 cut at 33")
         << i++ << QStringLiteral(" Amoxiclan 1g 14 film coated tabl") << 10.0 << 34.0;
     QTest::newRow("name 4") << i++ << Padded(QStringLiteral("Catorfen"), 33) << 10.0 << 44.0;
@@ -225,9 +231,9 @@ void TestReportSheet::cellsOfSamplePage_data() {
     QTest::newRow("price 5") << i++ << QStringLiteral(" 0 ") << 128.1 << 49.0;
     QTest::newRow("price 50") << i++ << QStringLiteral(" 1 ") << 128.1 << 274.0;
 
-    QTest::newRow("company 1 cleaned") << i++ << QStringLiteral("سانوري") << 161.1 << 29.0;
+    QTest::newRow("company 1 cleaned") << i++ << RightToLeft(QStringLiteral("سانوري")) << 161.1 << 29.0;
     QTest::newRow("company 2 cut at 22") << i++ << QStringLiteral("Nordo Smith Crane Egyp") << 146.7 << 34.0;
-    QTest::newRow("company 3 without name") << i++ << QStringLiteral("فاروس") << 162.0 << 39.0;
+    QTest::newRow("company 3 without name") << i++ << RightToLeft(QStringLiteral("فاروس")) << 162.0 << 39.0;
     QTest::newRow("company 50") << i++ << QStringLiteral("Z") << 165.6 << 274.0;
 }
 
@@ -241,7 +247,7 @@ void TestReportSheet::cellsOfSamplePage() {
     DrawReportSheet(canvas, SamplePage(), PrintDate);
     const QList<CanvasCall> calls = DrawingCalls(canvas);
 
-    const QList<Drawn> frame = SheetFrame(QStringLiteral("صيدلية النور"), 144.6);
+    const QList<Drawn> frame = SheetFrame(RightToLeft(QStringLiteral("صيدلية النور")), 144.6);
     QVERIFY(calls.size() > frame.size());
     for (int i = 0; i < frame.size() && !QTest::currentTestFailed(); ++i)
         CompareDrawn(calls[i], frame[i], i);

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <vector>
 
 /// Answers the boxes of a command from a script and records what was shown.
 /// A box that the script did not expect is recorded as such and answered
@@ -21,6 +22,7 @@ public:
     QStringList messages;
     QStringList prompts;
     QStringList defaults;
+    std::vector<InputFormat> formats; // of every input box, in order
     QStringList questions;
     /// Questions about unsaved work, each followed by " +discard" when it offered Don't save.
     QStringList saveQuestions;
@@ -50,8 +52,9 @@ public:
         return answer;
     }
 
-    QString input(const QString& prompt, const QString& defaultText) override {
+    QString input(const QString& prompt, const QString& defaultText, InputFormat format) override {
         prompts << prompt;
+        formats.push_back(format);
         defaults << defaultText;
         if (inputs.empty()) {
             unexpected << QStringLiteral("input: ") + prompt;

@@ -1,0 +1,119 @@
+// Qt's Arabic texts and the direction of the texts the windows show.
+#include "support/typetext.h"
+#include "ui/qtprompter.h"
+#include "ui/textdirection.h"
+#include "ui/textwidgets.h"
+#include "ui/theme.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTextLayout>
+#include <QTimer>
+
+namespace {
+
+bool HasArabicLetter(const QString& text) {
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Arabic && c.isLetter())
+            return true;
+    return false;
+}
+
+// Where a character of `text` lands on a left-to-right line, in pixels.
+qreal XOf(const QString& text, qsizetype index) {
+    QTextLayout layout(text, Theme::ArabicTransparent(12));
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.cursorToX(index);
+}
+
+} // namespace
+
+class TestTextWidgets : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void boxesInArabic();
+    void embeddedTextReadsInItsOrder();
+    void numberBox();
+    void storedTextBox();
+};
+
+void TestTextWidgets::initTestCase() {
+    Theme::InstallFontSubstitutions();
+    QVERIFY2(InstallQtArabic(*qApp), "qtbase_ar.qm not found (qt6-translations-l10n)");
+    // The windows keep their left-to-right placement.
+    QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void TestTextWidgets::boxesInArabic() {
+    QStringList buttons;
+    bool labelRightToLeft = false;
+    int width = 0, titleWidth = 0;
+    QTimer::singleShot(50, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text();
+        labelRightToLeft = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->isRightToLeft();
+        width = box->width();
+        titleWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        box->button(QMessageBox::No)->click();
+    });
+    QtPrompter prompter;
+    QVERIFY(!prompter.askYesNo(QStringLiteral("حذف؟")));
+    QCOMPARE(buttons.size(), 2);
+    for (const QString& text : buttons)
+        QVERIFY2(HasArabicLetter(text), qPrintable(text));
+    QVERIFY(labelRightToLeft);
+    // A two-letter question still leaves room for the whole title.
+    QVERIFY2(width > titleWidth + 100, qPrintable(QStringLiteral("%1 %2").arg(width).arg(titleWidth)));
+}
+
+void TestTextWidgets::embeddedTextReadsInItsOrder() {
+    // On a left-to-right line, "02 ابتث" alone shows its number at the left;
+    // embedded as a right-to-left paragraph the number stands at the right.
+    const QString name = QStringLiteral("02 ابتث");
+    QVERIFY(XOf(name, 0) < XOf(name, 3));
+    const QString shown = TextDirection::StoredForDisplay(name);
+    QCOMPARE(shown.indexOf(name), 1);
+    QVERIFY(XOf(shown, 1) > XOf(shown, 4));
+}
+
+void TestTextWidgets::numberBox() {
+    QLineEdit box;
+    box.setLayoutDirection(Qt::RightToLeft);
+    SetUpNumberBox(&box, 7);
+    QVERIFY(!box.isRightToLeft());
+    TypeText(&box, QStringLiteral("٠٧-٢٠٢٨٩"));
+    QCOMPARE(box.text(), QStringLiteral("07-2028"));
+    box.clear();
+    TypeText(&box, QStringLiteral("1٢"));
+    QTest::keyClick(&box, Qt::Key_Left);
+    TypeText(&box, QStringLiteral("٥"));
+    QCOMPARE(box.text(), QStringLiteral("152"));
+    QCOMPARE(box.cursorPosition(), 2);
+}
+
+void TestTextWidgets::storedTextBox() {
+    QLineEdit box;
+    SetUpStoredTextBox(&box, 20);
+    TypeText(&box, QStringLiteral("صيدلية النور الكبرى بالمعادي"));
+    QCOMPARE(box.text(), QStringLiteral("صيدلية النور الكبرى "));
+    QVERIFY(box.isRightToLeft());
+    box.setText(QStringLiteral("12 Nile Pharmacy"));
+    QVERIFY(!box.isRightToLeft());
+}
+
+QTEST_MAIN(TestTextWidgets)
+#include "tst_textwidgets.moc"
