@@ -20,8 +20,8 @@
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
 
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>

@@ -251,7 +251,8 @@ void TestDrugDatabaseUpdate::deviceInPlaceOfTheDatabase() {
     const QByteArray tableBefore = tableImage(*table_);
     const DrugUpdateOutcome outcome = update();
     QVERIFY(!outcome.result.ok);
-    QVERIFY2(outcome.result.error.contains(QStringLiteral("ليس ملفا عاديا")), qPrintable(outcome.result.error));
+    QVERIFY2(outcome.result.error.contains(QStringLiteral("ليس ملفا عاديا")),
+             qPrintable(outcome.result.error));
     QVERIFY(QFileInfo(dbPath_).isSymLink());
     QVERIFY(DrugDatabaseBackups(dbPath_).isEmpty());
     QVERIFY(tableImage(*table_) == tableBefore);

@@ -323,7 +323,7 @@ void TestReportSheet::totalLineIsTheMoneyText() {
     DrawReportSheet(canvas, page, PrintDate);
     const QList<CanvasCall> texts = canvas.callsOf(CanvasCall::Text);
     QCOMPARE(texts.last().text, TotalText(StoredPageTotals(page).totalValue));
-    QCOMPARE(texts.last().text, QStringLiteral("4.76E+39"));
+    QCOMPARE(texts.last().text, QStringLiteral("4760000000000000000000000000000000000000"));
 }
 
 void TestReportSheet::extentHoldsEverythingDrawn() {

@@ -175,8 +175,9 @@ void TestPageTotals::totalTextIsMoney_data() {
     QTest::newRow("halves to even") << 2.125 << QStringLiteral("2.12");
     QTest::newRow("largest with true cents") << 9999999999999.98 << QStringLiteral("9999999999999.98");
     QTest::newRow("beyond cents") << 12345678901234.56 << QStringLiteral("12345678901234.6");
-    QTest::newRow("14 x the largest single price") << 14 * 3.4e38 << QStringLiteral("4.76E+39");
-    QTest::newRow("negative and huge") << -2e20 << QStringLiteral("-2E+20");
+    QTest::newRow("14 x the largest single price")
+        << 14 * 3.4e38 << QStringLiteral("4760000000000000000000000000000000000000");
+    QTest::newRow("negative and huge") << -2e20 << QStringLiteral("-200000000000000000000");
 }
 
 void TestPageTotals::totalTextIsMoney() {

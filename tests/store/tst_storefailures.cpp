@@ -307,8 +307,11 @@ void TestStoreFailures::saveKilledAtRandomMoments() {
     // Some hundreds of rounds, within a time budget that suits slow builds.
     // On a busy machine a save can take far longer in the child than it did
     // here: until both books have been seen, the kills come ever later.
-    const auto bothSeen = [&] { return seenGood > 0 && seenOther > 0; };
-    while (rounds < 300 && (rounds < 50 || clock.elapsed() < 30000 || (!bothSeen() && clock.elapsed() < 90000))) {
+    const auto bothSeen = [&] {
+        return seenGood > 0 && seenOther > 0;
+    };
+    while (rounds < 300 &&
+           (rounds < 50 || clock.elapsed() < 30000 || (!bothSeen() && clock.elapsed() < 90000))) {
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
