@@ -396,8 +396,9 @@ inline QString noSampleData(const QString& folder) {
 
 /// The status line: which data folder is in use.
 inline QString dataFolderInUse(const QString& folder) {
-    // The path is isolated left to right, so its slashes stay where they belong.
-    return QStringLiteral("مجلد البيانات: \u2066%1\u2069").arg(folder);
+    // The path is embedded left to right, so its slashes stay where they belong
+    // (Qt draws no directional isolates, so an embedding it is).
+    return QStringLiteral("مجلد البيانات: \u202A%1\u202C").arg(folder);
 }
 
 /// The menu command that opens another data folder, and its folder dialog.
