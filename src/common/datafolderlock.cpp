@@ -137,6 +137,10 @@ DataFolderLock::Status DataFolderLock::tryLock() {
     const QFileInfo info(path_);
     if (info.isSymLink() || (info.exists() && !info.isFile()))
         return Status::NotAFile;
+    return createOrExamine(true);
+}
+
+DataFolderLock::Status DataFolderLock::createOrExamine(bool mayReplace) {
     switch (create()) {
     case Create::Done:
         return Status::Locked;
@@ -145,7 +149,8 @@ DataFolderLock::Status DataFolderLock::tryLock() {
     case Create::Exists:
         break;
     }
-    return examine(true);
+    // Another file is in the way: see who holds it.
+    return examine(mayReplace);
 }
 
 DataFolderLock::Status DataFolderLock::examine(bool mayReplace) {
@@ -183,16 +188,8 @@ DataFolderLock::Status DataFolderLock::replace() {
         reason_ = file.errorString();
         return Status::StaleStuck;
     }
-    switch (create()) {
-    case Create::Done:
-        return Status::Locked;
-    case Create::Failed:
-        return Status::NoLockPossible;
-    case Create::Exists:
-        break;
-    }
-    // Another copy took the lock between the removal and now.
-    return examine(false);
+    // Another copy may take the lock between the removal and the creation.
+    return createOrExamine(false);
 }
 
 DataFolderLock::Status DataFolderLock::takeOver() {

@@ -50,6 +50,7 @@ public:
 private:
     enum class Create { Done, Exists, Failed };
     Create create();
+    Status createOrExamine(bool mayReplace);
     Status examine(bool mayReplace);
     Status replace();
 
