@@ -245,6 +245,14 @@ inline QString noPrinterInstalled() {
 inline QString sheetRefused() {
     return QStringLiteral("لم تقبل الطابعة الورقة");
 }
+/// The print server's library (libcups) could not be opened.
+inline QString printLibraryMissing() {
+    return QStringLiteral("لم تُحمَّل مكتبة خادم الطباعة (libcups)");
+}
+/// The print server refused a job without saying why.
+inline QString printServerSilent() {
+    return QStringLiteral("رفض خادم الطباعة المهمة دون أن يذكر السبب");
+}
 
 /// "%1" is the print server's reason.
 inline QString printerPaused() {
