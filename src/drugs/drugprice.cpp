@@ -2,6 +2,8 @@
 
 #include "drugtable.h"
 
+#include "common/numbervalue.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -50,9 +52,16 @@ float ToFloat(const Decimal& d) {
     return value;
 }
 
-// The power of ten of the leading digit of |value| (0 for 1..9.99).
+// The power of ten of the leading digit of |value| (0 for 1..9.99). Prices
+// sit well inside the exact powers, so the table answers without log10.
 int LeadingPower(double value) {
     const double magnitude = std::abs(value);
+    if (magnitude >= 1 && magnitude < PowerOfTen(ExactPowers)) {
+        int power = 0;
+        while (PowerOfTen(power + 1) <= magnitude)
+            ++power;
+        return power;
+    }
     auto power = static_cast<int>(std::floor(std::log10(magnitude)));
     // log10 may land one off next to a power of ten.
     if (std::pow(10.0, power) > magnitude)
@@ -68,7 +77,8 @@ float DrugPrice(float storedPrice, int n) {
     const float plain = RealPrice(storedPrice, n);
     if (!std::isfinite(storedPrice))
         return plain;
-    const double exact = static_cast<double>(storedPrice) - PriceOffset(n);
+    const double offset = PriceOffset(n);
+    const double exact = static_cast<double>(storedPrice) - offset;
     if (exact == 0)
         return 0;
     const int leading = LeadingPower(exact);
@@ -86,7 +96,8 @@ float DrugPrice(float storedPrice, int n) {
         for (const std::int64_t step : {0, -1, 1}) {
             const Decimal candidate{nearest + step, scale};
             const double value = ToDouble(candidate);
-            if (StoredPrice(value, n) != storedPrice)
+            // As StoredPrice(value, n) writes it, with the offset worked out once.
+            if (SingleFromNumber(value + offset) != storedPrice)
                 continue;
             const double distance = std::abs(value - exact);
             if (!found || distance < bestDistance) {
