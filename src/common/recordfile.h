@@ -29,10 +29,10 @@ FileResult ReadDataRecords(const QString& path, qint64 recordSize, int count, co
 /// filled by `decode(n, record, entry)`: no second table is built and filled
 /// beside it. `table` is replaced only once the whole file has been read; on
 /// failure it is left as it was.
-template <typename Entry, typename Decode>
-FileResult LoadRecordTable(const QString& path, qint64 recordSize, int count, std::vector<Entry>& table,
-                           Decode decode, qint64 largestFile = 0) {
-    std::vector<Entry> entries;
+template <typename Table, typename Decode>
+FileResult LoadRecordTable(const QString& path, qint64 recordSize, int count, Table& table, Decode decode,
+                           qint64 largestFile = 0) {
+    Table entries;
     entries.reserve(static_cast<std::size_t>(count) + 1);
     entries.emplace_back();
     const FileResult read = ReadDataRecords(

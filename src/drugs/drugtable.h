@@ -2,6 +2,7 @@
 
 #include "common/datafile.h"
 #include "common/fixedtext.h"
+#include "common/largetable.h"
 
 #include <QString>
 
@@ -52,7 +53,7 @@ struct DrugTable {
     static constexpr qint64 RecordSize = 2227;
     static constexpr qint64 FileSize = RecordSize * EntryCount; // 26,724,000 bytes
 
-    std::vector<DrugRecord> entries = std::vector<DrugRecord>(EntryCount + 1);
+    LargeTable<DrugRecord> entries = LargeTable<DrugRecord>(EntryCount + 1);
 
     DrugRecord& operator[](int n) { return entries[static_cast<std::size_t>(n)]; }
     const DrugRecord& operator[](int n) const { return entries[static_cast<std::size_t>(n)]; }

@@ -334,7 +334,7 @@ void FormReport::addFromDatabase() {
 void FormReport::previewPage() {
     if (!session_.confirmSavedForOutput())
         return;
-    const ExpirePage page = session_.savedBook()[session_.CurrentPage()];
+    const ExpirePage page = session_.savedPage(session_.CurrentPage());
     QPrinter printer(QPrinter::HighResolution);
     const SheetPlacement placement = SetUpSheetPrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
@@ -365,7 +365,7 @@ void FormReport::savePagePdf() {
                                      QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    const FileResult saved = SaveReportPagePdf(session_.savedBook()[session_.CurrentPage()], path);
+    const FileResult saved = SaveReportPagePdf(session_.savedPage(session_.CurrentPage()), path);
     if (!saved.ok)
         prompter_.message(saved.error);
 }
@@ -373,7 +373,7 @@ void FormReport::savePagePdf() {
 void FormReport::printPage() {
     if (!session_.confirmSavedForOutput())
         return;
-    RunPrintCommand(session_.grid(), session_.savedBook()[session_.CurrentPage()], printers_, this,
+    RunPrintCommand(session_.grid(), session_.savedPage(session_.CurrentPage()), printers_, this,
                     prompter_);
 }
 

@@ -139,7 +139,7 @@ bool ReportSession::startUp() {
         prompter_.message(report.error);
         return false;
     }
-    saved_ = book_;
+    savedPages_.clear();
     showStartPage();
     return true;
 }
@@ -191,8 +191,25 @@ bool ReportSession::saveBook() {
 bool ReportSession::writeBook(const QString& afterFailure) {
     const FileResult result = SaveExpirePages(reportFilePath(), book_);
     if (result.ok)
-        saved_ = book_;
+        savedPages_.clear();
     return reportSave(result, afterFailure);
+}
+
+ExpirePage& ReportSession::changePage(int page) {
+    savedPages_.try_emplace(page, book_[page]);
+    return book_[page];
+}
+
+const ExpirePage& ReportSession::savedPage(int page) const {
+    const auto kept = savedPages_.find(page);
+    return kept != savedPages_.end() ? kept->second : book_[page];
+}
+
+ExpirePages ReportSession::savedBook() const {
+    ExpirePages saved = book_;
+    for (const auto& [page, kept] : savedPages_)
+        saved[page] = kept;
+    return saved;
 }
 
 bool ReportSession::reportSave(const FileResult& result, const QString& afterFailure) {
@@ -220,7 +237,7 @@ bool ReportSession::pageHasUnsavedChanges() const {
     ExpirePage shown = book_[currentPage_];
     CopyGridIntoPage(grid_, shown);
     shown.PharmacyName.assign(CleanText(pharmacyText_));
-    return !SamePageRecord(shown, PageAsShownAndStored(saved_[currentPage_]));
+    return !SamePageRecord(shown, PageAsShownAndStored(savedPage(currentPage_)));
 }
 
 bool ReportSession::confirmLeavePage() {
@@ -248,7 +265,8 @@ bool ReportSession::confirmSavedForOutput() {
 void ReportSession::discardPageChanges() {
     // Only the page on show can differ from the file: the book in memory
     // takes the file's page back, so no later save writes what was dropped.
-    book_[currentPage_] = saved_[currentPage_];
+    book_[currentPage_] = savedPage(currentPage_);
+    savedPages_.erase(currentPage_);
     showPage(currentPage_);
 }
 
@@ -279,9 +297,10 @@ void ReportSession::newPage() {
         prompter_.message(Texts::bookFull());
         return;
     }
+    ExpirePage& page = changePage(p);
     if (p > 1)
-        book_[p].PharmacyName = book_[p - 1].PharmacyName;
-    book_[p].PageDate = CurrentDateSerial();
+        page.PharmacyName = book_[p - 1].PharmacyName;
+    page.PageDate = CurrentDateSerial();
     showPage(p);
 }
 
@@ -366,7 +385,7 @@ bool ReportSession::storeNewRow(const NewRow& row) {
     const int r = AddTarget.RowNo;
     if (pageNo < 1 || pageNo > ExpirePages::PageCount || r < 1 || r > ExpirePage::RowCount)
         return false;
-    ExpirePage& page = book_[pageNo];
+    ExpirePage& page = changePage(pageNo);
     page.Names[r].assign(row.name);
     page.Companies[r].assign(row.company);
     page.Prices[r] = row.price;
@@ -434,7 +453,7 @@ bool ReportSession::savePage() {
     const QString pharmacy = CleanText(pharmacyText_);
     if (!checkStorable(pharmacy))
         return false;
-    ExpirePage& page = book_[currentPage_];
+    ExpirePage& page = changePage(currentPage_);
     page.PharmacyName.assign(pharmacy);
     CopyGridIntoPage(grid_, page);
     return saveBook();
@@ -468,14 +487,14 @@ void ReportSession::showCommunity() {
 bool ReportSession::exportPageCsv(const QString& path) {
     if (!confirmSavedForOutput())
         return false;
-    const FileResult result = SavePageCsv(saved_, currentPage_, path);
+    const FileResult result = SavePageCsv(savedBook(), currentPage_, path);
     if (!result.ok)
         prompter_.message(result.error);
     return result.ok;
 }
 
 bool ReportSession::exportBookCsv(const QString& path) {
-    const FileResult result = SaveBookCsv(saved_, path);
+    const FileResult result = SaveBookCsv(savedBook(), path);
     if (!result.ok)
         prompter_.message(result.error);
     return result.ok;

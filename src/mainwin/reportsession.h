@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class DataFolderLock;
@@ -33,8 +34,10 @@ public:
     /// The book and the drug table are empty (no pages, no entries) until startUp has loaded them.
     ExpirePages& book() { return book_; }
     const ExpirePages& book() const { return book_; }
-    /// The book as last read from or written to the report file.
-    const ExpirePages& savedBook() const { return saved_; }
+    /// A page, or the whole book, as last read from or written to the report
+    /// file. The whole book is a copy, made for an export.
+    const ExpirePage& savedPage(int page) const;
+    ExpirePages savedBook() const;
     const DrugTable& drugs() const { return *drugs_; }
     DrugTable& drugs() { return *drugs_; }
     QString drugFilePath() const;
@@ -146,6 +149,9 @@ private:
     /// reason of a failed save.
     bool writeBook(const QString& afterFailure);
     bool reportSave(const FileResult& result, const QString& afterFailure);
+    /// The page of the book that is about to change in memory, its file
+    /// version kept first.
+    ExpirePage& changePage(int page);
 
     std::unique_ptr<DataFolderLock> lock_;
     QString appFolder_;
@@ -153,7 +159,10 @@ private:
     // The tables hold no entries until startUp loads them straight into place:
     // a filled default table beside the loaded one would only cost start-up time.
     ExpirePages book_{.pages = {}};
-    ExpirePages saved_{.pages = {}};
+    // The file's version of each page that the book in memory holds otherwise
+    // (a new page's name and date, a row whose save failed); every other page
+    // is in the file as it is in the book. Emptied by every save.
+    std::map<int, ExpirePage> savedPages_;
     std::unique_ptr<DrugTable> drugs_ = std::make_unique<DrugTable>(DrugTable{.entries = {}});
     std::unique_ptr<ClassificationTable> classifications_ =
         std::make_unique<ClassificationTable>(ClassificationTable{.entries = {}});

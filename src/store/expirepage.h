@@ -2,6 +2,7 @@
 
 #include "common/datafile.h"
 #include "common/fixedtext.h"
+#include "common/largetable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -36,7 +37,7 @@ struct ExpirePages {
     /// The longest report file read: the book and what a file may carry behind it.
     static constexpr qint64 LargestFile = FileSize + MaxBytesBehindRecords;
 
-    std::vector<ExpirePage> pages = std::vector<ExpirePage>(PageCount + 1);
+    LargeTable<ExpirePage> pages = LargeTable<ExpirePage>(PageCount + 1);
 
     ExpirePage& operator[](int page) { return pages.at(static_cast<std::size_t>(page)); }
     const ExpirePage& operator[](int page) const { return pages.at(static_cast<std::size_t>(page)); }

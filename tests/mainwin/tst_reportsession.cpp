@@ -128,6 +128,7 @@ private Q_SLOTS:
     void sortMenus();
     void drugDatabaseUpdate();
     void csvExports();
+    void bookExportIsTheFile();
 };
 
 void TestReportSession::startPage_data() {
@@ -1132,6 +1133,34 @@ void TestReportSession::csvExports() {
 
     QVERIFY(!session.exportPageCsv(f.dir.filePath(QStringLiteral("missing/page.csv"))));
     QCOMPARE(f.prompter.messages.size(), 1);
+}
+
+// The book's export is the report file as it stands: a row whose save failed
+// is not in it until a save succeeds.
+void TestReportSession::bookExportIsTheFile() {
+    Fixture f;
+    f.writeBook(bookWithPages({1, 2}));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    f.blockSaves();
+    f.prompter.inputs = {QStringLiteral("Unsaved"), QStringLiteral("3"), QStringLiteral("06-2016"),
+                         QStringLiteral("2"), QStringLiteral("Acme")};
+    session.addByHand();
+    QCOMPARE(session.book()[2].Names[2].text(), QStringLiteral("Unsaved"));
+    f.unblockSaves();
+
+    const QString csv = f.dir.filePath(QStringLiteral("book.csv"));
+    QVERIFY(session.exportBookCsv(csv));
+    QByteArray bytes = testfiles::readAll(csv);
+    QVERIFY(bytes.contains("Drug 2"));
+    QVERIFY(!bytes.contains("Unsaved"));
+    QCOMPARE(session.savedPage(2).Names[2].text(), QString());
+
+    QVERIFY(session.savePage());
+    QVERIFY(session.exportBookCsv(csv));
+    bytes = testfiles::readAll(csv);
+    QVERIFY(bytes.contains("Unsaved"));
+    QCOMPARE(session.savedPage(2).Names[2].text(), QStringLiteral("Unsaved"));
 }
 
 QTEST_GUILESS_MAIN(TestReportSession)
