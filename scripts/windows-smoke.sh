@@ -81,6 +81,19 @@ add_drug_through_search() { # main window id
   sleep 3
 }
 
+# Closes the program as a user does, with Alt+F4 on its main window (it has
+# nothing unsaved to ask about), and waits for wine to wind down.
+close_program() { # main window id
+  xdotool windowactivate --sync "$1" 2>/dev/null || true
+  xdotool key --clearmodifiers alt+F4
+  for _ in $(seq 1 30); do
+    xdotool getwindowname "$1" >/dev/null 2>&1 || break
+    sleep 1
+  done
+  xdotool getwindowname "$1" >/dev/null 2>&1 && fail "the program did not close on Alt+F4"
+  timeout 60 "$(dirname "$wine")/wineserver" -w || fail "wine did not end after the program closed"
+}
+
 # The checks of the report file: its size, and row 1 of page 1 as the
 # program's record layout has it (names at 0, prices at 5100, quantities at
 # 5304, expiries at 5508, companies at 5865; 51 entries each, row 0 unused).
@@ -133,8 +146,7 @@ import -window root "$shots/portable-main.png"
 add_drug_through_search "$main" portable
 import -window root "$shots/portable-added.png"
 check_report "$work/portable/ex-report/Files/Expire.Rpt"
-xdotool windowclose "$main" 2>/dev/null || true
-"$(dirname "$wine")/wineserver" -w
+close_program "$main"
 
 say "installer"
 "$wine" "$setup" /S
@@ -152,8 +164,7 @@ own=$(find "$WINEPREFIX/drive_c/users" -path '*AppData/Local/ex-report/Files/1.v
 [ ! -e "$(dirname "$own")/Expire.Rpt" ] || [ "$(stat -c %s "$(dirname "$own")/Expire.Rpt")" -le 5496500 ] ||
   fail "odd report file in the user's folder"
 say "installed copy runs on $(dirname "$(dirname "$own")")"
-xdotool windowclose "$main" 2>/dev/null || true
-"$(dirname "$wine")/wineserver" -w
+close_program "$main"
 
 say "tests without a display, under wine"
 qt=$(bash "$root/scripts/build-cross-qt.sh" | tail -n1)

@@ -48,7 +48,8 @@ QList<QByteArray> collect(const std::function<FileResult(const RecordSink&)>& re
 
 using Reader = std::function<FileResult(const QString& path)>;
 
-Reader readerNamed(const QString& name) {
+// Used by the cases that need a POSIX system.
+[[maybe_unused]] Reader readerNamed(const QString& name) {
     if (name == u"report")
         return [](const QString& p) {
             ExpirePages book;
