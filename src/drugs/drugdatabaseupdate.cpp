@@ -1,10 +1,10 @@
 #include "drugs/drugdatabaseupdate.h"
 
 #include "common/recordfile.h"
+#include "common/texts.h"
 #include "drugs/druglist.h"
 #include "drugs/drugprice.h"
 #include "drugs/drugtable.h"
-#include "ui/texts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "formstarsearch.h"
 
+#include "common/texts.h"
 #include "ui/layoutunits.h"
-#include "ui/texts.h"
 #include "ui/theme.h"
 
 #include <QLabel>

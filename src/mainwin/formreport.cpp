@@ -1,6 +1,7 @@
 #include "formreport.h"
 
 #include "common/apptitle.h"
+#include "common/texts.h"
 #include "drugs/fffds.h"
 #include "grid/flexgridmodel.h"
 #include "mainwin/appicon.h"
@@ -16,7 +17,6 @@
 #include "ui/layoutunits.h"
 #include "ui/prompter.h"
 #include "ui/textdirection.h"
-#include "ui/texts.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
 
@@ -373,8 +373,7 @@ void FormReport::savePagePdf() {
 void FormReport::printPage() {
     if (!session_.confirmSavedForOutput())
         return;
-    RunPrintCommand(session_.grid(), session_.savedPage(session_.CurrentPage()), printers_, this,
-                    prompter_);
+    RunPrintCommand(session_.grid(), session_.savedPage(session_.CurrentPage()), printers_, this, prompter_);
 }
 
 void FormReport::closeEvent(QCloseEvent* event) {

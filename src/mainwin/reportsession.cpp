@@ -8,6 +8,7 @@
 #include "common/digits.h"
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
+#include "common/texts.h"
 #include "drugs/drugdatabaseupdate.h"
 #include "drugs/drugsearch.h"
 #include "grid/sortgrid.h"
@@ -16,7 +17,6 @@
 #include "store/expiretext.h"
 #include "store/pagegrid.h"
 #include "ui/prompter.h"
-#include "ui/texts.h"
 
 #include <QDir>
 

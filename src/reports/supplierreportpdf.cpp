@@ -1,9 +1,9 @@
 #include "reports/supplierreportpdf.h"
 
+#include "common/texts.h"
 #include "printing/reportprinting.h"
 #include "reports/supplierreport.h"
 #include "ui/textdirection.h"
-#include "ui/texts.h"
 #include "ui/theme.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "qtprompter.h"
 
-#include "ui/texts.h"
+#include "common/texts.h"
 #include "ui/textwidgets.h"
 
 #include <QApplication>

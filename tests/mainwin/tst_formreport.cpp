@@ -4,6 +4,7 @@
 #include "support/typetext.h"
 
 #include "common/addtarget.h"
+#include "common/texts.h"
 #include "drugs/drugtable.h"
 #include "mainwin/formreport.h"
 #include "mainwin/reportsession.h"
@@ -12,7 +13,6 @@
 #include "store/pagetotals.h"
 #include "ui/layoutunits.h"
 #include "ui/qtprompter.h"
-#include "ui/texts.h"
 #include "ui/theme.h"
 
 #include <QDir>
