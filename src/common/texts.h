@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
-/// Every text the windows show the user, in one place: messages, prompts,
-/// captions and menu items. A change of wording or a translation touches this file.
+/// Every text the program shows the user, in one place: messages, prompts,
+/// captions, menu items, the printed sheets and the column titles of the files
+/// it exports. A change of wording or a translation touches this file.
 namespace Texts {
 
 inline QString incompatibleData() {
@@ -460,4 +463,97 @@ inline QString drugWithoutName() {
                           "اختر دواء له اسم.");
 }
 
+// ---------------------------------------------------------------------------
+// File faults: why a data file could not be read or saved. A reason is shown
+// inside readFailure() or writeFailure().
+
+/// A folder stands where the file belongs.
+inline QString folderInTheWay() {
+    return QStringLiteral("يوجد مجلد بهذا الاسم مكان الملف");
+}
+inline QString notRegularFile() {
+    return QStringLiteral("ليس ملفا عاديا (جهاز أو أنبوب أو ما شابه في مكان الملف)");
+}
+inline QString fileOrFolderMissing() {
+    return QStringLiteral("الملف أو مجلده غير موجود");
+}
+inline QString noFileAccess() {
+    return QStringLiteral("لا توجد صلاحية للوصول إلى الملف أو إلى مجلده");
+}
+inline QString diskFull() {
+    return QStringLiteral("لا يوجد مكان كاف على القرص");
+}
+inline QString diskReadOnly() {
+    return QStringLiteral("القرص للقراءة فقط");
+}
+/// A symbolic link stands where a file is to be written.
+inline QString linkInTheWay() {
+    return QStringLiteral("في مكان الملف وصلة رمزية، والبرنامج لا يكتب هذا الملف من خلال وصلة");
+}
+/// "%1" is the file's size in bytes, "%2" the largest size of its kind.
+inline QString fileTooLong() {
+    return QStringLiteral("الملف أطول مما يكون عليه ملف من هذا النوع (%1 بايت، والحد %2 بايت)");
+}
+/// A folder on the way to a file could not be made.
+inline QString folderNotMade() {
+    return QStringLiteral("تعذر إنشاء المجلد");
+}
+/// What follows the last page of the report file could not be read: "%1" is the reason.
+inline QString reportTailUnreadable() {
+    return QStringLiteral("تعذرت قراءة ما بعد الصفحة الأخيرة من الملف: %1");
+}
+/// "%1" is the file, "%2" the reason.
+inline QString readFailure() {
+    return QStringLiteral("تعذرت قراءة الملف:\n%1\n%2");
+}
+/// "%1" is the file, "%2" the reason.
+inline QString writeFailure() {
+    return QStringLiteral("تعذر حفظ الملف:\n%1\n%2\nلم يتغير ما حفظ من قبل، وما زالت التعديلات في البرنامج. "
+                          "أفرغ مكانا على القرص أو أصلح الصلاحيات ثم احفظ مرة أخرى.");
+}
+
+// ---------------------------------------------------------------------------
+// The data folder chosen at start.
+
+/// The --data option without a folder after it.
+inline QString dataOptionWithoutFolder() {
+    return QStringLiteral("بعد --data يجب ذكر مجلد البيانات، مثل:\n--data D:\\Pharmacy");
+}
+/// The system names no folder for the user's data.
+inline QString noUserDataFolder() {
+    return QStringLiteral("لا يعرف النظام مجلدا لبيانات المستخدم؛ اذكر مجلد البيانات بالخيار --data");
+}
+
+// ---------------------------------------------------------------------------
+// Backups: the report file's daily copy.
+
+/// "%1" is the file or folder at fault, "%2" the reason.
+inline QString backupFailure() {
+    return QStringLiteral("تعذر عمل النسخة الاحتياطية اليومية لملف التقرير:\n%1\n%2\n"
+                          "لا توجد نسخة احتياطية لهذا اليوم بعد، وسيحاول البرنامج مرة "
+                          "أخرى عند الحفظ التالي.");
+}
+/// "%1" is the copies that stay, one per line with their reasons.
+inline QString oldBackupsKept() {
+    return QStringLiteral("تمت النسخة الاحتياطية اليومية، لكن تعذر حذف نسخ قديمة:\n%1");
+}
+inline QString backupFolderIsLink() {
+    return QStringLiteral("مجلد النسخ الاحتياطية وصلة رمزية إلى مكان آخر، والبرنامج لا "
+                          "يكتب النسخ إلا في المجلد نفسه");
+}
+inline QString fileInPlaceOfBackupFolder() {
+    return QStringLiteral("يوجد ملف بهذا الاسم مكان مجلد النسخ الاحتياطية");
+}
+inline QString oddThingInPlaceOfBackup() {
+    return QStringLiteral("في مكان نسخة اليوم شيء غير ملف عادي (وصلة أو مجلد أو غير "
+                          "ذلك)، فتركه البرنامج كما هو");
+}
+inline QString backupFolderNotMade() {
+    return QStringLiteral("تعذر إنشاء مجلد النسخ الاحتياطية");
+}
+/// The copy would leave no room to save the page, so the save goes first.
+inline QString noRoomForBackup() {
+    return QStringLiteral("لا يتسع القرص للنسخة الاحتياطية ولحفظ الصفحة معا، فقدم "
+                          "البرنامج الحفظ. أفرغ مكانا على القرص");
+}
 } // namespace Texts
