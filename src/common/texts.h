@@ -556,4 +556,134 @@ inline QString noRoomForBackup() {
     return QStringLiteral("لا يتسع القرص للنسخة الاحتياطية ولحفظ الصفحة معا، فقدم "
                           "البرنامج الحفظ. أفرغ مكانا على القرص");
 }
+
+// ---------------------------------------------------------------------------
+// Drug list import: faults of a CSV drug list, each shown after its line
+// number by drugListLine().
+
+/// "%1" is the line number, "%2" the fault.
+inline QString drugListLine() {
+    return QStringLiteral("السطر %1: %2");
+}
+/// "%1" is the longest line in kilobytes.
+inline QString drugListLineTooLong() {
+    return QStringLiteral("السطر أطول من %1 كيلوبايت: ليس سطرا من قائمة أدوية");
+}
+inline QString quoteInPlainField() {
+    return QStringLiteral("علامة تنصيص (\") داخل حقل غير محاط بعلامتي تنصيص");
+}
+inline QString quoteOpenAtEnd() {
+    return QStringLiteral("علامة تنصيص (\") فتحت ولم تغلق حتى آخر الملف");
+}
+/// "%1" is the longest line in kilobytes.
+inline QString quoteOpenTooLong() {
+    return QStringLiteral("علامة تنصيص (\") فتحت ولم تغلق خلال %1 كيلوبايت");
+}
+inline QString textAfterClosingQuote() {
+    return QStringLiteral("نص بعد علامة التنصيص التي تغلق الحقل");
+}
+/// "%1" is the largest list in megabytes.
+inline QString drugListTooLarge() {
+    return QStringLiteral("الملف أكبر من أن يكون قائمة أدوية (الحد %1 ميغابايت)");
+}
+/// "%1" is the column.
+inline QString controlCharInColumn() {
+    return QStringLiteral("النص في العمود %1 فيه حرف تحكم (سطر جديد أو جدولة أو غيرهما)");
+}
+/// "%1" is the column, "%2" the character, "%3" its code point in hexadecimal.
+inline QString charNotInCodePage() {
+    return QStringLiteral("النص في العمود %1 فيه الحرف \"%2\" (U+%3) الذي لا يحمله ترميز Windows-1256");
+}
+/// "%1" is the column, "%2" the longest text, "%3" the text's length.
+inline QString textTooLongInColumn() {
+    return QStringLiteral("النص في العمود %1 أطول من %2 حرفا (%3 حرفا)");
+}
+/// "%1" is the header's columns, "%2" the known columns.
+inline QString tooManyHeaderColumns() {
+    return QStringLiteral("سطر العناوين فيه %1 عمودا، وأعمدة قائمة الأدوية %2 فقط");
+}
+/// "%1" is the column, "%2" the known columns.
+inline QString unknownColumn() {
+    return QStringLiteral("عمود غير معروف في سطر العناوين: %1. الأعمدة المعروفة: %2");
+}
+/// "%1" is the column.
+inline QString repeatedColumn() {
+    return QStringLiteral("العمود %1 مكرر في سطر العناوين");
+}
+/// "%1" is the column.
+inline QString missingColumn() {
+    return QStringLiteral("سطر العناوين ينقصه العمود %1");
+}
+/// "%1" is the most drugs the database holds.
+inline QString tooManyDrugs() {
+    return QStringLiteral("القائمة فيها أكثر من %1 دواء، وهذا أول دواء زائد");
+}
+/// "%1" is the line's columns, "%2" the header's.
+inline QString wrongColumnCount() {
+    return QStringLiteral("عدد الأعمدة %1 والمطلوب %2 كما في سطر العناوين");
+}
+/// "%1" is the column.
+inline QString notUtf8() {
+    return QStringLiteral("العمود %1 ليس نصا صحيحا بترميز UTF-8");
+}
+/// "%1" is the price as written.
+inline QString priceNotNumber() {
+    return QStringLiteral("السعر %1 ليس رقما (مثال صحيح: 12.5)");
+}
+/// "%1" is the trade name's column.
+inline QString tradeNameEmpty() {
+    return QStringLiteral("الاسم التجاري (العمود %1) فارغ، وهو مطلوب لكل دواء");
+}
+inline QString drugListWithoutHeader() {
+    return QStringLiteral("الملف فارغ: لا سطر عناوين فيه");
+}
+inline QString drugListMissing() {
+    return QStringLiteral("الملف غير موجود");
+}
+/// A list with a header and no drug: "%1" is the list.
+inline QString drugListWithoutDrugs() {
+    return QStringLiteral("لم يتم تحديث قاعدة الأدوية: قائمة الأدوية\n%1\nلا تحوي أي "
+                          "دواء. قاعدة الأدوية الحالية لم تتغير.");
+}
+
+// ---------------------------------------------------------------------------
+// Search help: the window and its picture.
+
+inline QString searchHelpTitle() {
+    return QStringLiteral("Help");
+}
+/// The picture's column titles: what the user types, and what it finds.
+inline QString searchHelpTyped() {
+    return QStringLiteral("تكتب");
+}
+inline QString searchHelpFinds() {
+    return QStringLiteral("فتجد");
+}
+/// One row of the picture's table: a search text, what it stands for, and names it finds.
+struct SearchHelpRow {
+    QString typed;
+    QString meaning;
+    QString finds;
+};
+inline QList<SearchHelpRow> searchHelpRows() {
+    return {
+        {QStringLiteral("ab"), QStringLiteral("أي اسم فيه ab في أي مكان"),
+         QStringLiteral("Abalon, Tabrix, Kabsol")},
+        {QStringLiteral("a*vil"), QStringLiteral("حرف a ثم أي حروف ثم vil"),
+         QStringLiteral("Ardavil, Amivil 10mg")},
+        {QStringLiteral("za*150*tab"), QStringLiteral("za ثم 150 ثم tab"),
+         QStringLiteral("Zanoral 150mg 10 fc Tabs")},
+        {QStringLiteral("am*#00"), QStringLiteral("am ثم رقم ثم 00"),
+         QStringLiteral("Amoxan 500, Ampelo 100")},
+        {QStringLiteral("??"), QStringLiteral("كل الأدوية"), QString()},
+        {QStringLiteral("[bc]ana"), QStringLiteral("b أو c ثم ana"), QStringLiteral("Banarol, Canafen")},
+        {QStringLiteral("[!0-9]mg"), QStringLiteral("mg قبلها حرف ليس رقما"), QStringLiteral("Tabrix 5 mg")},
+        {QStringLiteral("61-64"), QStringLiteral("في خانة السعر: كل دواء سعره من 61 إلى 64"), QString()},
+    };
+}
+/// The note under the table.
+inline QString searchHelpNote() {
+    return QStringLiteral("النجمة * تعني أي عدد من الحروف، و ? حرفا واحدا، و # رقما واحدا، "
+                          "و [ ] حرفا من الحروف التي بينهما. لا فرق بين الحروف الكبيرة والصغيرة.");
+}
 } // namespace Texts
