@@ -686,4 +686,79 @@ inline QString searchHelpNote() {
     return QStringLiteral("النجمة * تعني أي عدد من الحروف، و ? حرفا واحدا، و # رقما واحدا، "
                           "و [ ] حرفا من الحروف التي بينهما. لا فرق بين الحروف الكبيرة والصغيرة.");
 }
+
+// ---------------------------------------------------------------------------
+// Printed sheet: the returned-drugs report sheet.
+
+/// Above the pharmacy's name.
+inline QString sheetCustomer() {
+    return QStringLiteral("العميل");
+}
+inline QString sheetHeading() {
+    return QStringLiteral("تقرير ادوية مرتجعة");
+}
+/// The column titles, from left to right.
+inline QString sheetNameColumn() {
+    return QStringLiteral("الصنف");
+}
+inline QString sheetExpiryColumn() {
+    return QStringLiteral("الصلاحية");
+}
+inline QString sheetQuantityColumn() {
+    return QStringLiteral("الكمية");
+}
+inline QString sheetPriceColumn() {
+    return QStringLiteral("السعر");
+}
+inline QString sheetCompanyColumn() {
+    return QStringLiteral("الشركة");
+}
+/// The caption of the page's money value under the frame.
+inline QString sheetTotalCaption() {
+    return QStringLiteral("إجمالي قيمة الصفحة");
+}
+/// The small line in the sheet's corner: "%1" is the telephone number.
+inline QString sheetCredit() {
+    return QStringLiteral("Kestor Reports %1");
+}
+/// A print job refused where the system's spooler prints.
+inline QString printerUnavailable() {
+    return QStringLiteral("الطابعة غير متاحة");
+}
+
+// ---------------------------------------------------------------------------
+// Supplier report: its table, CSV file and PDF sheets.
+
+/// The company shown for rows without one.
+inline QString noCompany() {
+    return QStringLiteral("(بدون شركة)");
+}
+/// The column captions.
+inline QStringList supplierColumns() {
+    return {QStringLiteral("الشركة"), QStringLiteral("عدد الأصناف"), QStringLiteral("الكمية"),
+            QStringLiteral("القيمة")};
+}
+/// The caption of the overall line.
+inline QString supplierOverallCaption() {
+    return QStringLiteral("المجموع");
+}
+/// The PDF's date line: "%1" is the date, embedded left to right so that its
+/// hyphens keep the parts in order in a right-to-left line.
+inline QString supplierPdfDate() {
+    return QStringLiteral("التاريخ: \u202A%1\u202C");
+}
+/// "%1" is the sheet, "%2" the sheets.
+inline QString supplierPdfPageLine() {
+    return QStringLiteral("صفحة %1 من %2");
+}
+
+// ---------------------------------------------------------------------------
+// CSV: the column titles of the export of every page.
+
+inline QStringList bookCsvColumns() {
+    return {QStringLiteral("الصفحة"),   QStringLiteral("السطر"),  QStringLiteral("الاسم"),
+            QStringLiteral("الصلاحية"), QStringLiteral("الكمية"), QStringLiteral("السعر"),
+            QStringLiteral("القيمة"),   QStringLiteral("الشركة"), QStringLiteral("الصيدلية")};
+}
+
 } // namespace Texts
