@@ -9,6 +9,16 @@
 /// it exports. A change of wording or a translation touches this file.
 namespace Texts {
 
+/// The title that message and input boxes show. The main window's caption is
+/// its own; no other window title gets this name appended.
+inline QString applicationTitle() {
+    return QStringLiteral("Kestor Ex-Report");
+}
+/// The main window's caption: "%1" is the version, "%2" the data's version.
+inline QString mainWindowCaption() {
+    return QStringLiteral("Kestor Ex-Report  %1    IV =  %2");
+}
+
 inline QString incompatibleData() {
     return QStringLiteral("المشغل غير متوافق مع قواعد البيانات");
 }

@@ -1,6 +1,5 @@
 #include "formreport.h"
 
-#include "common/apptitle.h"
 #include "common/texts.h"
 #include "drugs/fffds.h"
 #include "grid/flexgridmodel.h"
@@ -291,7 +290,7 @@ void FormReport::updateDrugDatabase(const QString& csvPath) {
     // Shown only when reading the list takes longer than a second.
     QProgressDialog progress(Texts::readingDrugList(), QString(), 0, 1000, this);
     progress.setObjectName(QStringLiteral("drugListProgress"));
-    progress.setWindowTitle(ApplicationTitle());
+    progress.setWindowTitle(Texts::applicationTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setCancelButton(nullptr);
     progress.setMinimumDuration(1000);

@@ -102,8 +102,7 @@ ReportSession::~ReportSession() = default;
 QString ReportSession::windowCaption() {
     // The version is the number with which the marker file's name begins.
     const QString marker = QStringLiteral("1.ver");
-    return QStringLiteral("Kestor Ex-Report  ") + PlainNumberText(NumberValue(marker)) +
-           QStringLiteral("    IV =  ") + QString::number(100);
+    return Texts::mainWindowCaption().arg(PlainNumberText(NumberValue(marker)), QString::number(100));
 }
 
 bool ReportSession::startUp() {

@@ -222,7 +222,7 @@ void TestFormReport::addByHandThroughRealBoxes() {
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
         QVERIFY(answerer.done());
         QCOMPARE(answerer.seenTexts.first(), QStringLiteral("ادخل الاسم"));
-        QCOMPARE(answerer.seenTitles.first(), ApplicationTitle());
+        QCOMPARE(answerer.seenTitles.first(), Texts::applicationTitle());
         QCOMPARE(w.cell(4, 1), QStringLiteral("Delta tabs"));
         QCOMPARE(w.cell(4, 4), QStringLiteral("12.25"));
         // The totals under the grid follow: 5 + 50 + 7.5 from the sample, then 4 x 12.25.
