@@ -364,9 +364,9 @@ void FormReport::savePagePdf() {
                                      QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    const FileResult saved = SaveReportPagePdf(session_.savedPage(session_.CurrentPage()), path);
-    if (!saved.ok)
-        prompter_.message(saved.error);
+    session_.exportPageFile(path, [](const ExpirePage& page, const QString& file) {
+        return SaveReportPagePdf(page, file);
+    });
 }
 
 void FormReport::printPage() {

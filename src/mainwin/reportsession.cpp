@@ -486,14 +486,20 @@ void ReportSession::showCommunity() {
 bool ReportSession::exportPageCsv(const QString& path) {
     if (!confirmSavedForOutput())
         return false;
-    const FileResult result = SavePageCsv(savedBook(), currentPage_, path);
-    if (!result.ok)
-        prompter_.message(result.error);
-    return result.ok;
+    return reportExport(SavePageCsv(savedBook(), currentPage_, path));
 }
 
 bool ReportSession::exportBookCsv(const QString& path) {
-    const FileResult result = SaveBookCsv(savedBook(), path);
+    return reportExport(SaveBookCsv(savedBook(), path));
+}
+
+bool ReportSession::exportPageFile(const QString& path, const PageFileWriter& write) {
+    if (!confirmSavedForOutput())
+        return false;
+    return reportExport(write(savedPage(currentPage_), path));
+}
+
+bool ReportSession::reportExport(const FileResult& result) {
     if (!result.ok)
         prompter_.message(result.error);
     return result.ok;

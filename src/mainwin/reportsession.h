@@ -113,6 +113,11 @@ public:
     /// False on failure, after the user was told.
     bool exportPageCsv(const QString& path);
     bool exportBookCsv(const QString& path);
+    /// Writes the saved current page to a file with `write` (the sheet as a
+    /// PDF, say), the page asked to be saved first. False on failure, after
+    /// the user was told.
+    using PageFileWriter = std::function<FileResult(const ExpirePage& page, const QString& path)>;
+    bool exportPageFile(const QString& path, const PageFileWriter& write);
     /// Replaces the drug database with a checked CSV list and loads it, after
     /// the user agreed to the drug counts; the user is told how it went.
     /// Nothing changes unless the whole list is good. `progress` follows the
@@ -149,6 +154,8 @@ private:
     /// reason of a failed save.
     bool writeBook(const QString& afterFailure);
     bool reportSave(const FileResult& result, const QString& afterFailure);
+    /// Tells the user of an export that failed.
+    bool reportExport(const FileResult& result);
     /// The page of the book that is about to change in memory, its file
     /// version kept first.
     ExpirePage& changePage(int page);

@@ -14,3 +14,9 @@ CupsQueueState ReadCupsQueueState(const QString&) {
 QString SubmitPdfToCups(const QString&, const QString&, const QString&) {
     return Texts::printerUnavailable();
 }
+
+// The spooler's driver states the printable area to Qt itself, which gives it
+// as the page layout's minimum margins.
+std::optional<QMarginsF> ReadCupsPrintableMargins(const QString&, const QSizeF&) {
+    return std::nullopt;
+}

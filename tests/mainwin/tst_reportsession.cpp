@@ -129,6 +129,7 @@ private Q_SLOTS:
     void drugDatabaseUpdate();
     void csvExports();
     void bookExportIsTheFile();
+    void pageFileExport();
 };
 
 void TestReportSession::startPage_data() {
@@ -1161,6 +1162,33 @@ void TestReportSession::bookExportIsTheFile() {
     bytes = testfiles::readAll(csv);
     QVERIFY(bytes.contains("Unsaved"));
     QCOMPARE(session.savedPage(2).Names[2].text(), QStringLiteral("Unsaved"));
+}
+
+// A page written to a file of its own (the sheet as a PDF) is the page as
+// saved; a writer's failure is told.
+void TestReportSession::pageFileExport() {
+    Fixture f;
+    f.writeBook(bookWithPages({1, 2}));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    session.setPharmacyText(QStringLiteral("Typed, not saved"));
+    f.prompter.saveAnswers = {Prompter::SaveChoice::Cancel};
+    QString written;
+    const auto writer = [&written](const ExpirePage& page, const QString&) {
+        written = page.PharmacyName.text();
+        return FileResult::success();
+    };
+    QVERIFY(!session.exportPageFile(QStringLiteral("page.pdf"), writer));
+    QVERIFY(written.isEmpty());
+
+    session.setPharmacyText(QStringLiteral("Pharmacy 2"));
+    QVERIFY(session.exportPageFile(QStringLiteral("page.pdf"), writer));
+    QCOMPARE(written, QStringLiteral("Pharmacy 2"));
+
+    QVERIFY(!session.exportPageFile(QStringLiteral("page.pdf"), [](const ExpirePage&, const QString&) {
+        return FileResult::failure(QStringLiteral("no room"));
+    }));
+    QCOMPARE(f.prompter.messages.last(), QStringLiteral("no room"));
 }
 
 QTEST_GUILESS_MAIN(TestReportSession)
