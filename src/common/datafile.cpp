@@ -1,5 +1,7 @@
 #include "datafile.h"
 
+#include "common/texts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,47 +23,6 @@
 
 namespace {
 
-const QString& folderInTheWay() {
-    static const QString text = QStringLiteral("يوجد مجلد بهذا الاسم مكان الملف");
-    return text;
-}
-
-const QString& notRegular() {
-    static const QString text = QStringLiteral("ليس ملفا عاديا (جهاز أو أنبوب أو ما شابه في مكان الملف)");
-    return text;
-}
-
-const QString& notFound() {
-    static const QString text = QStringLiteral("الملف أو مجلده غير موجود");
-    return text;
-}
-
-const QString& noPermission() {
-    static const QString text = QStringLiteral("لا توجد صلاحية للوصول إلى الملف أو إلى مجلده");
-    return text;
-}
-
-const QString& diskFull() {
-    static const QString text = QStringLiteral("لا يوجد مكان كاف على القرص");
-    return text;
-}
-
-const QString& readOnly() {
-    static const QString text = QStringLiteral("القرص للقراءة فقط");
-    return text;
-}
-
-const QString& linkInTheWay() {
-    static const QString text =
-        QStringLiteral("في مكان الملف وصلة رمزية، والبرنامج لا يكتب هذا الملف من خلال وصلة");
-    return text;
-}
-
-QString tooLong(qint64 size, qint64 largest) {
-    return QStringLiteral("الملف أطول مما يكون عليه ملف من هذا النوع (%1 بايت، والحد %2 بايت)")
-        .arg(QString::number(size), QString::number(largest));
-}
-
 // A failed write with less than this left on its disk is taken for a full disk.
 constexpr qint64 NearlyFull = 64 * 1024;
 
@@ -74,21 +35,21 @@ QString faultOfWords(const QString& words) {
     if (words.isEmpty())
         return {};
     if (systemSays(words, EACCES) || systemSays(words, EPERM))
-        return noPermission();
+        return Texts::noFileAccess();
     if (systemSays(words, ENOSPC))
-        return diskFull();
+        return Texts::diskFull();
 #ifdef EDQUOT
     if (systemSays(words, EDQUOT))
-        return diskFull();
+        return Texts::diskFull();
 #endif
     if (systemSays(words, ENOENT))
-        return notFound();
+        return Texts::fileOrFolderMissing();
 #ifdef EROFS
     if (systemSays(words, EROFS))
-        return readOnly();
+        return Texts::diskReadOnly();
 #endif
     if (systemSays(words, EISDIR))
-        return folderInTheWay();
+        return Texts::folderInTheWay();
     return {};
 }
 
@@ -97,31 +58,31 @@ QString faultOfWords(const QString& words) {
 QString faultOfState(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir())
-        return folderInTheWay();
+        return Texts::folderInTheWay();
     if (info.exists() && !info.isFile())
-        return notRegular();
+        return Texts::notRegularFile();
     if (!info.exists() && !QFileInfo(info.absolutePath()).isDir())
-        return notFound();
+        return Texts::fileOrFolderMissing();
     if (info.exists() && !info.isReadable())
-        return noPermission();
+        return Texts::noFileAccess();
     const QStorageInfo disk(info.absolutePath());
     if (disk.isValid() && disk.isReadOnly())
-        return readOnly();
+        return Texts::diskReadOnly();
     if (disk.isValid() && disk.bytesAvailable() < NearlyFull)
-        return diskFull();
+        return Texts::diskFull();
     return {};
 }
 
 // The checks every read of a data file makes before it opens the file.
 QString refusalBeforeReading(const QFileInfo& info, qint64 largestFile) {
     if (info.isDir())
-        return folderInTheWay();
+        return Texts::folderInTheWay();
     if (!info.exists())
-        return notFound(); // a link that leads nowhere
+        return Texts::fileOrFolderMissing(); // a link that leads nowhere
     if (!info.isFile())
-        return notRegular();
+        return Texts::notRegularFile();
     if (largestFile > 0 && info.size() > largestFile)
-        return tooLong(info.size(), largestFile);
+        return Texts::fileTooLong().arg(QString::number(info.size()), QString::number(largestFile));
     return {};
 }
 
@@ -173,11 +134,11 @@ FileResult writeWithoutLinks(const QString& path, const std::function<bool(QIODe
                              const std::function<QString(const QString& reason)>& message) {
     const QFileInfo info(path);
     if (info.isSymLink())
-        return FileResult::failure(message(linkInTheWay()));
+        return FileResult::failure(message(Texts::linkInTheWay()));
     if (info.isDir())
-        return FileResult::failure(message(folderInTheWay()));
+        return FileResult::failure(message(Texts::folderInTheWay()));
     if (info.exists() && !info.isFile())
-        return FileResult::failure(message(notRegular()));
+        return FileResult::failure(message(Texts::notRegularFile()));
 
     QTemporaryFile temp(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
     if (!temp.open())
@@ -222,13 +183,11 @@ QString FileFaultReason(const QString& path, const QString& systemWords) {
 }
 
 QString ReadErrorMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("تعذرت قراءة الملف:\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return Texts::readFailure().arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString WriteErrorMessage(const QString& path, const QString& reason) {
-    return QStringLiteral("تعذر حفظ الملف:\n%1\n%2\nلم يتغير ما حفظ من قبل، وما زالت التعديلات في البرنامج. "
-                          "أفرغ مكانا على القرص أو أصلح الصلاحيات ثم احفظ مرة أخرى.")
-        .arg(QDir::toNativeSeparators(path), reason);
+    return Texts::writeFailure().arg(QDir::toNativeSeparators(path), reason);
 }
 
 FileResult OpenDataFile(const QString& path, qint64 largestFile, QFile& file, bool& missing) {

@@ -1,5 +1,7 @@
 #include "datafolder.h"
 
+#include "common/texts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -26,7 +28,7 @@ QString absolute(const QString& folder) {
 }
 
 QString badDataOption() {
-    return QStringLiteral("بعد --data يجب ذكر مجلد البيانات، مثل:\n--data D:\\Pharmacy");
+    return Texts::dataOptionWithoutFolder();
 }
 
 const QString& rememberedKey() {
@@ -80,8 +82,7 @@ DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places) {
         choice.unavailableRemembered = QDir::toNativeSeparators(places.remembered);
     }
     if (places.userData.isEmpty()) {
-        choice.error =
-            QStringLiteral("لا يعرف النظام مجلدا لبيانات المستخدم؛ اذكر مجلد البيانات بالخيار --data");
+        choice.error = Texts::noUserDataFolder();
         return choice;
     }
     choice.folder = absolute(places.userData);
@@ -118,7 +119,7 @@ FileResult LayOutSampleData(const QString& sampleFolder, const QString& folder) 
         if (QFileInfo::exists(target))
             continue;
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            return FileResult::failure(WriteErrorMessage(target, QStringLiteral("تعذر إنشاء المجلد")));
+            return FileResult::failure(WriteErrorMessage(target, Texts::folderNotMade()));
         QFile source(from.filePath(name));
         if (!source.copy(target)) {
             // A half-copied file must not pass for a good one next time.

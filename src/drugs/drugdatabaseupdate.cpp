@@ -1,10 +1,10 @@
 #include "drugs/drugdatabaseupdate.h"
 
 #include "common/recordfile.h"
+#include "common/texts.h"
 #include "drugs/druglist.h"
 #include "drugs/drugprice.h"
 #include "drugs/drugtable.h"
-#include "ui/texts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,9 +134,7 @@ DrugUpdateOutcome UpdateDrugDatabase(const QString& csvPath, const QString& dbPa
     // A list with a header and nothing else would blank the whole database.
     if (list.drugs.empty())
         return fail(
-            FileResult::failure(QStringLiteral("لم يتم تحديث قاعدة الأدوية: قائمة الأدوية\n%1\nلا تحوي أي "
-                                               "دواء. قاعدة الأدوية الحالية لم تتغير.")
-                                    .arg(QDir::toNativeSeparators(csvPath))));
+            FileResult::failure(Texts::drugListWithoutDrugs().arg(QDir::toNativeSeparators(csvPath))));
 
     bool oldExists = false;
     QByteArray old;

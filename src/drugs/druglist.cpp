@@ -4,6 +4,7 @@
 #include "common/codepage.h"
 #include "common/csvtext.h"
 #include "common/recordfile.h"
+#include "common/texts.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -179,8 +180,7 @@ private:
     void take(CsvRecord& record) {
         in_.skip();
         if (++bytes_ > MaxLineBytes && record.fault.isEmpty())
-            record.fault = QStringLiteral("السطر أطول من %1 كيلوبايت: ليس سطرا من قائمة أدوية")
-                               .arg(QString::number(MaxLineBytes / 1024));
+            record.fault = Texts::drugListLineTooLong().arg(QString::number(MaxLineBytes / 1024));
     }
 
     // Consumes one line end (CRLF, LF or CR), if there is one.
@@ -203,7 +203,7 @@ private:
     void readPlain(QByteArray* field, CsvRecord& record) {
         for (int c = in_.peek(); c >= 0 && c != ',' && !isLineEnd(c); c = in_.peek()) {
             if (c == '"')
-                record.fault = QStringLiteral("علامة تنصيص (\") داخل حقل غير محاط بعلامتي تنصيص");
+                record.fault = Texts::quoteInPlainField();
             take(record);
             if (!record.fault.isEmpty())
                 return;
@@ -217,13 +217,12 @@ private:
         while (record.fault.isEmpty()) {
             const int c = in_.peek();
             if (c < 0) {
-                record.fault = QStringLiteral("علامة تنصيص (\") فتحت ولم تغلق حتى آخر الملف");
+                record.fault = Texts::quoteOpenAtEnd();
                 return;
             }
             take(record);
             if (!record.fault.isEmpty()) {
-                record.fault = QStringLiteral("علامة تنصيص (\") فتحت ولم تغلق خلال %1 كيلوبايت")
-                                   .arg(QString::number(MaxLineBytes / 1024));
+                record.fault = Texts::quoteOpenTooLong().arg(QString::number(MaxLineBytes / 1024));
                 return;
             }
             if (c == '"') {
@@ -238,7 +237,7 @@ private:
         }
         const int after = in_.peek();
         if (record.fault.isEmpty() && after >= 0 && after != ',' && !isLineEnd(after))
-            record.fault = QStringLiteral("نص بعد علامة التنصيص التي تغلق الحقل");
+            record.fault = Texts::textAfterClosingQuote();
     }
 
     ByteStream& in_;
@@ -255,8 +254,7 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes) {
 }
 
 QString tooLargeText() {
-    return QStringLiteral("الملف أكبر من أن يكون قائمة أدوية (الحد %1 ميغابايت)")
-        .arg(QString::number(MaxCsvBytes / (1024 * 1024)));
+    return Texts::drugListTooLarge().arg(QString::number(MaxCsvBytes / (1024 * 1024)));
 }
 
 // The column name as the user wrote it in the header, for messages.
@@ -268,17 +266,15 @@ QString quoted(const QString& name) {
 QString textFault(const QString& text, const QString& column) {
     for (QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return QStringLiteral("النص في العمود %1 فيه حرف تحكم (سطر جديد أو جدولة أو غيرهما)")
-                .arg(quoted(column));
+            return Texts::controlCharInColumn().arg(quoted(column));
         if (Cp1256Byte(c) < 0)
-            return QStringLiteral(
-                       "النص في العمود %1 فيه الحرف \"%2\" (U+%3) الذي لا يحمله ترميز Windows-1256")
-                .arg(quoted(column), QString(c),
-                     QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+            return Texts::charNotInCodePage().arg(
+                quoted(column), QString(c),
+                QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
     }
     if (text.size() > TextWidth)
-        return QStringLiteral("النص في العمود %1 أطول من %2 حرفا (%3 حرفا)")
-            .arg(quoted(column), QString::number(TextWidth), QString::number(text.size()));
+        return Texts::textTooLongInColumn().arg(quoted(column), QString::number(TextWidth),
+                                                QString::number(text.size()));
     return {};
 }
 
@@ -307,8 +303,8 @@ std::vector<int> readHeader(const CsvRecord& header, DrugList& list) {
     std::vector<int> columns;
     if (header.fieldCount > MaxColumns) {
         addProblem(list, header.line, [&] {
-            return QStringLiteral("سطر العناوين فيه %1 عمودا، وأعمدة قائمة الأدوية %2 فقط")
-                .arg(QString::number(header.fieldCount), QString::number(ColumnCount));
+            return Texts::tooManyHeaderColumns().arg(QString::number(header.fieldCount),
+                                                     QString::number(ColumnCount));
         });
         return columns;
     }
@@ -322,12 +318,11 @@ std::vector<int> readHeader(const CsvRecord& header, DrugList& list) {
                 column = c;
         if (column < 0) {
             addProblem(list, header.line, [&] {
-                return QStringLiteral("عمود غير معروف في سطر العناوين: %1. الأعمدة المعروفة: %2")
-                    .arg(quoted(decoded.value_or(QString())), DrugListColumns().join(QStringLiteral(", ")));
+                return Texts::unknownColumn().arg(quoted(decoded.value_or(QString())),
+                                                  DrugListColumns().join(QStringLiteral(", ")));
             });
         } else if (seen[static_cast<std::size_t>(column)]) {
-            addProblem(list, header.line,
-                       [&] { return QStringLiteral("العمود %1 مكرر في سطر العناوين").arg(quoted(name)); });
+            addProblem(list, header.line, [&] { return Texts::repeatedColumn().arg(quoted(name)); });
         }
         if (column >= 0)
             seen[static_cast<std::size_t>(column)] = true;
@@ -336,8 +331,7 @@ std::vector<int> readHeader(const CsvRecord& header, DrugList& list) {
     for (int required : {TradeNameCol, PriceCol})
         if (!seen[static_cast<std::size_t>(required)])
             addProblem(list, header.line, [&] {
-                return QStringLiteral("سطر العناوين ينقصه العمود %1")
-                    .arg(quoted(columnNames()[static_cast<std::size_t>(required)]));
+                return Texts::missingColumn().arg(quoted(columnNames()[static_cast<std::size_t>(required)]));
             });
     return columns;
 }
@@ -419,14 +413,12 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
         }
         ++count;
         if (count == static_cast<std::size_t>(DrugTable::EntryCount) + 1)
-            addProblem(list, record.line, [] {
-                return QStringLiteral("القائمة فيها أكثر من %1 دواء، وهذا أول دواء زائد")
-                    .arg(QString::number(DrugTable::EntryCount));
-            });
+            addProblem(list, record.line,
+                       [] { return Texts::tooManyDrugs().arg(QString::number(DrugTable::EntryCount)); });
         if (record.fieldCount != columns.size()) {
             addProblem(list, record.line, [&] {
-                return QStringLiteral("عدد الأعمدة %1 والمطلوب %2 كما في سطر العناوين")
-                    .arg(QString::number(record.fieldCount), QString::number(columns.size()));
+                return Texts::wrongColumnCount().arg(QString::number(record.fieldCount),
+                                                     QString::number(columns.size()));
             });
             continue;
         }
@@ -438,9 +430,7 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
             const QString& name = columnNames()[static_cast<std::size_t>(column)];
             const std::optional<QString> decoded = decodeUtf8(record.fields[i]);
             if (!decoded) {
-                addProblem(list, record.line, [&] {
-                    return QStringLiteral("العمود %1 ليس نصا صحيحا بترميز UTF-8").arg(quoted(name));
-                });
+                addProblem(list, record.line, [&] { return Texts::notUtf8().arg(quoted(name)); });
                 good = false;
                 continue;
             }
@@ -449,9 +439,7 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
                 if (const std::optional<double> price = parsePrice(text)) {
                     entry.Price = *price;
                 } else {
-                    addProblem(list, record.line, [&] {
-                        return QStringLiteral("السعر %1 ليس رقما (مثال صحيح: 12.5)").arg(quoted(text));
-                    });
+                    addProblem(list, record.line, [&] { return Texts::priceNotNumber().arg(quoted(text)); });
                     good = false;
                 }
                 continue;
@@ -463,10 +451,7 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
             }
             if (column == TradeNameCol && text.isEmpty() && options.tradeNameRequired) {
                 // A drug without a name could not be told apart from a free row of a page.
-                addProblem(list, record.line, [&] {
-                    return QStringLiteral("الاسم التجاري (العمود %1) فارغ، وهو مطلوب لكل دواء")
-                        .arg(quoted(name));
-                });
+                addProblem(list, record.line, [&] { return Texts::tradeNameEmpty().arg(quoted(name)); });
                 good = false;
                 continue;
             }
@@ -480,7 +465,7 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
     else if (bytes.tooLarge())
         list.unreadable = tooLargeText();
     else if (!haveHeader)
-        addProblem(list, 1, [] { return QStringLiteral("الملف فارغ: لا سطر عناوين فيه"); });
+        addProblem(list, 1, [] { return Texts::drugListWithoutHeader(); });
     return list;
 }
 
@@ -495,7 +480,7 @@ FileResult ReadDrugList(const QString& path, DrugList& list, const DrugListOptio
     list = DrugList{};
     QFile file(path);
     if (!QFileInfo(path).isFile())
-        return FileResult::failure(ReadErrorMessage(path, QStringLiteral("الملف غير موجود")));
+        return FileResult::failure(ReadErrorMessage(path, Texts::drugListMissing()));
     if (!file.open(QIODevice::ReadOnly))
         return FileResult::failure(ReadErrorMessage(path, file.errorString()));
     if (file.size() > MaxCsvBytes)
@@ -510,7 +495,7 @@ FileResult ReadDrugList(const QString& path, DrugList& list, const DrugListOptio
 }
 
 QString DrugListProblemText(const DrugListProblem& problem) {
-    return QStringLiteral("السطر %1: %2").arg(QString::number(problem.line), problem.message);
+    return Texts::drugListLine().arg(QString::number(problem.line), problem.message);
 }
 
 QByteArray DrugDatabaseBytes(const std::vector<DrugListEntry>& drugs) {

@@ -2,6 +2,7 @@
 
 #include "common/digits.h"
 #include "common/numbervalue.h"
+#include "common/texts.h"
 #include "drugs/drugsearch.h"
 #include "drugs/drugtable.h"
 #include "drugs/formstarsearch.h"
@@ -13,7 +14,6 @@
 #include "ui/layoutunits.h"
 #include "ui/prompter.h"
 #include "ui/textdirection.h"
-#include "ui/texts.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
 

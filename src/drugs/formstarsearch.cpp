@@ -1,34 +1,11 @@
 #include "formstarsearch.h"
 
+#include "common/texts.h"
 #include "ui/layoutunits.h"
-#include "ui/texts.h"
 #include "ui/theme.h"
 
 #include <QLabel>
 #include <QPainter>
-
-namespace {
-
-struct Example {
-    const char16_t* text;     // what the user types
-    const char16_t* meaning;  // what it stands for, in Arabic
-    const char16_t* examples; // names it finds
-};
-
-// Each search text is matched anywhere in the field: a star stands for any
-// run of characters, "?" for one character, "#" for one digit.
-const Example kExamples[] = {
-    {u"ab", u"أي اسم فيه ab في أي مكان", u"Abalon, Tabrix, Kabsol"},
-    {u"a*vil", u"حرف a ثم أي حروف ثم vil", u"Ardavil, Amivil 10mg"},
-    {u"za*150*tab", u"za ثم 150 ثم tab", u"Zanoral 150mg 10 fc Tabs"},
-    {u"am*#00", u"am ثم رقم ثم 00", u"Amoxan 500, Ampelo 100"},
-    {u"??", u"كل الأدوية", u""},
-    {u"[bc]ana", u"b أو c ثم ana", u"Banarol, Canafen"},
-    {u"[!0-9]mg", u"mg قبلها حرف ليس رقما", u"Tabrix 5 mg"},
-    {u"61-64", u"في خانة السعر: كل دواء سعره من 61 إلى 64", u""},
-};
-
-} // namespace
 
 QPixmap StarSearchPicture() {
     QPixmap picture(643, 577);
@@ -60,30 +37,32 @@ QPixmap StarSearchPicture() {
     p.drawRect(QRect(left, top, right - left, 40));
     p.setPen(Qt::white);
     p.setFont(headFont);
-    p.drawText(QRect(left, top, split - left, 40), Qt::AlignCenter, QStringLiteral("تكتب"));
-    p.drawText(QRect(split, top, right - split, 40), Qt::AlignCenter, QStringLiteral("فتجد"));
+    p.drawText(QRect(left, top, split - left, 40), Qt::AlignCenter, Texts::searchHelpTyped());
+    p.drawText(QRect(split, top, right - split, 40), Qt::AlignCenter, Texts::searchHelpFinds());
 
     // The meanings are Arabic sentences with Latin examples inside them: they
     // read as right-to-left paragraphs. The names found are Latin lines.
     const int meaningFlags = Qt::AlignVCenter | Qt::AlignRight | Qt::AlignAbsolute | Qt::TextForceRightToLeft;
     int y = top + 40;
     bool shade = false;
-    for (const Example& e : kExamples) {
+    // Each search text is matched anywhere in the field: a star stands for any
+    // run of characters, "?" for one character, "#" for one digit.
+    for (const Texts::SearchHelpRow& e : Texts::searchHelpRows()) {
         p.setPen(Qt::NoPen);
         p.setBrush(shade ? Theme::CellYellow : QColor(0xFF, 0xFF, 0xFF));
         p.drawRect(QRect(left, y, right - left, rowHeight));
         p.setPen(Theme::CellGreen);
         p.setFont(patternFont);
-        p.drawText(QRect(left, y, split - left, rowHeight), Qt::AlignCenter, QString::fromUtf16(e.text));
+        p.drawText(QRect(left, y, split - left, rowHeight), Qt::AlignCenter, e.typed);
         p.setPen(QColor(0x1F, 0x1F, 0x1F));
         p.setFont(cellFont);
-        const QString examples = QString::fromUtf16(e.examples);
+        const QString& examples = e.finds;
         const QRect finds(split + 10, y + 2, right - split - 20, rowHeight - 4);
         if (examples.isEmpty()) {
-            p.drawText(finds, meaningFlags, QString::fromUtf16(e.meaning));
+            p.drawText(finds, meaningFlags, e.meaning);
         } else {
             const int half = finds.height() / 2;
-            p.drawText(finds.adjusted(0, 0, 0, -half), meaningFlags, QString::fromUtf16(e.meaning));
+            p.drawText(finds.adjusted(0, 0, 0, -half), meaningFlags, e.meaning);
             p.setPen(Theme::ListBlue);
             p.drawText(finds.adjusted(0, half, 0, 0), Qt::AlignVCenter | Qt::AlignRight, examples);
         }
@@ -100,14 +79,13 @@ QPixmap StarSearchPicture() {
     p.drawText(QRect(left, y + 8, right - left, 577 - y - 12),
                Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextWordWrap |
                    Qt::TextForceRightToLeft,
-               QStringLiteral("النجمة * تعني أي عدد من الحروف، و ? حرفا واحدا، و # رقما واحدا، "
-                              "و [ ] حرفا من الحروف التي بينهما. لا فرق بين الحروف الكبيرة والصغيرة."));
+               Texts::searchHelpNote());
     return picture;
 }
 
 FormStarSearch::FormStarSearch(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormStarSearch"));
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(Texts::searchHelpTitle());
     // A fixed single border with a close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);

@@ -1,7 +1,7 @@
 #include "datafolderstart.h"
 
+#include "common/texts.h"
 #include "ui/prompter.h"
-#include "ui/texts.h"
 
 #include <QDir>
 

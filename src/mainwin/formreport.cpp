@@ -1,6 +1,6 @@
 #include "formreport.h"
 
-#include "common/apptitle.h"
+#include "common/texts.h"
 #include "drugs/fffds.h"
 #include "grid/flexgridmodel.h"
 #include "mainwin/appicon.h"
@@ -16,7 +16,6 @@
 #include "ui/layoutunits.h"
 #include "ui/prompter.h"
 #include "ui/textdirection.h"
-#include "ui/texts.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
 
@@ -291,7 +290,7 @@ void FormReport::updateDrugDatabase(const QString& csvPath) {
     // Shown only when reading the list takes longer than a second.
     QProgressDialog progress(Texts::readingDrugList(), QString(), 0, 1000, this);
     progress.setObjectName(QStringLiteral("drugListProgress"));
-    progress.setWindowTitle(ApplicationTitle());
+    progress.setWindowTitle(Texts::applicationTitle());
     progress.setWindowModality(Qt::WindowModal);
     progress.setCancelButton(nullptr);
     progress.setMinimumDuration(1000);
@@ -373,8 +372,7 @@ void FormReport::savePagePdf() {
 void FormReport::printPage() {
     if (!session_.confirmSavedForOutput())
         return;
-    RunPrintCommand(session_.grid(), session_.savedPage(session_.CurrentPage()), printers_, this,
-                    prompter_);
+    RunPrintCommand(session_.grid(), session_.savedPage(session_.CurrentPage()), printers_, this, prompter_);
 }
 
 void FormReport::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 #include "common/digits.h"
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
+#include "common/texts.h"
 #include "drugs/drugdatabaseupdate.h"
 #include "drugs/drugsearch.h"
 #include "grid/sortgrid.h"
@@ -16,7 +17,6 @@
 #include "store/expiretext.h"
 #include "store/pagegrid.h"
 #include "ui/prompter.h"
-#include "ui/texts.h"
 
 #include <QDir>
 
@@ -102,8 +102,7 @@ ReportSession::~ReportSession() = default;
 QString ReportSession::windowCaption() {
     // The version is the number with which the marker file's name begins.
     const QString marker = QStringLiteral("1.ver");
-    return QStringLiteral("Kestor Ex-Report  ") + PlainNumberText(NumberValue(marker)) +
-           QStringLiteral("    IV =  ") + QString::number(100);
+    return Texts::mainWindowCaption().arg(PlainNumberText(NumberValue(marker)), QString::number(100));
 }
 
 bool ReportSession::startUp() {

@@ -1,6 +1,6 @@
 #include "printing/cupsqueue.h"
 
-#include "ui/texts.h"
+#include "common/texts.h"
 
 #include <cups/cups.h>
 #include <dlfcn.h>
@@ -125,7 +125,7 @@ std::optional<QMarginsF> ReadCupsPrintableMargins(const QString& deviceName, con
         // Sizes and margins come in hundredths of a millimetre.
         cups_size_t size;
         if (cups->getDestMediaBySize(CUPS_HTTP_DEFAULT, dest, info, qRound(paperMm.width() * 100),
-                                   qRound(paperMm.height() * 100), CUPS_MEDIA_FLAGS_DEFAULT, &size))
+                                     qRound(paperMm.height() * 100), CUPS_MEDIA_FLAGS_DEFAULT, &size))
             margins = QMarginsF(size.left, size.top, size.right, size.bottom) / 100.0;
         cups->freeDestInfo(info);
     }
@@ -158,8 +158,9 @@ QString SubmitPdfToCups(const QString& deviceName, const QString& pdfPath, const
     if (!cups)
         return Texts::printLibraryMissing();
     const DestName name = SplitDeviceName(deviceName);
-    const int job = cups->printFile2(CUPS_HTTP_DEFAULT, name.name.constData(),
-                                   pdfPath.toLocal8Bit().constData(), title.toUtf8().constData(), 0, nullptr);
+    const int job =
+        cups->printFile2(CUPS_HTTP_DEFAULT, name.name.constData(), pdfPath.toLocal8Bit().constData(),
+                         title.toUtf8().constData(), 0, nullptr);
     if (job > 0)
         return {};
     QString error = QString::fromUtf8(cups->lastErrorString());

@@ -2,6 +2,8 @@
 // Qt's printer hands it, and it reports the state of its queues itself.
 #include "cupsqueue.h"
 
+#include "common/texts.h"
+
 CupsQueueState ReadCupsQueueState(const QString&) {
     CupsQueueState state;
     state.found = true;
@@ -10,7 +12,7 @@ CupsQueueState ReadCupsQueueState(const QString&) {
 }
 
 QString SubmitPdfToCups(const QString&, const QString&, const QString&) {
-    return QStringLiteral("الطابعة غير متاحة");
+    return Texts::printerUnavailable();
 }
 
 // The spooler's driver states the printable area to Qt itself, which gives it

@@ -1,9 +1,9 @@
 #include "printing/formsetprinter.h"
 
+#include "common/texts.h"
 #include "printing/printerservice.h"
 #include "ui/layoutunits.h"
 #include "ui/prompter.h"
-#include "ui/texts.h"
 #include "ui/theme.h"
 
 #include <QFocusEvent>

@@ -1,10 +1,10 @@
 #include "printing/printcommand.h"
 
+#include "common/texts.h"
 #include "printing/formsetprinter.h"
 #include "printing/gridexpiries.h"
 #include "printing/reportprinting.h"
 #include "ui/prompter.h"
-#include "ui/texts.h"
 
 bool RunPrintCommand(const FlexGrid& grid, const ExpirePage& storedPage, PrinterService& printers,
                      QWidget* parent, Prompter& prompter) {

@@ -1,7 +1,7 @@
 #include "printing/printerservice.h"
 
 #include "common/cleantext.h"
-#include "ui/texts.h"
+#include "common/texts.h"
 
 bool FillPrinterList(QStringList& list, PrinterService& service) {
     list.clear();

@@ -1,5 +1,6 @@
 #include "printing/reportprinting.h"
 
+#include "common/texts.h"
 #include "printing/cupsqueue.h"
 #include "printing/printerservice.h"
 #include "printing/qpaintercanvas.h"
@@ -7,7 +8,6 @@
 #include "printing/sheetplacement.h"
 #include "store/expirepage.h"
 #include "ui/prompter.h"
-#include "ui/texts.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -3,6 +3,7 @@
 #include "common/cleantext.h"
 #include "common/dateserial.h"
 #include "common/numbertext.h"
+#include "common/texts.h"
 #include "store/expirepage.h"
 #include "store/pagetotals.h"
 #include "ui/textdirection.h"
@@ -85,10 +86,10 @@ void DrawHeading(SheetCanvas& canvas, const ExpirePage& page, const QDate& print
     canvas.setFontBold(true);
     canvas.setFontItalic(false);
     canvas.setFontSize(12);
-    DrawCentred(canvas, HeadingRight, Y0 + 2, QStringLiteral("العميل"));
+    DrawCentred(canvas, HeadingRight, Y0 + 2, Texts::sheetCustomer());
     DrawCentred(canvas, HeadingRight, Y0 + 8, TextDirection::StoredForDisplay(page.PharmacyName.text()));
     DrawCentred(canvas, HeadingRight, Y0 + 14, SheetDateText(printDate));
-    DrawCentred(canvas, HeadingTitle, Y0 + 7, QStringLiteral("تقرير ادوية مرتجعة"));
+    DrawCentred(canvas, HeadingTitle, Y0 + 7, Texts::sheetHeading());
     canvas.setFontSize(5);
     canvas.drawText(X0 + 5, Y0 + 4, SheetCreditLine());
 }
@@ -112,11 +113,11 @@ void DrawColumnTitles(SheetCanvas& canvas) {
     canvas.setFontSize(9);
     canvas.setFontFace(QString::fromUtf16(SheetFontFace));
     const double y = Y0 + 20;
-    canvas.drawText(X0 + 35, y, QStringLiteral("الصنف"));
-    canvas.drawText(X0 + 80, y, QStringLiteral("الصلاحية"));
-    canvas.drawText(X0 + 103, y, QStringLiteral("الكمية"));
-    canvas.drawText(X0 + 122, y, QStringLiteral("السعر"));
-    canvas.drawText(X0 + 160, y, QStringLiteral("الشركة"));
+    canvas.drawText(X0 + 35, y, Texts::sheetNameColumn());
+    canvas.drawText(X0 + 80, y, Texts::sheetExpiryColumn());
+    canvas.drawText(X0 + 103, y, Texts::sheetQuantityColumn());
+    canvas.drawText(X0 + 122, y, Texts::sheetPriceColumn());
+    canvas.drawText(X0 + 160, y, Texts::sheetCompanyColumn());
 }
 
 void DrawCells(SheetCanvas& canvas, const ExpirePage& page) {
@@ -159,11 +160,11 @@ void DrawTotalLine(SheetCanvas& canvas, const ExpirePage& page) {
 } // namespace
 
 QString SheetTotalLabel() {
-    return QStringLiteral("إجمالي قيمة الصفحة");
+    return Texts::sheetTotalCaption();
 }
 
 QString SheetCreditLine() {
-    return QStringLiteral("Kestor Reports ") + QString::fromUtf16(CreditTelephone);
+    return Texts::sheetCredit().arg(QString::fromUtf16(CreditTelephone));
 }
 
 QSizeF SheetExtent() {

@@ -1,6 +1,7 @@
 #include "reports/bookcsv.h"
 
 #include "common/csvtext.h"
+#include "common/texts.h"
 #include "store/expirepage.h"
 #include "store/pagetotals.h"
 
@@ -28,9 +29,7 @@ QList<int> numberColumns() {
 } // namespace
 
 QStringList BookCsvHeader() {
-    return {QStringLiteral("الصفحة"),   QStringLiteral("السطر"),  QStringLiteral("الاسم"),
-            QStringLiteral("الصلاحية"), QStringLiteral("الكمية"), QStringLiteral("السعر"),
-            QStringLiteral("القيمة"),   QStringLiteral("الشركة"), QStringLiteral("الصيدلية")};
+    return Texts::bookCsvColumns();
 }
 
 QByteArray PageCsv(const ExpirePages& book, int page) {

@@ -2,6 +2,7 @@
 
 #include "common/cleantext.h"
 #include "common/csvtext.h"
+#include "common/texts.h"
 #include "store/expirepage.h"
 
 #include <QHash>
@@ -67,16 +68,15 @@ SupplierReport BuildSupplierReport(const ExpirePages& book) {
 }
 
 QString SupplierDisplayName(const SupplierTotals& supplier) {
-    return supplier.company.isEmpty() ? QStringLiteral("(بدون شركة)") : supplier.company;
+    return supplier.company.isEmpty() ? Texts::noCompany() : supplier.company;
 }
 
 QStringList SupplierReportHeader() {
-    return {QStringLiteral("الشركة"), QStringLiteral("عدد الأصناف"), QStringLiteral("الكمية"),
-            QStringLiteral("القيمة")};
+    return Texts::supplierColumns();
 }
 
 QString SupplierOverallCaption() {
-    return QStringLiteral("المجموع");
+    return Texts::supplierOverallCaption();
 }
 
 QByteArray SupplierReportCsv(const SupplierReport& report) {

@@ -1,9 +1,9 @@
 #include "reports/supplierreportpdf.h"
 
+#include "common/texts.h"
 #include "printing/reportprinting.h"
 #include "reports/supplierreport.h"
 #include "ui/textdirection.h"
-#include "ui/texts.h"
 #include "ui/theme.h"
 
 #include <QDir>
@@ -110,10 +110,9 @@ bool paintReport(QPdfWriter& writer, const SupplierReport& report, const QDate& 
             painter.setFont(Theme::ArabicTransparent(10, false));
             // The date is embedded left to right: in a right-to-left line its
             // hyphens would otherwise set the parts in reverse (13-12-2026).
-            sheet.text(
-                tableLeftMm, TitleMm, tableMm, DateLineMm,
-                QStringLiteral("التاريخ: \u202A%1\u202C").arg(date.toString(QStringLiteral("yyyy-MM-dd"))),
-                Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+            sheet.text(tableLeftMm, TitleMm, tableMm, DateLineMm,
+                       Texts::supplierPdfDate().arg(date.toString(QStringLiteral("yyyy-MM-dd"))),
+                       Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
             top = firstTopMm;
         }
         painter.setFont(Theme::ArabicTransparent(10, true));
@@ -128,7 +127,7 @@ bool paintReport(QPdfWriter& writer, const SupplierReport& report, const QDate& 
         }
         painter.setFont(Theme::ArabicTransparent(9, false));
         sheet.text(tableLeftMm, heightMm - FooterMm, tableMm, FooterMm,
-                   QStringLiteral("صفحة %1 من %2").arg(QString::number(s), QString::number(sheets)),
+                   Texts::supplierPdfPageLine().arg(QString::number(s), QString::number(sheets)),
                    Qt::AlignCenter);
     }
     return painter.end();

@@ -1,8 +1,8 @@
 #include "reports/supplierreportwindow.h"
 
+#include "common/texts.h"
 #include "reports/supplierreportmodel.h"
 #include "reports/supplierreportpdf.h"
-#include "ui/texts.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
 

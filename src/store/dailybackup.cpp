@@ -1,5 +1,6 @@
 #include "store/dailybackup.h"
 
+#include "common/texts.h"
 #include "store/expirepage.h"
 
 #include <QDir>
@@ -15,10 +16,7 @@
 namespace {
 
 FileResult backupFailure(const QString& path, const QString& reason) {
-    return FileResult::failure(QStringLiteral("تعذر عمل النسخة الاحتياطية اليومية لملف التقرير:\n%1\n%2\n"
-                                              "لا توجد نسخة احتياطية لهذا اليوم بعد، وسيحاول البرنامج مرة "
-                                              "أخرى عند الحفظ التالي.")
-                                   .arg(QDir::toNativeSeparators(path), reason));
+    return FileResult::failure(Texts::backupFailure().arg(QDir::toNativeSeparators(path), reason));
 }
 
 // Made whole in a temporary file and renamed, so that a full disk never
@@ -94,9 +92,7 @@ FileResult pruneOldCopies(const QString& reportFile, const QString& madeNow) {
                           FileFaultReason(copies[i].second, old.errorString()));
     }
     if (!failed.isEmpty())
-        return FileResult::failure(
-            QStringLiteral("تمت النسخة الاحتياطية اليومية، لكن تعذر حذف نسخ قديمة:\n%1")
-                .arg(failed.join(u'\n')));
+        return FileResult::failure(Texts::oldBackupsKept().arg(failed.join(u'\n')));
     return FileResult::success();
 }
 
@@ -119,20 +115,16 @@ FileResult BackUpReportOncePerDay(const QString& reportFile, const QDate& today,
     const QString folder = DailyBackupFolder(reportFile);
     const QFileInfo folderInfo(folder);
     if (folderInfo.isSymLink())
-        return backupFailure(folder,
-                             QStringLiteral("مجلد النسخ الاحتياطية وصلة رمزية إلى مكان آخر، والبرنامج لا "
-                                            "يكتب النسخ إلا في المجلد نفسه"));
+        return backupFailure(folder, Texts::backupFolderIsLink());
     if (folderInfo.exists() && !folderInfo.isDir())
-        return backupFailure(folder, QStringLiteral("يوجد ملف بهذا الاسم مكان مجلد النسخ الاحتياطية"));
+        return backupFailure(folder, Texts::fileInPlaceOfBackupFolder());
 
     const QString target = DailyBackupPath(reportFile, today);
     const QFileInfo targetInfo(target);
     if (targetInfo.isFile() && !targetInfo.isSymLink())
         return FileResult::success();
     if (targetInfo.exists() || targetInfo.isSymLink())
-        return backupFailure(target,
-                             QStringLiteral("في مكان نسخة اليوم شيء غير ملف عادي (وصلة أو مجلد أو غير "
-                                            "ذلك)، فتركه البرنامج كما هو"));
+        return backupFailure(target, Texts::oddThingInPlaceOfBackup());
 
     QByteArray bytes;
     if (const QString reason = ReadFilePart(reportFile, 0, ExpirePages::LargestFile, bytes);
@@ -140,11 +132,9 @@ FileResult BackUpReportOncePerDay(const QString& reportFile, const QDate& today,
         return backupFailure(reportFile, reason);
 
     if (!QDir().mkpath(folder))
-        return backupFailure(folder,
-                             FileFaultReason(folder, QStringLiteral("تعذر إنشاء مجلد النسخ الاحتياطية")));
+        return backupFailure(folder, FileFaultReason(folder, Texts::backupFolderNotMade()));
     if (!roomForCopyAndSave(reportFile, folder, bytes.size(), saveBytes))
-        return backupFailure(target, QStringLiteral("لا يتسع القرص للنسخة الاحتياطية ولحفظ الصفحة معا، فقدم "
-                                                    "البرنامج الحفظ. أفرغ مكانا على القرص"));
+        return backupFailure(target, Texts::noRoomForBackup());
     if (FileResult written = writeCopy(target, bytes); !written.ok)
         return written;
     return pruneOldCopies(reportFile, target);

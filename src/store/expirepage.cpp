@@ -2,6 +2,7 @@
 
 #include "common/floatcodec.h"
 #include "common/recordfile.h"
+#include "common/texts.h"
 #include "store/dailybackup.h"
 
 #include <QDate>
@@ -94,8 +95,7 @@ FileResult readTail(const QString& reportFile, QByteArray& tail) {
     if (const QString reason =
             ReadFilePart(reportFile, ExpirePages::FileSize, ExpirePages::LargestFile, tail);
         !reason.isEmpty())
-        return FileResult::failure(WriteErrorMessage(
-            reportFile, QStringLiteral("تعذرت قراءة ما بعد الصفحة الأخيرة من الملف: %1").arg(reason)));
+        return FileResult::failure(WriteErrorMessage(reportFile, Texts::reportTailUnreadable().arg(reason)));
     return FileResult::success();
 }
 

@@ -3,10 +3,10 @@
 #include "common/cleantext.h"
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
+#include "common/texts.h"
 #include "grid/flexgrid.h"
 #include "store/expirepage.h"
 #include "store/pagegrid.h"
-#include "ui/texts.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "qtprompter.h"
 
-#include "ui/texts.h"
+#include "common/texts.h"
 #include "ui/textwidgets.h"
 
 #include <QApplication>
@@ -37,14 +37,15 @@ void PrepareMessageBox(QMessageBox& box) {
 } // namespace
 
 void QtPrompter::message(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, boxParent(parent_));
+    QMessageBox box(QMessageBox::NoIcon, Texts::applicationTitle(), text, QMessageBox::Ok,
+                    boxParent(parent_));
     box.setObjectName(QStringLiteral("messageBox"));
     PrepareMessageBox(box);
     box.exec();
 }
 
 bool QtPrompter::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::NoIcon, Texts::applicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
                     parent_);
     box.setObjectName(QStringLiteral("questionBox"));
     PrepareMessageBox(box);
@@ -53,7 +54,7 @@ bool QtPrompter::askYesNo(const QString& text) {
 }
 
 Prompter::SaveChoice QtPrompter::askSave(const QString& text, bool offerDiscard) {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::NoButton, parent_);
+    QMessageBox box(QMessageBox::NoIcon, Texts::applicationTitle(), text, QMessageBox::NoButton, parent_);
     box.setObjectName(QStringLiteral("saveQuestionBox"));
     PrepareMessageBox(box);
     // Read from the right: Save first, Cancel last.
@@ -80,7 +81,7 @@ Prompter::SaveChoice QtPrompter::askSave(const QString& text, bool offerDiscard)
 QString QtPrompter::input(const QString& prompt, const QString& defaultText, InputFormat format) {
     QInputDialog dialog(boxParent(parent_));
     dialog.setObjectName(QStringLiteral("inputBox"));
-    dialog.setWindowTitle(ApplicationTitle());
+    dialog.setWindowTitle(Texts::applicationTitle());
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);

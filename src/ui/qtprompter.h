@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/apptitle.h"
 #include "ui/prompter.h"
 
 class QWidget;

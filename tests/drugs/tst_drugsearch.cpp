@@ -1,5 +1,5 @@
+#include "common/texts.h"
 #include "drugs/drugsearch.h"
-#include "ui/texts.h"
 
 #include <QTest>
 

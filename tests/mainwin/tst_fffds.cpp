@@ -3,13 +3,13 @@
 #include "support/testfiles.h"
 
 #include "common/addtarget.h"
+#include "common/texts.h"
 #include "drugs/drugtable.h"
 #include "drugs/fffds.h"
 #include "mainwin/reportsession.h"
 #include "store/expirepage.h"
 #include "ui/layoutunits.h"
 #include "ui/qtprompter.h"
-#include "ui/texts.h"
 #include "ui/theme.h"
 
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "support/typetext.h"
 
 #include "common/addtarget.h"
+#include "common/texts.h"
 #include "drugs/drugtable.h"
 #include "mainwin/formreport.h"
 #include "mainwin/reportsession.h"
@@ -12,7 +13,6 @@
 #include "store/pagetotals.h"
 #include "ui/layoutunits.h"
 #include "ui/qtprompter.h"
-#include "ui/texts.h"
 #include "ui/theme.h"
 
 #include <QDir>
@@ -222,7 +222,7 @@ void TestFormReport::addByHandThroughRealBoxes() {
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
         QVERIFY(answerer.done());
         QCOMPARE(answerer.seenTexts.first(), QStringLiteral("ادخل الاسم"));
-        QCOMPARE(answerer.seenTitles.first(), ApplicationTitle());
+        QCOMPARE(answerer.seenTitles.first(), Texts::applicationTitle());
         QCOMPARE(w.cell(4, 1), QStringLiteral("Delta tabs"));
         QCOMPARE(w.cell(4, 4), QStringLiteral("12.25"));
         // The totals under the grid follow: 5 + 50 + 7.5 from the sample, then 4 x 12.25.

@@ -4,12 +4,12 @@
 
 #include "common/addtarget.h"
 #include "common/dateserial.h"
+#include "common/texts.h"
 #include "drugs/drugtable.h"
 #include "mainwin/reportsession.h"
 #include "store/dailybackup.h"
 #include "store/expirepage.h"
 #include "store/pagegrid.h"
-#include "ui/texts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,23 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
-/// Every text the windows show the user, in one place: messages, prompts,
-/// captions and menu items. A change of wording or a translation touches this file.
+/// Every text the program shows the user, in one place: messages, prompts,
+/// captions, menu items, the printed sheets and the column titles of the files
+/// it exports. A change of wording or a translation touches this file.
 namespace Texts {
+
+/// The title that message and input boxes show. The main window's caption is
+/// its own; no other window title gets this name appended.
+inline QString applicationTitle() {
+    return QStringLiteral("Kestor Ex-Report");
+}
+/// The main window's caption: "%1" is the version, "%2" the data's version.
+inline QString mainWindowCaption() {
+    return QStringLiteral("Kestor Ex-Report  %1    IV =  %2");
+}
 
 inline QString incompatibleData() {
     return QStringLiteral("المشغل غير متوافق مع قواعد البيانات");
@@ -458,6 +471,304 @@ inline QString addedNotSaved() {
 inline QString drugWithoutName() {
     return QStringLiteral("هذا السجل في قاعدة الأدوية بلا اسم تجاري، فلا يمكن إضافته إلى التقرير.\n"
                           "اختر دواء له اسم.");
+}
+
+// ---------------------------------------------------------------------------
+// File faults: why a data file could not be read or saved. A reason is shown
+// inside readFailure() or writeFailure().
+
+/// A folder stands where the file belongs.
+inline QString folderInTheWay() {
+    return QStringLiteral("يوجد مجلد بهذا الاسم مكان الملف");
+}
+inline QString notRegularFile() {
+    return QStringLiteral("ليس ملفا عاديا (جهاز أو أنبوب أو ما شابه في مكان الملف)");
+}
+inline QString fileOrFolderMissing() {
+    return QStringLiteral("الملف أو مجلده غير موجود");
+}
+inline QString noFileAccess() {
+    return QStringLiteral("لا توجد صلاحية للوصول إلى الملف أو إلى مجلده");
+}
+inline QString diskFull() {
+    return QStringLiteral("لا يوجد مكان كاف على القرص");
+}
+inline QString diskReadOnly() {
+    return QStringLiteral("القرص للقراءة فقط");
+}
+/// A symbolic link stands where a file is to be written.
+inline QString linkInTheWay() {
+    return QStringLiteral("في مكان الملف وصلة رمزية، والبرنامج لا يكتب هذا الملف من خلال وصلة");
+}
+/// "%1" is the file's size in bytes, "%2" the largest size of its kind.
+inline QString fileTooLong() {
+    return QStringLiteral("الملف أطول مما يكون عليه ملف من هذا النوع (%1 بايت، والحد %2 بايت)");
+}
+/// A folder on the way to a file could not be made.
+inline QString folderNotMade() {
+    return QStringLiteral("تعذر إنشاء المجلد");
+}
+/// What follows the last page of the report file could not be read: "%1" is the reason.
+inline QString reportTailUnreadable() {
+    return QStringLiteral("تعذرت قراءة ما بعد الصفحة الأخيرة من الملف: %1");
+}
+/// "%1" is the file, "%2" the reason.
+inline QString readFailure() {
+    return QStringLiteral("تعذرت قراءة الملف:\n%1\n%2");
+}
+/// "%1" is the file, "%2" the reason.
+inline QString writeFailure() {
+    return QStringLiteral("تعذر حفظ الملف:\n%1\n%2\nلم يتغير ما حفظ من قبل، وما زالت التعديلات في البرنامج. "
+                          "أفرغ مكانا على القرص أو أصلح الصلاحيات ثم احفظ مرة أخرى.");
+}
+
+// ---------------------------------------------------------------------------
+// The data folder chosen at start.
+
+/// The --data option without a folder after it.
+inline QString dataOptionWithoutFolder() {
+    return QStringLiteral("بعد --data يجب ذكر مجلد البيانات، مثل:\n--data D:\\Pharmacy");
+}
+/// The system names no folder for the user's data.
+inline QString noUserDataFolder() {
+    return QStringLiteral("لا يعرف النظام مجلدا لبيانات المستخدم؛ اذكر مجلد البيانات بالخيار --data");
+}
+
+// ---------------------------------------------------------------------------
+// Backups: the report file's daily copy.
+
+/// "%1" is the file or folder at fault, "%2" the reason.
+inline QString backupFailure() {
+    return QStringLiteral("تعذر عمل النسخة الاحتياطية اليومية لملف التقرير:\n%1\n%2\n"
+                          "لا توجد نسخة احتياطية لهذا اليوم بعد، وسيحاول البرنامج مرة "
+                          "أخرى عند الحفظ التالي.");
+}
+/// "%1" is the copies that stay, one per line with their reasons.
+inline QString oldBackupsKept() {
+    return QStringLiteral("تمت النسخة الاحتياطية اليومية، لكن تعذر حذف نسخ قديمة:\n%1");
+}
+inline QString backupFolderIsLink() {
+    return QStringLiteral("مجلد النسخ الاحتياطية وصلة رمزية إلى مكان آخر، والبرنامج لا "
+                          "يكتب النسخ إلا في المجلد نفسه");
+}
+inline QString fileInPlaceOfBackupFolder() {
+    return QStringLiteral("يوجد ملف بهذا الاسم مكان مجلد النسخ الاحتياطية");
+}
+inline QString oddThingInPlaceOfBackup() {
+    return QStringLiteral("في مكان نسخة اليوم شيء غير ملف عادي (وصلة أو مجلد أو غير "
+                          "ذلك)، فتركه البرنامج كما هو");
+}
+inline QString backupFolderNotMade() {
+    return QStringLiteral("تعذر إنشاء مجلد النسخ الاحتياطية");
+}
+/// The copy would leave no room to save the page, so the save goes first.
+inline QString noRoomForBackup() {
+    return QStringLiteral("لا يتسع القرص للنسخة الاحتياطية ولحفظ الصفحة معا، فقدم "
+                          "البرنامج الحفظ. أفرغ مكانا على القرص");
+}
+
+// ---------------------------------------------------------------------------
+// Drug list import: faults of a CSV drug list, each shown after its line
+// number by drugListLine().
+
+/// "%1" is the line number, "%2" the fault.
+inline QString drugListLine() {
+    return QStringLiteral("السطر %1: %2");
+}
+/// "%1" is the longest line in kilobytes.
+inline QString drugListLineTooLong() {
+    return QStringLiteral("السطر أطول من %1 كيلوبايت: ليس سطرا من قائمة أدوية");
+}
+inline QString quoteInPlainField() {
+    return QStringLiteral("علامة تنصيص (\") داخل حقل غير محاط بعلامتي تنصيص");
+}
+inline QString quoteOpenAtEnd() {
+    return QStringLiteral("علامة تنصيص (\") فتحت ولم تغلق حتى آخر الملف");
+}
+/// "%1" is the longest line in kilobytes.
+inline QString quoteOpenTooLong() {
+    return QStringLiteral("علامة تنصيص (\") فتحت ولم تغلق خلال %1 كيلوبايت");
+}
+inline QString textAfterClosingQuote() {
+    return QStringLiteral("نص بعد علامة التنصيص التي تغلق الحقل");
+}
+/// "%1" is the largest list in megabytes.
+inline QString drugListTooLarge() {
+    return QStringLiteral("الملف أكبر من أن يكون قائمة أدوية (الحد %1 ميغابايت)");
+}
+/// "%1" is the column.
+inline QString controlCharInColumn() {
+    return QStringLiteral("النص في العمود %1 فيه حرف تحكم (سطر جديد أو جدولة أو غيرهما)");
+}
+/// "%1" is the column, "%2" the character, "%3" its code point in hexadecimal.
+inline QString charNotInCodePage() {
+    return QStringLiteral("النص في العمود %1 فيه الحرف \"%2\" (U+%3) الذي لا يحمله ترميز Windows-1256");
+}
+/// "%1" is the column, "%2" the longest text, "%3" the text's length.
+inline QString textTooLongInColumn() {
+    return QStringLiteral("النص في العمود %1 أطول من %2 حرفا (%3 حرفا)");
+}
+/// "%1" is the header's columns, "%2" the known columns.
+inline QString tooManyHeaderColumns() {
+    return QStringLiteral("سطر العناوين فيه %1 عمودا، وأعمدة قائمة الأدوية %2 فقط");
+}
+/// "%1" is the column, "%2" the known columns.
+inline QString unknownColumn() {
+    return QStringLiteral("عمود غير معروف في سطر العناوين: %1. الأعمدة المعروفة: %2");
+}
+/// "%1" is the column.
+inline QString repeatedColumn() {
+    return QStringLiteral("العمود %1 مكرر في سطر العناوين");
+}
+/// "%1" is the column.
+inline QString missingColumn() {
+    return QStringLiteral("سطر العناوين ينقصه العمود %1");
+}
+/// "%1" is the most drugs the database holds.
+inline QString tooManyDrugs() {
+    return QStringLiteral("القائمة فيها أكثر من %1 دواء، وهذا أول دواء زائد");
+}
+/// "%1" is the line's columns, "%2" the header's.
+inline QString wrongColumnCount() {
+    return QStringLiteral("عدد الأعمدة %1 والمطلوب %2 كما في سطر العناوين");
+}
+/// "%1" is the column.
+inline QString notUtf8() {
+    return QStringLiteral("العمود %1 ليس نصا صحيحا بترميز UTF-8");
+}
+/// "%1" is the price as written.
+inline QString priceNotNumber() {
+    return QStringLiteral("السعر %1 ليس رقما (مثال صحيح: 12.5)");
+}
+/// "%1" is the trade name's column.
+inline QString tradeNameEmpty() {
+    return QStringLiteral("الاسم التجاري (العمود %1) فارغ، وهو مطلوب لكل دواء");
+}
+inline QString drugListWithoutHeader() {
+    return QStringLiteral("الملف فارغ: لا سطر عناوين فيه");
+}
+inline QString drugListMissing() {
+    return QStringLiteral("الملف غير موجود");
+}
+/// A list with a header and no drug: "%1" is the list.
+inline QString drugListWithoutDrugs() {
+    return QStringLiteral("لم يتم تحديث قاعدة الأدوية: قائمة الأدوية\n%1\nلا تحوي أي "
+                          "دواء. قاعدة الأدوية الحالية لم تتغير.");
+}
+
+// ---------------------------------------------------------------------------
+// Search help: the window and its picture.
+
+inline QString searchHelpTitle() {
+    return QStringLiteral("Help");
+}
+/// The picture's column titles: what the user types, and what it finds.
+inline QString searchHelpTyped() {
+    return QStringLiteral("تكتب");
+}
+inline QString searchHelpFinds() {
+    return QStringLiteral("فتجد");
+}
+/// One row of the picture's table: a search text, what it stands for, and names it finds.
+struct SearchHelpRow {
+    QString typed;
+    QString meaning;
+    QString finds;
+};
+inline QList<SearchHelpRow> searchHelpRows() {
+    return {
+        {QStringLiteral("ab"), QStringLiteral("أي اسم فيه ab في أي مكان"),
+         QStringLiteral("Abalon, Tabrix, Kabsol")},
+        {QStringLiteral("a*vil"), QStringLiteral("حرف a ثم أي حروف ثم vil"),
+         QStringLiteral("Ardavil, Amivil 10mg")},
+        {QStringLiteral("za*150*tab"), QStringLiteral("za ثم 150 ثم tab"),
+         QStringLiteral("Zanoral 150mg 10 fc Tabs")},
+        {QStringLiteral("am*#00"), QStringLiteral("am ثم رقم ثم 00"),
+         QStringLiteral("Amoxan 500, Ampelo 100")},
+        {QStringLiteral("??"), QStringLiteral("كل الأدوية"), QString()},
+        {QStringLiteral("[bc]ana"), QStringLiteral("b أو c ثم ana"), QStringLiteral("Banarol, Canafen")},
+        {QStringLiteral("[!0-9]mg"), QStringLiteral("mg قبلها حرف ليس رقما"), QStringLiteral("Tabrix 5 mg")},
+        {QStringLiteral("61-64"), QStringLiteral("في خانة السعر: كل دواء سعره من 61 إلى 64"), QString()},
+    };
+}
+/// The note under the table.
+inline QString searchHelpNote() {
+    return QStringLiteral("النجمة * تعني أي عدد من الحروف، و ? حرفا واحدا، و # رقما واحدا، "
+                          "و [ ] حرفا من الحروف التي بينهما. لا فرق بين الحروف الكبيرة والصغيرة.");
+}
+
+// ---------------------------------------------------------------------------
+// Printed sheet: the returned-drugs report sheet.
+
+/// Above the pharmacy's name.
+inline QString sheetCustomer() {
+    return QStringLiteral("العميل");
+}
+inline QString sheetHeading() {
+    return QStringLiteral("تقرير ادوية مرتجعة");
+}
+/// The column titles, from left to right.
+inline QString sheetNameColumn() {
+    return QStringLiteral("الصنف");
+}
+inline QString sheetExpiryColumn() {
+    return QStringLiteral("الصلاحية");
+}
+inline QString sheetQuantityColumn() {
+    return QStringLiteral("الكمية");
+}
+inline QString sheetPriceColumn() {
+    return QStringLiteral("السعر");
+}
+inline QString sheetCompanyColumn() {
+    return QStringLiteral("الشركة");
+}
+/// The caption of the page's money value under the frame.
+inline QString sheetTotalCaption() {
+    return QStringLiteral("إجمالي قيمة الصفحة");
+}
+/// The small line in the sheet's corner: "%1" is the telephone number.
+inline QString sheetCredit() {
+    return QStringLiteral("Kestor Reports %1");
+}
+/// A print job refused where the system's spooler prints.
+inline QString printerUnavailable() {
+    return QStringLiteral("الطابعة غير متاحة");
+}
+
+// ---------------------------------------------------------------------------
+// Supplier report: its table, CSV file and PDF sheets.
+
+/// The company shown for rows without one.
+inline QString noCompany() {
+    return QStringLiteral("(بدون شركة)");
+}
+/// The column captions.
+inline QStringList supplierColumns() {
+    return {QStringLiteral("الشركة"), QStringLiteral("عدد الأصناف"), QStringLiteral("الكمية"),
+            QStringLiteral("القيمة")};
+}
+/// The caption of the overall line.
+inline QString supplierOverallCaption() {
+    return QStringLiteral("المجموع");
+}
+/// The PDF's date line: "%1" is the date, embedded left to right so that its
+/// hyphens keep the parts in order in a right-to-left line.
+inline QString supplierPdfDate() {
+    return QStringLiteral("التاريخ: \u202A%1\u202C");
+}
+/// "%1" is the sheet, "%2" the sheets.
+inline QString supplierPdfPageLine() {
+    return QStringLiteral("صفحة %1 من %2");
+}
+
+// ---------------------------------------------------------------------------
+// CSV: the column titles of the export of every page.
+
+inline QStringList bookCsvColumns() {
+    return {QStringLiteral("الصفحة"),   QStringLiteral("السطر"),  QStringLiteral("الاسم"),
+            QStringLiteral("الصلاحية"), QStringLiteral("الكمية"), QStringLiteral("السعر"),
+            QStringLiteral("القيمة"),   QStringLiteral("الشركة"), QStringLiteral("الصيدلية")};
 }
 
 } // namespace Texts
