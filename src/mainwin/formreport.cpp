@@ -364,9 +364,8 @@ void FormReport::savePagePdf() {
                                      QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    session_.exportPageFile(path, [](const ExpirePage& page, const QString& file) {
-        return SaveReportPagePdf(page, file);
-    });
+    session_.exportPageFile(
+        path, [](const ExpirePage& page, const QString& file) { return SaveReportPagePdf(page, file); });
 }
 
 void FormReport::printPage() {
