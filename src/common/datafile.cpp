@@ -16,7 +16,7 @@
 #include <system_error>
 
 #ifdef Q_OS_WIN
-#include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -121,7 +121,18 @@ QString readPart(const QString& path, qint64 from, qint64 largestFile, QByteArra
 
 bool syncToDisk(QFile& file) {
 #ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
+    // Qt opens files by name with a system handle and no C runtime descriptor
+    // (handle() is -1 there), so the file's buffers are flushed through a
+    // handle of our own; Qt's handle shares reading and writing.
+    const std::wstring name = QDir::toNativeSeparators(file.fileName()).toStdWString();
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    const bool flushed = FlushFileBuffers(handle) != 0;
+    CloseHandle(handle);
+    return flushed;
 #else
     return fsync(file.handle()) == 0;
 #endif
