@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStorageInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -125,9 +125,9 @@ bool syncToDisk(QFile& file) {
     // (handle() is -1 there), so the file's buffers are flushed through a
     // handle of our own; Qt's handle shares reading and writing.
     const std::wstring name = QDir::toNativeSeparators(file.fileName()).toStdWString();
-    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     const bool flushed = FlushFileBuffers(handle) != 0;
@@ -151,23 +151,40 @@ FileResult writeWithoutLinks(const QString& path, const std::function<bool(QIODe
     if (info.exists() && !info.isFile())
         return FileResult::failure(message(Texts::notRegularFile()));
 
-    QTemporaryFile temp(info.absoluteFilePath() + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
+    // A temporary file of our own beside the target, made new (never an
+    // existing file or link) and really closed before the rename: Windows
+    // renames no open file, and QTemporaryFile keeps its handle open.
+    QFile temp;
+    for (int attempt = 0; attempt < 16 && !temp.isOpen(); ++attempt) {
+        temp.setFileName(info.absoluteFilePath() + u'.' +
+                         QString::number(QRandomGenerator::global()->generate(), 36));
+        const QFileInfo taken(temp.fileName());
+        if (!temp.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !taken.exists() && !taken.isSymLink())
+            break;
+    }
+    if (!temp.isOpen())
         return FileResult::failure(message(FileFaultReason(info.absolutePath(), temp.errorString())));
+    const auto dropTemp = [&temp] {
+        temp.close();
+        temp.remove();
+    };
     if (!write(temp) || !temp.flush() || !syncToDisk(temp)) {
         const QString words = temp.error() != QFileDevice::NoError
                                   ? temp.errorString()
                                   : QString::fromLocal8Bit(std::strerror(errno));
-        return FileResult::failure(message(FileFaultReason(temp.fileName(), words)));
+        const QString reason = FileFaultReason(temp.fileName(), words);
+        dropTemp();
+        return FileResult::failure(message(reason));
     }
     temp.close();
     std::error_code error;
     std::filesystem::rename(QFileInfo(temp.fileName()).filesystemAbsoluteFilePath(),
                             info.filesystemAbsoluteFilePath(), error);
-    if (error)
+    if (error) {
+        temp.remove();
         return FileResult::failure(
             message(FileFaultReason(path, QString::fromLocal8Bit(error.message().c_str()))));
-    temp.setAutoRemove(false);
+    }
     return FileResult::success();
 }
 

@@ -195,7 +195,11 @@ void TestReportSession::startTakesOverLockOfDeadCopy() {
     Fixture f;
     // The lock a copy left when it died: its process is gone.
     QProcess gone;
+#ifdef Q_OS_WIN
+    gone.start(QStringLiteral("cmd.exe"), {QStringLiteral("/c"), QStringLiteral("exit")});
+#else
     gone.start(QStringLiteral("true"), {});
+#endif
     QVERIFY(gone.waitForFinished());
     QFile lock(f.dir.filePath(QStringLiteral("Files/ex-report.lock")));
     QVERIFY(lock.open(QIODevice::WriteOnly));
