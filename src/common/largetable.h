@@ -4,8 +4,8 @@
 #include <new>
 #include <vector>
 
-/// Memory for the program's large in-memory tables: the book of pages, its
-/// saved copy and the drug table, several megabytes each, all filled at start.
+/// Memory for the program's large in-memory tables: the book of pages and the
+/// drug table, several megabytes each, both filled at start.
 /// Where the system offers large memory pages the table asks for them, so that
 /// filling it does not stop at every 4 KiB page for the system to provide the
 /// next; elsewhere it is plain heap memory. Nothing else changes.

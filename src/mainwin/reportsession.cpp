@@ -262,8 +262,8 @@ bool ReportSession::confirmSavedForOutput() {
 }
 
 void ReportSession::discardPageChanges() {
-    // Only the page on show can differ from the file: the book in memory
-    // takes the file's page back, so no later save writes what was dropped.
+    // The book in memory takes the file's version of the page on show back,
+    // so no later save writes what was dropped.
     book_[currentPage_] = savedPage(currentPage_);
     savedPages_.erase(currentPage_);
     showPage(currentPage_);
@@ -484,9 +484,10 @@ void ReportSession::showCommunity() {
 }
 
 bool ReportSession::exportPageCsv(const QString& path) {
-    if (!confirmSavedForOutput())
-        return false;
-    return reportExport(SavePageCsv(savedBook(), currentPage_, path));
+    const int number = currentPage_;
+    return exportPageFile(path, [number](const ExpirePage& page, const QString& file) {
+        return SavePageCsv(page, number, file);
+    });
 }
 
 bool ReportSession::exportBookCsv(const QString& path) {

@@ -7,8 +7,7 @@
 
 namespace {
 
-void appendPageRows(const ExpirePages& book, int page, QList<QStringList>& rows) {
-    const ExpirePage& p = book[page];
+void appendPageRows(const ExpirePage& p, int page, QList<QStringList>& rows) {
     const QString pharmacy = p.PharmacyName.text();
     for (std::size_t r = 1; r <= static_cast<std::size_t>(ExpirePage::RowCount); ++r) {
         if (p.Names[r].isEmpty())
@@ -32,22 +31,27 @@ QStringList BookCsvHeader() {
     return Texts::bookCsvColumns();
 }
 
-QByteArray PageCsv(const ExpirePages& book, int page) {
+QByteArray PageCsv(const ExpirePage& page, int number) {
     QList<QStringList> rows;
-    if (page >= 1 && page <= ExpirePages::PageCount)
-        appendPageRows(book, page, rows);
+    appendPageRows(page, number, rows);
     return CsvDocument(BookCsvHeader(), rows, numberColumns());
+}
+
+QByteArray PageCsv(const ExpirePages& book, int page) {
+    if (page < 1 || page > ExpirePages::PageCount)
+        return CsvDocument(BookCsvHeader(), {}, numberColumns());
+    return PageCsv(book[page], page);
 }
 
 QByteArray BookCsv(const ExpirePages& book) {
     QList<QStringList> rows;
     for (int page = 1; page <= ExpirePages::PageCount; ++page)
-        appendPageRows(book, page, rows);
+        appendPageRows(book[page], page, rows);
     return CsvDocument(BookCsvHeader(), rows, numberColumns());
 }
 
-FileResult SavePageCsv(const ExpirePages& book, int page, const QString& path) {
-    return WriteDataFileAtomically(path, PageCsv(book, page));
+FileResult SavePageCsv(const ExpirePage& page, int number, const QString& path) {
+    return WriteDataFileAtomically(path, PageCsv(page, number));
 }
 
 FileResult SaveBookCsv(const ExpirePages& book, const QString& path) {

@@ -102,7 +102,7 @@ void TestReportCsv::savesSafely() {
     // An export written over an older one replaces it whole.
     const QString existing = dir.filePath(QStringLiteral("page.csv"));
     QVERIFY(reporttest::writeAll(existing, "old"));
-    QVERIFY(SavePageCsv(sampleBook(), 2, existing).ok);
+    QVERIFY(SavePageCsv(sampleBook()[2], 2, existing).ok);
     QCOMPARE(reporttest::readAll(existing), PageCsv(sampleBook(), 2));
 }
 
