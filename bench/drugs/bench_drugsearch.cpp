@@ -6,7 +6,7 @@
 #include "drugs/drugsearch.h"
 #include "drugs/drugtable.h"
 #include "drugs/resultgrid.h"
-#include "grid/flexgrid.h"
+#include "grid/textgrid.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,13 +24,13 @@ DrugTable* g_table = nullptr;
 // put into the dialog's grid and sorted by name, as the dialog does it.
 void searchWithRows(benchmark::State& state, const QString& text) {
     std::size_t found = 0;
-    FlexGrid grid(51, 4);
+    TextGrid grid(51, 4);
     for (auto _ : state) {
-        grid.setRows(1);
+        grid.setRowCount(1);
         ShowSearchResults(grid, *g_table, SearchDrugsByText(*g_table, TextSearchField::TradeName, text),
                           TextSearchSortColumn(TextSearchField::TradeName));
-        found = static_cast<std::size_t>(grid.Rows() - 1);
-        benchmark::DoNotOptimize(grid.TextMatrix(1, 1));
+        found = static_cast<std::size_t>(grid.rowCount() - 1);
+        benchmark::DoNotOptimize(grid.text(1, 1));
     }
     state.counters["found"] = static_cast<double>(found);
 }

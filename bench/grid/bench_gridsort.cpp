@@ -1,5 +1,5 @@
-#include "grid/flexgrid.h"
 #include "grid/sortgrid.h"
+#include "grid/textgrid.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,38 +32,38 @@ QList<QStringList> SearchResults() {
 // One keystroke of the search dialog: replace all result rows, then sort them.
 void BM_ReplaceAndSortByName(benchmark::State& state) {
     const QList<QStringList> results = SearchResults();
-    FlexGrid grid(51, 4);
+    TextGrid grid(51, 4);
     for (auto _ : state) {
-        grid.setRows(1);
+        grid.setRowCount(1);
         grid.setDataRows(results);
-        SortGrid(grid, 1, u"AZ");
-        benchmark::DoNotOptimize(grid.TextMatrix(1, 1));
+        SortGrid(grid, 1, SortOrder::TextAscending);
+        benchmark::DoNotOptimize(grid.text(1, 1));
     }
 }
 BENCHMARK(BM_ReplaceAndSortByName)->Unit(benchmark::kMillisecond);
 
 void BM_SortByPriceDescending(benchmark::State& state) {
     const QList<QStringList> results = SearchResults();
-    FlexGrid grid(1, 4);
+    TextGrid grid(1, 4);
     for (auto _ : state) {
         state.PauseTiming();
         grid.setDataRows(results);
         state.ResumeTiming();
-        SortGrid(grid, 2, u"321");
-        benchmark::DoNotOptimize(grid.TextMatrix(1, 2));
+        SortGrid(grid, 2, SortOrder::NumberDescending);
+        benchmark::DoNotOptimize(grid.text(1, 2));
     }
 }
 BENCHMARK(BM_SortByPriceDescending)->Unit(benchmark::kMillisecond);
 
-// Filling the grid row by row with AddItem, the slow way a caller could take.
+// Filling the grid row by row with insertRow, the slow way a caller could take.
 void BM_AddItemAtTop(benchmark::State& state) {
     const QList<QStringList> results = SearchResults();
-    FlexGrid grid(1, 4);
+    TextGrid grid(1, 4);
     for (auto _ : state) {
-        grid.setRows(1);
+        grid.setRowCount(1);
         for (const QStringList& row : results)
-            grid.AddItem(row.join(u'\t'), 1);
-        benchmark::DoNotOptimize(grid.Rows());
+            grid.insertRow(row.join(u'\t'), 1);
+        benchmark::DoNotOptimize(grid.rowCount());
     }
 }
 BENCHMARK(BM_AddItemAtTop)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,5 @@
 #include "mainwin/datafolderstart.h"
-#include "mainwin/formreport.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/reportsession.h"
 #include "ui/qtprompter.h"
 #include "ui/textwidgets.h"
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     if (!session.startUp())
         return 1;
 
-    FormReport window(session, prompter, ReportSession::windowCaption());
+    MainWindow window(session, prompter, ReportSession::windowCaption());
     prompter.setParent(&window);
     window.show();
     return app.exec();

@@ -24,11 +24,11 @@ enum class TextSearchField {
 /// A text search needs at least this many characters (spaces count).
 inline constexpr qsizetype MinimumSearchTextLength = 2;
 
-/// The grid column a text search sorts its results by ("AZ"): 1, the trade
+/// The grid column a text search sorts its results by (texts ascending): 1, the trade
 /// name, for the name searches; 3, the company, for the company search.
 int TextSearchSortColumn(TextSearchField field);
 
-/// The price search sorts its results by the trade name ("AZ").
+/// The price search sorts its results by the trade name (texts ascending).
 inline constexpr int PriceSearchSortColumn = 1;
 
 /// Entries 1..12000 whose field fits the pattern "*" + text + "*" (see

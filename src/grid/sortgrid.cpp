@@ -1,60 +1,42 @@
 #include "sortgrid.h"
 
-#include "flexgrid.h"
+#include "textgrid.h"
 
 #include <QString>
 
-namespace {
-
-// The grid's sort code of a mode text, or 0 for a text outside the vocabulary.
-int GridSortMode(QStringView mode) {
-    if (mode == u"AZ")
-        return FlexGrid::SortGenericAscending;
-    if (mode == u"ZA")
-        return FlexGrid::SortGenericDescending;
-    if (mode == u"123")
-        return FlexGrid::SortNumericAscending;
-    if (mode == u"321")
-        return FlexGrid::SortNumericDescending;
-    return 0;
-}
-
-} // namespace
-
-void SortGrid(FlexGrid& grid, int keyColumn, QStringView mode) {
-    const int rows = grid.Rows();
-    const int sortMode = GridSortMode(mode);
-    if (rows < 3 || sortMode == 0 || keyColumn < 0 || keyColumn >= grid.Cols())
+void SortGrid(TextGrid& grid, int keyColumn, SortOrder order) {
+    const int rows = grid.rowCount();
+    if (rows < 3 || keyColumn < 0 || keyColumn >= grid.columnCount())
         return;
 
     // The last keyed row; the empty rows under it (a page's unused rows) must
     // stay at the bottom instead of sorting to the top as empty texts would.
     int last = rows - 1;
-    while (last >= 1 && grid.TextMatrix(last, keyColumn).isEmpty())
+    while (last >= 1 && grid.text(last, keyColumn).isEmpty())
         --last;
     if (last < 1)
         return;
 
-    grid.setCol(keyColumn);
-    grid.sortRows(1, last, keyColumn, sortMode);
+    grid.setCurrentColumn(keyColumn);
+    grid.sortRows(1, last, keyColumn, order);
 }
 
-void SortByKeyColumn(FlexGrid& grid, int sourceColumn, const std::function<qint64(QStringView)>& key,
-                     QStringView mode) {
-    const int cols = grid.Cols();
+void SortByKeyColumn(TextGrid& grid, int sourceColumn, const std::function<qint64(QStringView)>& key,
+                     SortOrder order) {
+    const int cols = grid.columnCount();
     if (sourceColumn < 0 || sourceColumn >= cols)
         return;
 
-    grid.setCols(cols + 1);
-    for (int row = 1; row < grid.Rows(); ++row) {
-        const qint64 value = key(grid.TextMatrix(row, sourceColumn));
-        grid.setTextMatrix(row, cols, value == 0 ? QString() : QString::number(value));
+    grid.setColumnCount(cols + 1);
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        const qint64 value = key(grid.text(row, sourceColumn));
+        grid.setText(row, cols, value == 0 ? QString() : QString::number(value));
     }
-    SortGrid(grid, cols, mode);
+    SortGrid(grid, cols, order);
     // SortGrid made the key column current only if it sorted; the source
     // column takes its place, since the key column goes away.
-    const bool sorted = grid.Col() == cols;
-    grid.setCols(cols);
+    const bool sorted = grid.currentColumn() == cols;
+    grid.setColumnCount(cols);
     if (sorted)
-        grid.setCol(sourceColumn);
+        grid.setCurrentColumn(sourceColumn);
 }

@@ -152,17 +152,17 @@ QString ReportSession::reportFilePath() const {
 }
 
 void ReportSession::setUpGrid() {
-    grid_.setRows(51);
-    grid_.setCols(6);
-    grid_.setTextMatrix(0, ColName, QStringLiteral("Name"));
-    grid_.setTextMatrix(0, ColExpire, QStringLiteral("Expire"));
-    grid_.setTextMatrix(0, ColQuantity, QStringLiteral("Quanity"));
-    grid_.setTextMatrix(0, ColPrice, QStringLiteral("Price"));
-    grid_.setTextMatrix(0, ColCompany, QStringLiteral("Company"));
+    grid_.setRowCount(51);
+    grid_.setColumnCount(6);
+    grid_.setText(0, ColName, QStringLiteral("Name"));
+    grid_.setText(0, ColExpire, QStringLiteral("Expire"));
+    grid_.setText(0, ColQuantity, QStringLiteral("Quanity"));
+    grid_.setText(0, ColPrice, QStringLiteral("Price"));
+    grid_.setText(0, ColCompany, QStringLiteral("Company"));
     for (int c = 0; c < 6; ++c)
-        grid_.setColWidth(c, kColumnWidths[c]);
+        grid_.setColumnWidth(c, kColumnWidths[c]);
     for (int c : {ColExpire, ColQuantity, ColPrice})
-        grid_.setColAlignment(c, FlexGrid::AlignCenterCenter);
+        grid_.setColumnAlignment(c, TextGrid::AlignCenterCenter);
 }
 
 void ReportSession::showStartPage() {
@@ -397,14 +397,14 @@ bool ReportSession::storeNewRow(const NewRow& row) {
 }
 
 void ReportSession::editCurrentCell() {
-    const int row = grid_.Row();
-    const int col = grid_.Col();
-    if (row < 1 || row >= grid_.Rows() || col < ColName || col > ColCompany)
+    const int row = grid_.currentRow();
+    const int col = grid_.currentColumn();
+    if (row < 1 || row >= grid_.rowCount() || col < ColName || col > ColCompany)
         return;
-    if (CleanText(grid_.TextMatrix(row, ColName)).isEmpty())
+    if (CleanText(grid_.text(row, ColName)).isEmpty())
         return;
 
-    QString answer = prompter_.input(QString(), grid_.TextMatrix(row, col), CellInputFormat(col));
+    QString answer = prompter_.input(QString(), grid_.text(row, col), CellInputFormat(col));
     if (col == ColExpire || col == ColQuantity || col == ColPrice)
         answer = ToAsciiDigits(answer);
     QString newText;
@@ -431,21 +431,21 @@ void ReportSession::editCurrentCell() {
             return;
         break;
     }
-    grid_.setTextMatrix(row, col, newText);
+    grid_.setText(row, col, newText);
     savePage();
 }
 
 void ReportSession::deleteCurrentRow() {
-    const int row = grid_.Row();
-    if (row < 1 || row >= grid_.Rows())
+    const int row = grid_.currentRow();
+    if (row < 1 || row >= grid_.rowCount())
         return;
-    const QString name = grid_.TextMatrix(row, ColName);
+    const QString name = grid_.text(row, ColName);
     if (CleanText(name).isEmpty())
         return;
     if (!prompter_.askYesNo(Texts::deleteQuestion(name)))
         return;
-    grid_.RemoveItem(row);
-    grid_.setRows(51);
+    grid_.removeRow(row);
+    grid_.setRowCount(51);
 }
 
 bool ReportSession::savePage() {
@@ -459,24 +459,25 @@ bool ReportSession::savePage() {
 }
 
 void ReportSession::sortByTradeName() {
-    SortGrid(grid_, ColName, u"AZ");
+    SortGrid(grid_, ColName, SortOrder::TextAscending);
 }
 
 void ReportSession::sortByCompany() {
-    SortGrid(grid_, ColCompany, u"AZ");
+    SortGrid(grid_, ColCompany, SortOrder::TextAscending);
 }
 
 void ReportSession::sortByPrice() {
-    SortGrid(grid_, ColPrice, u"321");
+    SortGrid(grid_, ColPrice, SortOrder::NumberDescending);
 }
 
 void ReportSession::sortByQuantity() {
-    SortGrid(grid_, ColQuantity, u"321");
+    SortGrid(grid_, ColQuantity, SortOrder::NumberDescending);
 }
 
 void ReportSession::sortByExpire() {
     SortByKeyColumn(
-        grid_, ColExpire, [](QStringView text) { return qint64(ExpireSortKey(text)); }, u"123");
+        grid_, ColExpire, [](QStringView text) { return qint64(ExpireSortKey(text)); },
+        SortOrder::NumberAscending);
 }
 
 void ReportSession::showCommunity() {

@@ -4,7 +4,7 @@
 #include "drugs/drugchoice.h"
 #include "drugs/druglist.h"
 #include "drugs/drugtable.h"
-#include "grid/flexgrid.h"
+#include "grid/textgrid.h"
 #include "store/expirepage.h"
 
 #include <QObject>
@@ -41,16 +41,16 @@ public:
     const DrugTable& drugs() const { return *drugs_; }
     DrugTable& drugs() { return *drugs_; }
     QString drugFilePath() const;
-    FlexGrid& grid() { return grid_; }
-    const FlexGrid& grid() const { return grid_; }
+    TextGrid& grid() { return grid_; }
+    const TextGrid& grid() const { return grid_; }
 
-    /// The page on show, as the LLL button shows it.
+    /// The page on show, as the page number button shows it.
     int CurrentPage() const { return currentPage_; }
 
-    /// The Textpharmacy box: set by the window as the user types, replaced by ShowPage.
+    /// The pharmacy name box: set by the window as the user types, replaced by ShowPage.
     QString pharmacyText() const { return pharmacyText_; }
     void setPharmacyText(const QString& text) { pharmacyText_ = text; }
-    /// The LLLdate label.
+    /// The page date label.
     QString pageDateText() const { return pageDateText_; }
 
     /// The start-up, in order: the data-version marker, the lock against a second
@@ -173,7 +173,7 @@ private:
     std::unique_ptr<DrugTable> drugs_ = std::make_unique<DrugTable>(DrugTable{.entries = {}});
     std::unique_ptr<ClassificationTable> classifications_ =
         std::make_unique<ClassificationTable>(ClassificationTable{.entries = {}});
-    FlexGrid grid_;
+    TextGrid grid_;
     int currentPage_ = 1;
     QString pharmacyText_;
     QString pageDateText_;

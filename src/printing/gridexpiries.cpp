@@ -1,16 +1,16 @@
 #include "printing/gridexpiries.h"
 
 #include "common/cleantext.h"
-#include "grid/flexgrid.h"
+#include "grid/textgrid.h"
 #include "store/expiretext.h"
 
 #include <algorithm>
 
-bool GridExpiriesPrintable(const FlexGrid& grid) {
+bool GridExpiriesPrintable(const TextGrid& grid) {
     constexpr int ExpiryColumn = 2;
-    const int lastRow = std::min(50, grid.Rows() - 1);
+    const int lastRow = std::min(50, grid.rowCount() - 1);
     for (int row = 1; row <= lastRow; ++row) {
-        const QString text = grid.TextMatrix(row, ExpiryColumn);
+        const QString text = grid.text(row, ExpiryColumn);
         if (!CleanText(text).isEmpty() && !IsValidExpire(text))
             return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-class FlexGrid;
+class TextGrid;
 class PrinterService;
 class Prompter;
 class QWidget;
@@ -10,5 +10,5 @@ struct ExpirePage;
 /// not a valid month (nothing else happens then), else lets the user choose
 /// the printer and prints the stored page, whatever the window's outcome.
 /// False when nothing was handed to a printer.
-bool RunPrintCommand(const FlexGrid& grid, const ExpirePage& storedPage, PrinterService& printers,
+bool RunPrintCommand(const TextGrid& grid, const ExpirePage& storedPage, PrinterService& printers,
                      QWidget* parent, Prompter& prompter);

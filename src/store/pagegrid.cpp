@@ -4,13 +4,13 @@
 #include "common/dateserial.h"
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
-#include "grid/flexgrid.h"
+#include "grid/textgrid.h"
 
-PageHeaderTexts ShowPage(FlexGrid& grid, const ExpirePages& book, int page) {
+PageHeaderTexts ShowPage(TextGrid& grid, const ExpirePages& book, int page) {
     return ShowPageRecord(grid, book[page]);
 }
 
-PageHeaderTexts ShowPageRecord(FlexGrid& grid, const ExpirePage& p) {
+PageHeaderTexts ShowPageRecord(TextGrid& grid, const ExpirePage& p) {
     QList<QStringList> rows;
     rows.reserve(ExpirePage::RowCount);
     for (int r = 1; r <= ExpirePage::RowCount; ++r) {
@@ -30,21 +30,21 @@ PageHeaderTexts ShowPageRecord(FlexGrid& grid, const ExpirePage& p) {
     // The whole page at once: one reset for the view and one for whatever
     // follows the grid (the totals line), not one signal per cell. The current
     // cell goes to the header row, as emptying the grid first would put it.
-    grid.setRow(0);
+    grid.setCurrentRow(0);
     grid.setDataRows(std::move(rows));
     return {p.PharmacyName.text(), PageDateText(p.PageDate)};
 }
 
-void CopyGridIntoPage(const FlexGrid& grid, ExpirePage& p) {
+void CopyGridIntoPage(const TextGrid& grid, ExpirePage& p) {
     // A page has 50 rows; any further grid rows have nowhere to go.
-    const int last = std::min(grid.Rows() - 1, ExpirePage::RowCount);
+    const int last = std::min(grid.rowCount() - 1, ExpirePage::RowCount);
     for (int r = 1; r <= last; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        p.Names[i].assign(CleanText(grid.TextMatrix(r, ColName)));
-        p.Companies[i].assign(CleanText(grid.TextMatrix(r, ColCompany)));
-        p.Prices[i] = SingleFromNumber(NumberValue(grid.TextMatrix(r, ColPrice)));
-        p.Quantities[i] = SingleFromNumber(NumberValue(grid.TextMatrix(r, ColQuantity)));
-        p.Expires[i].assign(CleanText(grid.TextMatrix(r, ColExpire)));
+        p.Names[i].assign(CleanText(grid.text(r, ColName)));
+        p.Companies[i].assign(CleanText(grid.text(r, ColCompany)));
+        p.Prices[i] = SingleFromNumber(NumberValue(grid.text(r, ColPrice)));
+        p.Quantities[i] = SingleFromNumber(NumberValue(grid.text(r, ColQuantity)));
+        p.Expires[i].assign(CleanText(grid.text(r, ColExpire)));
     }
 }
 
@@ -59,7 +59,7 @@ bool SamePageRecord(const ExpirePage& a, const ExpirePage& b) {
 }
 
 ExpirePage PageAsShownAndStored(const ExpirePage& page) {
-    FlexGrid grid(ExpirePage::RowCount + 1, ColCompany + 1);
+    TextGrid grid(ExpirePage::RowCount + 1, ColCompany + 1);
     const PageHeaderTexts shown = ShowPageRecord(grid, page);
     ExpirePage stored = page;
     CopyGridIntoPage(grid, stored);
@@ -67,7 +67,7 @@ ExpirePage PageAsShownAndStored(const ExpirePage& page) {
     return stored;
 }
 
-FileResult StoreGridInPage(const FlexGrid& grid, ExpirePages& book, int page, const QString& reportFile) {
+FileResult StoreGridInPage(const TextGrid& grid, ExpirePages& book, int page, const QString& reportFile) {
     CopyGridIntoPage(grid, book[page]);
     return SaveExpirePages(reportFile, book);
 }

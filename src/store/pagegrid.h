@@ -2,12 +2,12 @@
 
 #include "store/expirepage.h"
 
-class FlexGrid;
+class TextGrid;
 
 /// What the main window shows beside the grid for a page.
 struct PageHeaderTexts {
-    QString pharmacyName; ///< CleanText of PharmacyName, for the Textpharmacy box
-    QString dateText;     ///< "YYYY-MM-DD   hh:mm:ss" of PageDate, for the LLLdate label
+    QString pharmacyName; ///< CleanText of PharmacyName, for the pharmacy name box
+    QString dateText;     ///< "YYYY-MM-DD   hh:mm:ss" of PageDate, for the page date label
 };
 
 /// The report grid's column numbers.
@@ -16,13 +16,13 @@ enum ReportColumn { ColName = 1, ColExpire = 2, ColQuantity = 3, ColPrice = 4, C
 /// Fills the report grid (rows 1..50) from a page; returns the texts for the
 /// pharmacy-name box and the date label. Widths, alignments and the header are
 /// left as they are.
-PageHeaderTexts ShowPage(FlexGrid& grid, const ExpirePages& book, int page);
-PageHeaderTexts ShowPageRecord(FlexGrid& grid, const ExpirePage& page);
+PageHeaderTexts ShowPage(TextGrid& grid, const ExpirePages& book, int page);
+PageHeaderTexts ShowPageRecord(TextGrid& grid, const ExpirePage& page);
 
 /// Copies grid rows 1..Rows-1 into the page (texts cleaned and cut, numbers by
 /// NumberValue in single precision), as StoreGridInPage stores them. PharmacyName
 /// and PageDate are not touched.
-void CopyGridIntoPage(const FlexGrid& grid, ExpirePage& page);
+void CopyGridIntoPage(const TextGrid& grid, ExpirePage& page);
 
 /// True when the two pages would be written as the same bytes.
 bool SamePageRecord(const ExpirePage& a, const ExpirePage& b);
@@ -37,4 +37,4 @@ ExpirePage PageAsShownAndStored(const ExpirePage& page);
 /// NumberValue in single precision), then saves the whole book. The page's
 /// PharmacyName and PageDate are not touched. On a failed save the pages in
 /// memory hold the grid's rows and the file keeps the last good book.
-FileResult StoreGridInPage(const FlexGrid& grid, ExpirePages& book, int page, const QString& reportFile);
+FileResult StoreGridInPage(const TextGrid& grid, ExpirePages& book, int page, const QString& reportFile);

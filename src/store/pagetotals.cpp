@@ -4,7 +4,7 @@
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
 #include "common/texts.h"
-#include "grid/flexgrid.h"
+#include "grid/textgrid.h"
 #include "store/expirepage.h"
 #include "store/pagegrid.h"
 
@@ -40,14 +40,13 @@ double StoredNumber(float value) {
     return decimal;
 }
 
-PageTotals GridPageTotals(const FlexGrid& grid) {
+PageTotals GridPageTotals(const TextGrid& grid) {
     PageTotals totals;
-    const int last = std::min(grid.Rows() - 1, 50);
+    const int last = std::min(grid.rowCount() - 1, 50);
     for (int r = 1; r <= last; ++r) {
-        if (CleanText(grid.TextMatrix(r, ColName)).isEmpty())
+        if (CleanText(grid.text(r, ColName)).isEmpty())
             continue;
-        totals += RowTotals(NumberValue(grid.TextMatrix(r, ColQuantity)),
-                            NumberValue(grid.TextMatrix(r, ColPrice)));
+        totals += RowTotals(NumberValue(grid.text(r, ColQuantity)), NumberValue(grid.text(r, ColPrice)));
     }
     return totals;
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class FlexGrid;
+class TextGrid;
 struct ExpirePage;
 
 /// What the rows of one page add up to. Only rows with a name count: the other
@@ -30,7 +30,7 @@ PageTotals RowTotals(double quantity, double price);
 /// Totals of the report grid as it is shown, unsaved changes included: rows
 /// 1..50 (fewer when the grid has fewer), names by CleanText, numbers read
 /// from the cell texts with NumberValue.
-PageTotals GridPageTotals(const FlexGrid& grid);
+PageTotals GridPageTotals(const TextGrid& grid);
 
 /// Totals of a stored page, rows 1..50.
 PageTotals StoredPageTotals(const ExpirePage& page);

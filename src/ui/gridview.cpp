@@ -1,7 +1,7 @@
 #include "ui/gridview.h"
 
-#include "grid/flexgrid.h"
-#include "grid/flexgridmodel.h"
+#include "grid/textgrid.h"
+#include "grid/textgridmodel.h"
 #include "ui/layoutunits.h"
 #include "ui/textwidgets.h"
 
@@ -18,7 +18,7 @@ int GridRowHeight(const QFont& font) {
 
 } // namespace
 
-void SetUpGridView(QTableView* view, FlexGridModel* model, const GridViewStyle& style) {
+void SetUpGridView(QTableView* view, TextGridModel* model, const GridViewStyle& style) {
     model->setCellFont(style.font);
     model->setCellForeground(style.text);
     model->setCellBackground(style.background);
@@ -36,13 +36,13 @@ void SetUpGridView(QTableView* view, FlexGridModel* model, const GridViewStyle& 
     FollowGridLayout(view, model->grid());
 }
 
-void ApplyColumnWidths(QTableView* view, const FlexGrid& grid) {
+void ApplyColumnWidths(QTableView* view, const TextGrid& grid) {
     if (!view)
         return;
     const int dpi = view->logicalDpiX();
     QHeaderView* header = view->horizontalHeader();
-    for (int col = 0; col < grid.Cols() && col < header->count(); ++col) {
-        const int width = grid.ColWidth(col);
+    for (int col = 0; col < grid.columnCount() && col < header->count(); ++col) {
+        const int width = grid.columnWidth(col);
         view->setColumnHidden(col, width == 0);
         if (width > 0)
             view->setColumnWidth(col, LayoutUnitsToPixels(width, dpi));
@@ -51,23 +51,23 @@ void ApplyColumnWidths(QTableView* view, const FlexGrid& grid) {
     }
 }
 
-bool SetCurrentCellFromIndex(FlexGrid& grid, const QModelIndex& index) {
+bool SetCurrentCellFromIndex(TextGrid& grid, const QModelIndex& index) {
     if (!index.isValid())
         return false;
     grid.setCurrentCell(index.row() + 1, index.column());
     return true;
 }
 
-void FollowGridLayout(QTableView* view, FlexGrid& grid) {
+void FollowGridLayout(QTableView* view, TextGrid& grid) {
     if (!view)
         return;
     const auto apply = [view, &grid] {
         ApplyColumnWidths(view, grid);
     };
-    QObject::connect(&grid, &FlexGrid::layoutReset, view, apply);
-    QObject::connect(&grid, &FlexGrid::columnFormatChanged, view, apply);
-    QObject::connect(&grid, &FlexGrid::visibilityChanged, view, &QWidget::setVisible);
+    QObject::connect(&grid, &TextGrid::layoutReset, view, apply);
+    QObject::connect(&grid, &TextGrid::columnFormatChanged, view, apply);
+    QObject::connect(&grid, &TextGrid::visibilityChanged, view, &QWidget::setVisible);
     apply();
-    if (!grid.Visible())
+    if (!grid.isVisible())
         view->setVisible(false);
 }

@@ -2,8 +2,8 @@
 
 #include <QAbstractItemView>
 
-class FlexGrid;
-class FlexGridModel;
+class TextGrid;
+class TextGridModel;
 class QColor;
 class QFont;
 class QModelIndex;
@@ -22,17 +22,17 @@ struct GridViewStyle {
 /// the style's font and colours, each cell in its text's direction, read-only, single selection, no row
 /// headers, rows as high as the font needs, and the columns following the
 /// grid's widths and visibility from now on (FollowGridLayout).
-void SetUpGridView(QTableView* view, FlexGridModel* model, const GridViewStyle& style);
+void SetUpGridView(QTableView* view, TextGridModel* model, const GridViewStyle& style);
 
 /// Gives the view's columns the grid's widths at the view's logical DPI:
 /// width 0 hides a column, -1 leaves the view's default width.
-void ApplyColumnWidths(QTableView* view, const FlexGrid& grid);
+void ApplyColumnWidths(QTableView* view, const TextGrid& grid);
 
 /// Makes the grid cell of a view index the grid's current cell (what a click
 /// does). Returns false for an invalid index.
-bool SetCurrentCellFromIndex(FlexGrid& grid, const QModelIndex& index);
+bool SetCurrentCellFromIndex(TextGrid& grid, const QModelIndex& index);
 
 /// Keeps a view in step with its grid from now on: column widths after every
 /// layout or column format change, and the view hidden while the grid is not
 /// Visible(). The connections end with the view.
-void FollowGridLayout(QTableView* view, FlexGrid& grid);
+void FollowGridLayout(QTableView* view, TextGrid& grid);

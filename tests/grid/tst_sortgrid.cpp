@@ -1,5 +1,5 @@
-#include "grid/flexgrid.h"
 #include "grid/sortgrid.h"
+#include "grid/textgrid.h"
 
 #include <QTest>
 
@@ -12,21 +12,21 @@ struct Drug {
     QString name, expire, quantity, price, company;
 };
 
-void ReportGrid(FlexGrid& grid, const QList<Drug>& drugs) {
-    grid.setRows(1);
-    grid.setCols(6);
-    grid.setRows(51);
+void ReportGrid(TextGrid& grid, const QList<Drug>& drugs) {
+    grid.setRowCount(1);
+    grid.setColumnCount(6);
+    grid.setRowCount(51);
     const QStringList header{QString(), u"Name"_qs, u"Expire"_qs, u"Quanity"_qs, u"Price"_qs, u"Company"_qs};
     for (int c = 0; c < 6; ++c)
-        grid.setTextMatrix(0, c, header.at(c));
+        grid.setText(0, c, header.at(c));
     for (int i = 0; i < drugs.size(); ++i) {
         const Drug& d = drugs.at(i);
         const int r = i + 1;
-        grid.setTextMatrix(r, Name, d.name);
-        grid.setTextMatrix(r, Expire, d.expire);
-        grid.setTextMatrix(r, Quantity, d.quantity);
-        grid.setTextMatrix(r, Price, d.price);
-        grid.setTextMatrix(r, Company, d.company);
+        grid.setText(r, Name, d.name);
+        grid.setText(r, Expire, d.expire);
+        grid.setText(r, Quantity, d.quantity);
+        grid.setText(r, Price, d.price);
+        grid.setText(r, Company, d.company);
     }
 }
 
@@ -38,19 +38,19 @@ QList<Drug> FiveDrugs() {
             {u"Brulex"_qs, u"11-2015"_qs, u"20"_qs, u"0.75"_qs, u"Abrion"_qs}};
 }
 
-QStringList Column(const FlexGrid& grid, int col) {
+QStringList Column(const TextGrid& grid, int col) {
     QStringList out;
-    for (int r = 1; r < grid.Rows(); ++r)
-        out.append(grid.TextMatrix(r, col));
+    for (int r = 1; r < grid.rowCount(); ++r)
+        out.append(grid.text(r, col));
     return out;
 }
 
-QList<QStringList> Snapshot(const FlexGrid& grid) {
+QList<QStringList> Snapshot(const TextGrid& grid) {
     QList<QStringList> cells;
-    for (int r = 0; r < grid.Rows(); ++r) {
+    for (int r = 0; r < grid.rowCount(); ++r) {
         QStringList row;
-        for (int c = 0; c < grid.Cols(); ++c)
-            row.append(grid.TextMatrix(r, c));
+        for (int c = 0; c < grid.columnCount(); ++c)
+            row.append(grid.text(r, c));
         cells.append(row);
     }
     return cells;
@@ -79,24 +79,24 @@ class TestSortGrid : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void fiveDrugsByNameKeepEmptyRowsBelow() {
-        FlexGrid grid;
+        TextGrid grid;
         ReportGrid(grid, FiveDrugs());
-        SortGrid(grid, Name, u"AZ");
-        QCOMPARE(grid.Rows(), 51);
-        QCOMPARE(grid.Col(), int(Name));
+        SortGrid(grid, Name, SortOrder::TextAscending);
+        QCOMPARE(grid.rowCount(), 51);
+        QCOMPARE(grid.currentColumn(), int(Name));
         QCOMPARE(Column(grid, Name),
                  QStringList({u"Aspirin"_qs, u"Brulex"_qs, u"Panorel"_qs, u"Zantor"_qs, u"aspirin"_qs}) +
                      Tail(45));
         // The other cells travel with their rows.
         QCOMPARE(Column(grid, Company).mid(0, 5),
                  (QStringList{u"Bayer"_qs, u"Abrion"_qs, u"Gex"_qs, u"Gex"_qs, u"Amoun"_qs}));
-        QCOMPARE(grid.TextMatrix(0, Name), u"Name"_qs);
+        QCOMPARE(grid.text(0, Name), u"Name"_qs);
     }
 
     void zaSortsTextsDescending() {
-        FlexGrid grid;
+        TextGrid grid;
         ReportGrid(grid, FiveDrugs());
-        SortGrid(grid, Name, u"ZA");
+        SortGrid(grid, Name, SortOrder::TextDescending);
         QCOMPARE(Column(grid, Name).mid(0, 6), (QStringList{u"aspirin"_qs, u"Zantor"_qs, u"Panorel"_qs,
                                                             u"Brulex"_qs, u"Aspirin"_qs, QString()}));
     }
@@ -112,11 +112,11 @@ private Q_SLOTS:
 
     void numbersLargestFirst() {
         QFETCH(int, column);
-        FlexGrid grid;
+        TextGrid grid;
         ReportGrid(grid, FiveDrugs());
-        SortGrid(grid, column, u"321");
+        SortGrid(grid, column, SortOrder::NumberDescending);
         QTEST(Column(grid, column).mid(0, 6), "expected");
-        SortGrid(grid, column, u"123");
+        SortGrid(grid, column, SortOrder::NumberAscending);
         QFETCH(QStringList, expected);
         QStringList ascending = expected.mid(0, 5);
         std::reverse(ascending.begin(), ascending.end());
@@ -124,118 +124,116 @@ private Q_SLOTS:
     }
 
     void equalKeysKeepTheirOrder() {
-        FlexGrid grid;
+        TextGrid grid;
         ReportGrid(grid, FiveDrugs());
-        SortGrid(grid, Company, u"AZ");
+        SortGrid(grid, Company, SortOrder::TextAscending);
         QCOMPARE(Column(grid, Name).mid(0, 5),
                  (QStringList{u"Brulex"_qs, u"aspirin"_qs, u"Aspirin"_qs, u"Panorel"_qs, u"Zantor"_qs}));
-        SortGrid(grid, Company, u"ZA");
+        SortGrid(grid, Company, SortOrder::TextDescending);
         QCOMPARE(Column(grid, Name).mid(0, 5),
                  (QStringList{u"Panorel"_qs, u"Zantor"_qs, u"Aspirin"_qs, u"aspirin"_qs, u"Brulex"_qs}));
     }
 
     void expiryKeyColumnSortsByYearThenMonth() {
-        FlexGrid grid;
+        TextGrid grid;
         ReportGrid(grid, {{u"A"_qs, u"03-2016"_qs, u"1"_qs, u"1"_qs, u"c"_qs},
                           {u"B"_qs, u"12-2014"_qs, u"1"_qs, u"1"_qs, u"c"_qs},
                           {u"C"_qs, u"01-2015"_qs, u"1"_qs, u"1"_qs, u"c"_qs}});
-        grid.setColWidth(5, 2000);
-        SortByKeyColumn(grid, Expire, LocalExpiryKey, u"123");
+        grid.setColumnWidth(5, 2000);
+        SortByKeyColumn(grid, Expire, LocalExpiryKey, SortOrder::NumberAscending);
         QCOMPARE(Column(grid, Expire).mid(0, 4),
                  (QStringList{u"12-2014"_qs, u"01-2015"_qs, u"03-2016"_qs, QString()}));
         QCOMPARE(Column(grid, Name).mid(0, 3), (QStringList{u"B"_qs, u"C"_qs, u"A"_qs}));
-        QCOMPARE(grid.Cols(), 6);
-        QCOMPARE(grid.Rows(), 51);
-        QCOMPARE(grid.Col(), int(Expire));
-        QCOMPARE(grid.ColWidth(5), 2000);
-        grid.setCols(7); // the key texts are gone with their column
+        QCOMPARE(grid.columnCount(), 6);
+        QCOMPARE(grid.rowCount(), 51);
+        QCOMPARE(grid.currentColumn(), int(Expire));
+        QCOMPARE(grid.columnWidth(5), 2000);
+        grid.setColumnCount(7); // the key texts are gone with their column
         QCOMPARE(Column(grid, 6), Tail(50));
     }
 
     // Rows whose expiry gives no key take no part when they stand at the
     // bottom of the keyed block, and keep their texts.
     void expiryRowsWithoutKeyBelowStayPut() {
-        FlexGrid grid;
+        TextGrid grid;
         ReportGrid(grid, {{u"A"_qs, u"03-2016"_qs, u"1"_qs, u"1"_qs, u"c"_qs},
                           {u"B"_qs, u"12-2014"_qs, u"1"_qs, u"1"_qs, u"c"_qs},
                           {u"C"_qs, u"13-2015"_qs, u"1"_qs, u"1"_qs, u"c"_qs}});
-        SortByKeyColumn(grid, Expire, LocalExpiryKey, u"123");
+        SortByKeyColumn(grid, Expire, LocalExpiryKey, SortOrder::NumberAscending);
         QCOMPARE(Column(grid, Name).mid(0, 4), (QStringList{u"B"_qs, u"A"_qs, u"C"_qs, QString()}));
     }
 
     void leftUnchanged_data() {
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("keyColumn");
-        QTest::addColumn<QString>("mode");
-        QTest::newRow("two rows") << 2 << 1 << u"AZ"_qs;
-        QTest::newRow("header only") << 1 << 1 << u"AZ"_qs;
-        QTest::newRow("unknown mode") << 51 << 1 << u"az"_qs;
-        QTest::newRow("empty mode") << 51 << 1 << QString();
-        QTest::newRow("column past the end") << 51 << 6 << u"AZ"_qs;
-        QTest::newRow("negative column") << 51 << -1 << u"123"_qs;
+        QTest::addColumn<SortOrder>("mode");
+        QTest::newRow("two rows") << 2 << 1 << SortOrder::TextAscending;
+        QTest::newRow("header only") << 1 << 1 << SortOrder::TextAscending;
+        QTest::newRow("column past the end") << 51 << 6 << SortOrder::TextAscending;
+        QTest::newRow("negative column") << 51 << -1 << SortOrder::NumberAscending;
     }
 
     void leftUnchanged() {
         QFETCH(int, rows);
         QFETCH(int, keyColumn);
-        QFETCH(QString, mode);
-        FlexGrid grid;
+        QFETCH(SortOrder, mode);
+        TextGrid grid;
         ReportGrid(grid, {{u"Zantor"_qs, u"01-2015"_qs, u"1"_qs, u"61"_qs, u"Gex"_qs},
                           {u"Aspirin"_qs, u"12-2014"_qs, u"10"_qs, u"2"_qs, u"Bayer"_qs}});
-        grid.setRows(rows);
-        grid.setCol(3);
+        grid.setRowCount(rows);
+        grid.setCurrentColumn(3);
         const auto before = Snapshot(grid);
-        const int col = grid.Col();
+        const int col = grid.currentColumn();
         SortGrid(grid, keyColumn, mode);
         QCOMPARE(Snapshot(grid), before);
-        QCOMPARE(grid.Col(), col);
+        QCOMPARE(grid.currentColumn(), col);
     }
 
     void emptyPageUnchangedByEveryItem() {
-        FlexGrid grid;
+        TextGrid grid;
         ReportGrid(grid, {});
-        grid.setCol(1);
+        grid.setCurrentColumn(1);
         const auto before = Snapshot(grid);
         for (int column : {int(Name), int(Company)})
-            SortGrid(grid, column, u"AZ");
+            SortGrid(grid, column, SortOrder::TextAscending);
         for (int column : {int(Price), int(Quantity)})
-            SortGrid(grid, column, u"321");
-        SortByKeyColumn(grid, Expire, LocalExpiryKey, u"123");
+            SortGrid(grid, column, SortOrder::NumberDescending);
+        SortByKeyColumn(grid, Expire, LocalExpiryKey, SortOrder::NumberAscending);
         QCOMPARE(Snapshot(grid), before);
-        QCOMPARE(grid.Col(), 1);
+        QCOMPARE(grid.currentColumn(), 1);
     }
 
     // The last drug has no company: sorting by company must keep it whole.
     void rowBelowLastKeyKeepsItsTexts() {
-        FlexGrid grid;
+        TextGrid grid;
         ReportGrid(grid, {{u"Zantor"_qs, u"01-2015"_qs, u"1"_qs, u"61"_qs, u"Gex"_qs},
                           {u"Aspirin"_qs, u"12-2014"_qs, u"10"_qs, u"2"_qs, u"Bayer"_qs},
                           {u"Nocompany"_qs, u"05-2015"_qs, u"4"_qs, u"3"_qs, QString()}});
-        SortGrid(grid, Company, u"AZ");
+        SortGrid(grid, Company, SortOrder::TextAscending);
         QCOMPARE(Column(grid, Name).mid(0, 4),
                  (QStringList{u"Aspirin"_qs, u"Zantor"_qs, u"Nocompany"_qs, QString()}));
-        QCOMPARE(grid.TextMatrix(3, Price), u"3"_qs);
-        QCOMPARE(grid.TextMatrix(3, Expire), u"05-2015"_qs);
+        QCOMPARE(grid.text(3, Price), u"3"_qs);
+        QCOMPARE(grid.text(3, Expire), u"05-2015"_qs);
     }
 
     // A blank is a key: rows up to it are sorted, and the blank text sorts
     // before letters.
     void blankCellCountsAsKeyed() {
-        FlexGrid grid;
+        TextGrid grid;
         ReportGrid(grid, {{u"B"_qs, {}, {}, {}, u"x"_qs},
                           {QString(), {}, {}, {}, u"y"_qs},
                           {u" "_qs, {}, {}, {}, u"z"_qs}});
-        SortGrid(grid, Name, u"AZ");
+        SortGrid(grid, Name, SortOrder::TextAscending);
         QCOMPARE(Column(grid, Company).mid(0, 4), (QStringList{u"y"_qs, u"z"_qs, u"x"_qs, QString()}));
     }
 
     // The search dialog's case: a result list without empty rows at the end.
     void searchResultsSortedOverAllRows() {
-        FlexGrid grid(1, 4);
+        TextGrid grid(1, 4);
         grid.setDataRows({{u"3"_qs, u"b"_qs}, {u"1"_qs, u"c"_qs}, {u"2"_qs, u"a"_qs}});
-        SortGrid(grid, 1, u"AZ");
+        SortGrid(grid, 1, SortOrder::TextAscending);
         QCOMPARE(Column(grid, 0), (QStringList{u"2"_qs, u"3"_qs, u"1"_qs}));
-        QCOMPARE(grid.Rows(), 4);
+        QCOMPARE(grid.rowCount(), 4);
     }
 };
 

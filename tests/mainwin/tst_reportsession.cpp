@@ -152,13 +152,13 @@ void TestReportSession::startPage() {
     QVERIFY(session.startUp());
     QCOMPARE(session.CurrentPage(), expected);
     QVERIFY(f.prompter.messages.isEmpty());
-    QCOMPARE(session.grid().Rows(), 51);
-    QCOMPARE(session.grid().Cols(), 6);
-    QCOMPARE(session.grid().TextMatrix(0, 3), QStringLiteral("Quanity"));
-    QCOMPARE(session.grid().ColWidth(0), 0);
-    QCOMPARE(session.grid().ColAlignment(2), int(FlexGrid::AlignCenterCenter));
+    QCOMPARE(session.grid().rowCount(), 51);
+    QCOMPARE(session.grid().columnCount(), 6);
+    QCOMPARE(session.grid().text(0, 3), QStringLiteral("Quanity"));
+    QCOMPARE(session.grid().columnWidth(0), 0);
+    QCOMPARE(session.grid().columnAlignment(2), int(TextGrid::AlignCenterCenter));
     if (!inUse.isEmpty() && inUse.contains(expected)) {
-        QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Drug %1").arg(expected));
+        QCOMPARE(session.grid().text(1, 1), QStringLiteral("Drug %1").arg(expected));
         QCOMPARE(session.pharmacyText(), QStringLiteral("Pharmacy %1").arg(expected));
     }
     if (inUse.isEmpty()) {
@@ -304,17 +304,17 @@ void TestReportSession::navigation() {
     QCOMPARE(session.CurrentPage(), 1);
     session.nextPage();
     QCOMPARE(session.CurrentPage(), 2);
-    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Drug 2"));
+    QCOMPARE(session.grid().text(1, 1), QStringLiteral("Drug 2"));
 
     // A row deleted and then not saved on leaving comes back after moving away and back.
     session.grid().setCurrentCell(1, 1);
     f.prompter.answers = {true};
     session.deleteCurrentRow();
-    QCOMPARE(session.grid().TextMatrix(1, 1), QString());
+    QCOMPARE(session.grid().text(1, 1), QString());
     f.prompter.saveAnswers = {Prompter::SaveChoice::Discard};
     session.nextPage();
     session.previousPage();
-    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Drug 2"));
+    QCOMPARE(session.grid().text(1, 1), QStringLiteral("Drug 2"));
     QCOMPARE(f.prompter.saveQuestions.size(), 1);
     QVERIFY(f.prompter.unexpected.isEmpty());
 }
@@ -403,7 +403,7 @@ void TestReportSession::addByHandRefusals() {
     QCOMPARE(f.prompter.prompts.size(), promptsShown);
     QCOMPARE(f.reportBytes(), before);
     QVERIFY(session.book()[1].Names[3].isEmpty());
-    QCOMPARE(session.grid().TextMatrix(3, 1), QString());
+    QCOMPARE(session.grid().text(3, 1), QString());
     QVERIFY(!session.pageHasUnsavedChanges());
     QCOMPARE(AddTarget.PageNo, 1);
     QCOMPARE(AddTarget.RowNo, 3);
@@ -442,8 +442,8 @@ void TestReportSession::addByHandStores() {
     QCOMPARE(stored[1].Quantities[3], -5.0f);
     QCOMPARE(stored[1].Expires[3].text(), QStringLiteral("06-2015"));
     QCOMPARE(stored[1].Companies[3].text(), QString());
-    QCOMPARE(session.grid().TextMatrix(3, 1), QStringLiteral("x"));
-    QCOMPARE(session.grid().TextMatrix(3, 3), QStringLiteral("-5"));
+    QCOMPARE(session.grid().text(3, 1), QStringLiteral("x"));
+    QCOMPARE(session.grid().text(3, 3), QStringLiteral("-5"));
 
     // An expiry with a blank for the leading zero is stored in its plain form.
     f.prompter.inputs = {QStringLiteral("Fifth"), QStringLiteral("3"), QStringLiteral(" 6-2016"),
@@ -525,7 +525,7 @@ void TestReportSession::failedAddThenSave() {
     QCOMPARE(f.prompter.messages.size(), 1);
     QVERIFY(f.prompter.messages.first().contains(QStringLiteral("Expire.Rpt")));
     QVERIFY(f.prompter.messages.first().endsWith(Texts::addedNotSaved()));
-    QCOMPARE(session.grid().TextMatrix(2, 1), QStringLiteral("Fifth"));
+    QCOMPARE(session.grid().text(2, 1), QStringLiteral("Fifth"));
     QVERIFY(session.pageHasUnsavedChanges());
 
     // Another add first asks about the unsaved row; Cancel keeps it and adds nothing.
@@ -535,7 +535,7 @@ void TestReportSession::failedAddThenSave() {
     QCOMPARE(f.prompter.saveQuestions,
              QStringList{Texts::saveChangesQuestion() + QStringLiteral(" +discard")});
     QCOMPARE(f.prompter.prompts.size(), promptsBefore);
-    QCOMPARE(session.grid().TextMatrix(2, 1), QStringLiteral("Fifth"));
+    QCOMPARE(session.grid().text(2, 1), QStringLiteral("Fifth"));
 
     f.unblockSaves();
     QCOMPARE(f.reportBytes(), before);
@@ -620,7 +620,7 @@ void TestReportSession::whatCountsAsChange() {
     } else if (change == u"pharmacy-long") {
         session.setPharmacyText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW"));
     } else if (change == u"same-number") {
-        session.grid().setTextMatrix(1, ColPrice, QStringLiteral("12.350"));
+        session.grid().setText(1, ColPrice, QStringLiteral("12.350"));
     } else if (change == u"new-page") {
         session.newPage();
         QCOMPARE(session.CurrentPage(), 3);
@@ -766,7 +766,7 @@ void TestReportSession::outputQuestion() {
         QVERIFY(bytes.contains("Kept"));
         QCOMPARE(bytes.contains("Deleted"), answer.isEmpty());
     } else {
-        QCOMPARE(session.grid().TextMatrix(2, 1), QString()); // the deletion is still on show
+        QCOMPARE(session.grid().text(2, 1), QString()); // the deletion is still on show
         QVERIFY(session.pageHasUnsavedChanges());
     }
 }
@@ -820,7 +820,7 @@ void TestReportSession::editCell() {
     const QByteArray before = f.reportBytes();
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
-    const QString old = session.grid().TextMatrix(2, col);
+    const QString old = session.grid().text(2, col);
     session.grid().setCurrentCell(2, col);
     f.prompter.inputs = {answer};
     session.editCurrentCell();
@@ -831,15 +831,15 @@ void TestReportSession::editCell() {
     QCOMPARE(format.maxLength, col == 2 ? 7 : col == 1 || col == 5 ? 100 : 0);
     QVERIFY(f.prompter.messages.isEmpty());
     if (cellAfter.isEmpty()) {
-        QCOMPARE(session.grid().TextMatrix(2, col), old);
+        QCOMPARE(session.grid().text(2, col), old);
         QCOMPARE(f.reportBytes(), before);
     } else {
-        QCOMPARE(session.grid().TextMatrix(2, col), cellAfter);
+        QCOMPARE(session.grid().text(2, col), cellAfter);
         ExpirePages stored;
         QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
-        FlexGrid shown(51, 6);
+        TextGrid shown(51, 6);
         ShowPage(shown, stored, 1);
-        QCOMPARE(shown.TextMatrix(2, col), cellAfter);
+        QCOMPARE(shown.text(2, col), cellAfter);
     }
 }
 
@@ -870,8 +870,7 @@ void TestReportSession::editNumberShowsPlainDecimal() {
     session.grid().setCurrentCell(1, ColQuantity);
     f.prompter.inputs = {answer};
     session.editCurrentCell();
-    QCOMPARE(session.grid().TextMatrix(1, ColQuantity),
-             cellAfter.isEmpty() ? QStringLiteral("3") : cellAfter);
+    QCOMPARE(session.grid().text(1, ColQuantity), cellAfter.isEmpty() ? QStringLiteral("3") : cellAfter);
     ExpirePages after;
     QVERIFY(LoadExpirePages(f.reportPath(), after).ok);
     QCOMPARE(after[1].Quantities[1], stored);
@@ -904,15 +903,15 @@ void TestReportSession::deleteRow() {
     f.prompter.answers = {false};
     session.deleteCurrentRow();
     QCOMPARE(f.prompter.questions, QStringList{QStringLiteral("       ABC")});
-    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("ABC"));
+    QCOMPARE(session.grid().text(1, 1), QStringLiteral("ABC"));
 
     f.prompter.answers = {true};
     session.deleteCurrentRow();
-    QCOMPARE(session.grid().Rows(), 51);
-    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Second"));
-    QCOMPARE(session.grid().TextMatrix(2, 1), QStringLiteral("Third"));
-    QCOMPARE(session.grid().TextMatrix(3, 1), QString());
-    QCOMPARE(session.grid().TextMatrix(50, 1), QString());
+    QCOMPARE(session.grid().rowCount(), 51);
+    QCOMPARE(session.grid().text(1, 1), QStringLiteral("Second"));
+    QCOMPARE(session.grid().text(2, 1), QStringLiteral("Third"));
+    QCOMPARE(session.grid().text(3, 1), QString());
+    QCOMPARE(session.grid().text(50, 1), QString());
     QCOMPARE(f.reportBytes(), before); // a deletion alone writes nothing
 }
 
@@ -1005,7 +1004,7 @@ void TestReportSession::addFromDatabaseStoresAsShown() {
     QCOMPARE(stored[1].Quantities[2], 2.5f);
     QCOMPARE(stored[1].Expires[2].text(), QStringLiteral("06-2016"));
     // The page is shown again with the new row.
-    QCOMPARE(session.grid().TextMatrix(2, 1), QStringLiteral("Tabrix 20mg"));
+    QCOMPARE(session.grid().text(2, 1), QStringLiteral("Tabrix 20mg"));
 
     // The next add from the database tells the backup no more.
     session.addFromDatabase([&] { QVERIFY(session.addChosenDrug({7, 1, QStringLiteral("07-2016")})); });
@@ -1022,10 +1021,10 @@ void TestReportSession::saveFailureKeepsWork() {
     QVERIFY(QFile::rename(f.reportPath(), f.reportPath() + QStringLiteral(".kept")));
     QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("Files/Expire.Rpt/blocker")));
 
-    session.grid().setTextMatrix(1, 1, QStringLiteral("Renamed"));
+    session.grid().setText(1, 1, QStringLiteral("Renamed"));
     QVERIFY(!session.savePage());
     QCOMPARE(f.prompter.messages.size(), 1);
-    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Renamed"));
+    QCOMPARE(session.grid().text(1, 1), QStringLiteral("Renamed"));
     QCOMPARE(session.book()[1].Names[1].text(), QStringLiteral("Renamed"));
 
     // Once the place is free again, saving again works.
@@ -1050,7 +1049,7 @@ void TestReportSession::sortMenus() {
     auto column = [&](int col) {
         QStringList out;
         for (int r = 1; r <= 4; ++r)
-            out << session.grid().TextMatrix(r, col);
+            out << session.grid().text(r, col);
         return out;
     };
     session.sortByTradeName(); // case told apart: upper case letters come first
@@ -1068,14 +1067,14 @@ void TestReportSession::sortMenus() {
     session.sortByExpire();
     QCOMPARE(column(2), (QStringList{QStringLiteral("12-2014"), QStringLiteral("01-2015"),
                                      QStringLiteral("03-2016"), QString()}));
-    QCOMPARE(session.grid().Cols(), 6);
+    QCOMPARE(session.grid().columnCount(), 6);
     QCOMPARE(f.reportBytes(), before); // sorting changes the grid only
 
     session.nextPage(); // nothing after page 1 in use; go through a new page and back
     f.prompter.saveAnswers = {Prompter::SaveChoice::Discard, Prompter::SaveChoice::Discard};
     session.newPage();
     session.previousPage();
-    QCOMPARE(session.grid().TextMatrix(1, 1), QStringLiteral("Bravo"));
+    QCOMPARE(session.grid().text(1, 1), QStringLiteral("Bravo"));
 }
 
 void TestReportSession::drugDatabaseUpdate() {

@@ -3,7 +3,7 @@
 
 #include "fakeprinterservice.h"
 
-#include "grid/flexgrid.h"
+#include "grid/textgrid.h"
 #include "printing/gridexpiries.h"
 #include "printing/printerservice.h"
 
@@ -148,10 +148,10 @@ void TestPrinterChoice::gridExpiries() {
     QFETCH(QString, text);
     QFETCH(bool, printable);
 
-    FlexGrid grid(51, 6);
+    TextGrid grid(51, 6);
     for (int r = 1; r <= 50; r += 2)
-        grid.setTextMatrix(r, 2, QStringLiteral("12-2030"));
-    grid.setTextMatrix(row, col, text);
+        grid.setText(r, 2, QStringLiteral("12-2030"));
+    grid.setText(row, col, text);
     QCOMPARE(GridExpiriesPrintable(grid), printable);
 }
 

@@ -4,7 +4,7 @@
 #include "fakeprinterservice.h"
 #include "support/scriptedprompter.h"
 
-#include "printing/formsetprinter.h"
+#include "printing/printerchoicewindow.h"
 #include "ui/theme.h"
 
 #include <QApplication>
@@ -29,7 +29,7 @@ FakePrinterService ThreePrinters() {
 struct OpenWindow {
     ScriptedPrompter prompter;
     QStringList& messages = prompter.messages;
-    Formsetprinter window;
+    PrinterChoiceWindow window;
 
     explicit OpenWindow(PrinterService& printers) : window(printers, prompter) {
         window.show();
@@ -64,7 +64,7 @@ private Q_SLOTS:
 void TestPrinterWindow::opensWithFreshUnselectedList() {
     FakePrinterService service = ThreePrinters();
     OpenWindow open(service);
-    QListWidget* list = open.window.List1();
+    QListWidget* list = open.window.printerList();
     QStringList shown;
     for (int i = 0; i < list->count(); ++i)
         shown.append(list->item(i)->text());
@@ -78,7 +78,7 @@ void TestPrinterWindow::opensWithFreshUnselectedList() {
 void TestPrinterWindow::layout() {
     FakePrinterService service = ThreePrinters();
     OpenWindow open(service);
-    Formsetprinter& window = open.window;
+    PrinterChoiceWindow& window = open.window;
     const auto px = [&window](int twips) {
         return qRound(twips * window.logicalDpiX() / 1440.0);
     };
@@ -95,8 +95,8 @@ void TestPrinterWindow::layout() {
     QVERIFY(qAbs(window.frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(window.frameGeometry().center().y() - screen.center().y()) <= 1);
 
-    QListWidget* list = window.List1();
-    QCOMPARE(list->objectName(), QStringLiteral("List1"));
+    QListWidget* list = window.printerList();
+    QCOMPARE(list->objectName(), QStringLiteral("printerList"));
     QCOMPARE(list->geometry(), QRect(px(105), px(120), px(8175), px(3360)));
     QCOMPARE(list->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(list->font().pointSize(), 12);
@@ -108,7 +108,7 @@ void TestPrinterWindow::layout() {
 void TestPrinterWindow::focusAloneChoosesNothing() {
     FakePrinterService service = ThreePrinters();
     OpenWindow open(service);
-    QListWidget* list = open.window.List1();
+    QListWidget* list = open.window.printerList();
     QVERIFY(QTest::qWaitForWindowActive(&open.window));
     list->setFocus();
     QTRY_VERIFY(list->hasFocus());
@@ -139,7 +139,7 @@ void TestPrinterWindow::arrowKeyChoosesAndCloses() {
     service.names = names;
     service.defaultName = QStringLiteral("Elsewhere");
     OpenWindow open(service);
-    QListWidget* list = open.window.List1();
+    QListWidget* list = open.window.printerList();
     QVERIFY(QTest::qWaitForWindowActive(&open.window));
     list->setFocus();
     QTRY_VERIFY(list->hasFocus());
@@ -154,7 +154,7 @@ void TestPrinterWindow::arrowKeyChoosesAndCloses() {
 void TestPrinterWindow::clickChoosesAndCloses() {
     FakePrinterService service = ThreePrinters();
     OpenWindow open(service);
-    ClickEntry(open.window.List1(), 0);
+    ClickEntry(open.window.printerList(), 0);
     QCOMPARE(service.selected, QStringList{Office});
     QCOMPARE(*service.currentPrinterName(), Office);
     QVERIFY(!open.window.isVisible());
@@ -179,8 +179,8 @@ void TestPrinterWindow::refusedChoiceShowsMessageAndCloses() {
     const std::optional<QString> before = service.currentPrinterName();
     OpenWindow open(service);
     if (names.isEmpty())
-        QCOMPARE(open.window.List1()->item(0)->text(), QStringLiteral("(No Printer Installed)"));
-    ClickEntry(open.window.List1(), row);
+        QCOMPARE(open.window.printerList()->item(0)->text(), QStringLiteral("(No Printer Installed)"));
+    ClickEntry(open.window.printerList(), row);
     QCOMPARE(open.messages, QStringList{QStringLiteral("لا يمكن استعمال هذه الطابعة")});
     QVERIFY(!open.window.isVisible());
     QCOMPARE(service.currentPrinterName(), before);
@@ -201,11 +201,11 @@ void TestPrinterWindow::secondOpeningReadsListAgainAndKeepsChoice() {
     FakePrinterService service = ThreePrinters();
     {
         OpenWindow first(service);
-        ClickEntry(first.window.List1(), 0);
+        ClickEntry(first.window.printerList(), 0);
     }
     service.names.append(QStringLiteral("New one"));
     OpenWindow second(service);
-    QListWidget* list = second.window.List1();
+    QListWidget* list = second.window.printerList();
     QCOMPARE(list->count(), 4);
     QCOMPARE(list->item(3)->text(), QStringLiteral("New one"));
     QVERIFY(list->selectedItems().isEmpty());
@@ -218,11 +218,11 @@ void TestPrinterWindow::modalRunEndsWithChoice() {
     FakePrinterService service = ThreePrinters();
     ScriptedPrompter prompter;
     QStringList& messages = prompter.messages;
-    Formsetprinter window(service, prompter);
+    PrinterChoiceWindow window(service, prompter);
     bool clicked = false;
     QTimer::singleShot(0, &window, [&] {
         clicked = QApplication::activeModalWidget() == &window;
-        ClickEntry(window.List1(), 0);
+        ClickEntry(window.printerList(), 0);
     });
     QTimer::singleShot(5000, &window, &QDialog::reject); // a fault must not hang the test
     window.exec();

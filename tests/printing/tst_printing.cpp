@@ -6,7 +6,7 @@
 #include "fakeprinterservice.h"
 #include "support/scriptedprompter.h"
 
-#include "grid/flexgrid.h"
+#include "grid/textgrid.h"
 #include "printing/printcommand.h"
 #include "printing/printerservice.h"
 #include "printing/qtprinterservice.h"
@@ -378,9 +378,9 @@ void TestPrinting::noPrinterReportsAnError() {
 
 void TestPrinting::printCommandRefusesInvalidExpiry() {
     // Refused before any window: nothing opens, nothing prints.
-    FlexGrid grid(51, 6);
-    grid.setTextMatrix(1, 2, QStringLiteral("06-2016"));
-    grid.setTextMatrix(9, 2, QStringLiteral("13-2016"));
+    TextGrid grid(51, 6);
+    grid.setText(1, 2, QStringLiteral("06-2016"));
+    grid.setText(9, 2, QStringLiteral("13-2016"));
     QtPrinterService service;
     ScriptedPrompter prompter;
     QStringList& messages = prompter.messages;
@@ -403,8 +403,8 @@ void TestPrinting::printCommandPrintsAfterCloseBox() {
     REQUIRE_PRINT_SERVER();
     QtPrinterService service;
     QVERIFY(SelectPrinter(FileQueue, service));
-    FlexGrid grid(51, 6);
-    grid.setTextMatrix(1, 2, QStringLiteral("06-2016"));
+    TextGrid grid(51, 6);
+    grid.setText(1, 2, QStringLiteral("06-2016"));
 
     // The window is closed by its close box; the sheet still goes to the current printer.
     QFile::remove(FileOutput);

@@ -1,5 +1,5 @@
 #include "common/dateserial.h"
-#include "grid/flexgrid.h"
+#include "grid/textgrid.h"
 #include "store/pagegrid.h"
 #include "storetestsupport.h"
 
@@ -13,7 +13,7 @@ using namespace storetest;
 
 namespace {
 
-void setTitles(FlexGrid& grid) {
+void setTitles(TextGrid& grid) {
     const QStringList titles = {QString(),
                                 QStringLiteral("Name"),
                                 QStringLiteral("Expire"),
@@ -21,7 +21,7 @@ void setTitles(FlexGrid& grid) {
                                 QStringLiteral("Price"),
                                 QStringLiteral("Company")};
     for (int c = 0; c < 6; ++c)
-        grid.setTextMatrix(0, c, titles[c]);
+        grid.setText(0, c, titles[c]);
 }
 
 } // namespace
@@ -53,21 +53,21 @@ void TestPageGrid::init() {
 }
 
 void TestPageGrid::emptyPageShowsEmptyCells() {
-    FlexGrid grid(51, 6);
+    TextGrid grid(51, 6);
     setTitles(grid);
-    grid.setRows(30);
+    grid.setRowCount(30);
     for (int r = 1; r < 30; ++r)
         for (int c = 0; c < 6; ++c)
-            grid.setTextMatrix(r, c, QStringLiteral("old"));
+            grid.setText(r, c, QStringLiteral("old"));
 
     const ExpirePages book;
     const PageHeaderTexts header = ShowPage(grid, book, 250);
-    QCOMPARE(grid.Rows(), 51);
-    QCOMPARE(grid.Cols(), 6);
-    QCOMPARE(grid.TextMatrix(0, 2), QStringLiteral("Expire"));
+    QCOMPARE(grid.rowCount(), 51);
+    QCOMPARE(grid.columnCount(), 6);
+    QCOMPARE(grid.text(0, 2), QStringLiteral("Expire"));
     for (int r = 1; r <= 50; ++r)
         for (int c = 0; c < 6; ++c)
-            QVERIFY2(grid.TextMatrix(r, c).isEmpty(), qPrintable(QStringLiteral("cell %1,%2").arg(r).arg(c)));
+            QVERIFY2(grid.text(r, c).isEmpty(), qPrintable(QStringLiteral("cell %1,%2").arg(r).arg(c)));
     QCOMPARE(header.pharmacyName, QString());
     QCOMPARE(header.dateText, QStringLiteral("1899-12-30   00:00:00"));
 }
@@ -94,12 +94,12 @@ void TestPageGrid::numberCells() {
     ExpirePages book;
     book[9].Quantities[4] = value;
     book[9].Prices[5] = value;
-    FlexGrid grid(51, 6);
+    TextGrid grid(51, 6);
     setTitles(grid);
     ShowPage(grid, book, 9);
-    QCOMPARE(grid.TextMatrix(4, ColQuantity), shown);
-    QCOMPARE(grid.TextMatrix(5, ColPrice), shown);
-    QCOMPARE(grid.TextMatrix(4, ColPrice), QString());
+    QCOMPARE(grid.text(4, ColQuantity), shown);
+    QCOMPARE(grid.text(5, ColPrice), shown);
+    QCOMPARE(grid.text(4, ColPrice), QString());
 }
 
 void TestPageGrid::textCells() {
@@ -116,25 +116,25 @@ void TestPageGrid::textCells() {
     page.Names[50].bytes[0] = 'Z';
     page.Names[0].assign(u"never shown");
 
-    FlexGrid grid(51, 6);
+    TextGrid grid(51, 6);
     setTitles(grid);
     ShowPage(grid, book, 1);
-    QCOMPARE(grid.TextMatrix(1, ColName), QStringLiteral("Panorel 500"));
-    QCOMPARE(grid.TextMatrix(1, ColExpire), QStringLiteral("06-2015"));
-    QCOMPARE(grid.TextMatrix(1, ColCompany), QStringLiteral("شركة الدواء"));
-    QCOMPARE(grid.TextMatrix(2, ColName), QStringLiteral("0"));
-    QCOMPARE(grid.TextMatrix(2, ColExpire), QString());
-    QCOMPARE(grid.TextMatrix(2, ColCompany), QStringLiteral("0"));
-    QCOMPARE(grid.TextMatrix(3, ColExpire), QString());
-    QCOMPARE(grid.TextMatrix(50, ColName), QStringLiteral("Z"));
-    QCOMPARE(grid.TextMatrix(0, ColName), QStringLiteral("Name"));
+    QCOMPARE(grid.text(1, ColName), QStringLiteral("Panorel 500"));
+    QCOMPARE(grid.text(1, ColExpire), QStringLiteral("06-2015"));
+    QCOMPARE(grid.text(1, ColCompany), QStringLiteral("شركة الدواء"));
+    QCOMPARE(grid.text(2, ColName), QStringLiteral("0"));
+    QCOMPARE(grid.text(2, ColExpire), QString());
+    QCOMPARE(grid.text(2, ColCompany), QStringLiteral("0"));
+    QCOMPARE(grid.text(3, ColExpire), QString());
+    QCOMPARE(grid.text(50, ColName), QStringLiteral("Z"));
+    QCOMPARE(grid.text(0, ColName), QStringLiteral("Name"));
 }
 
 void TestPageGrid::headerTexts() {
     ExpirePages book;
     book[2].PharmacyName.assign(u" صيدلية النور");
     book[2].PageDate = DateSerialFromDateTime(QDateTime(QDate(2016, 3, 3), QTime(9, 5, 7)));
-    FlexGrid grid(51, 6);
+    TextGrid grid(51, 6);
     setTitles(grid);
     const PageHeaderTexts header = ShowPage(grid, book, 2);
     QCOMPARE(header.pharmacyName, QStringLiteral("صيدلية النور"));
@@ -160,7 +160,7 @@ void TestPageGrid::storeAfterShowRoundsNumbersOnly() {
         return r;
     }();
 
-    FlexGrid grid(51, 6);
+    TextGrid grid(51, 6);
     setTitles(grid);
     ShowPage(grid, book, 3);
     const FileResult saved = StoreGridInPage(grid, book, 3, path_);
@@ -274,14 +274,14 @@ void TestPageGrid::storeCells() {
     page.Names[6].assign(u"previous");
     page.Prices[6] = 55;
     page.Quantities[6] = 66;
-    FlexGrid grid(51, 6);
+    TextGrid grid(51, 6);
     setTitles(grid);
     ShowPage(grid, book, 12);
-    grid.setTextMatrix(6, ColName, name);
-    grid.setTextMatrix(6, ColExpire, expire);
-    grid.setTextMatrix(6, ColQuantity, quantity);
-    grid.setTextMatrix(6, ColPrice, price);
-    grid.setTextMatrix(6, ColCompany, company);
+    grid.setText(6, ColName, name);
+    grid.setText(6, ColExpire, expire);
+    grid.setText(6, ColQuantity, quantity);
+    grid.setText(6, ColPrice, price);
+    grid.setText(6, ColCompany, company);
     QVERIFY(StoreGridInPage(grid, book, 12, path_).ok);
 
     QTEST(page.Names[6].text(), "storedName");
@@ -302,18 +302,18 @@ void TestPageGrid::storeTakesOnlyTheGridsRows() {
     for (std::size_t r = 1; r <= 50; ++r)
         book[4].Names[r].assign(QStringLiteral("kept %1").arg(r));
 
-    FlexGrid small(51, 6);
-    small.setRows(11);
+    TextGrid small(51, 6);
+    small.setRowCount(11);
     for (int r = 1; r < 11; ++r)
-        small.setTextMatrix(r, ColName, QStringLiteral("new %1").arg(r));
+        small.setText(r, ColName, QStringLiteral("new %1").arg(r));
     QVERIFY(StoreGridInPage(small, book, 4, path_).ok);
     QCOMPARE(book[4].Names[10].text(), QStringLiteral("new 10"));
     QCOMPARE(book[4].Names[11].text(), QStringLiteral("kept 11"));
 
-    FlexGrid large(51, 6);
-    large.setRows(60);
+    TextGrid large(51, 6);
+    large.setRowCount(60);
     for (int r = 1; r < 60; ++r)
-        large.setTextMatrix(r, ColName, QStringLiteral("row %1").arg(r));
+        large.setText(r, ColName, QStringLiteral("row %1").arg(r));
     QVERIFY(StoreGridInPage(large, book, 4, path_).ok);
     QCOMPARE(book[4].Names[50].text(), QStringLiteral("row 50"));
     QCOMPARE(book[5].Names[1].text(), QString());
@@ -327,11 +327,11 @@ void TestPageGrid::failedSaveKeepsGridRowsInPage() {
     const QString path = folder + QStringLiteral("/Expire.Rpt");
     ExpirePages book;
     QVERIFY(LoadExpirePages(path, book).ok);
-    FlexGrid grid(51, 6);
+    TextGrid grid(51, 6);
     setTitles(grid);
     ShowPage(grid, book, 1);
-    grid.setTextMatrix(1, ColName, QStringLiteral("Panorel"));
-    grid.setTextMatrix(1, ColPrice, QStringLiteral("12.5"));
+    grid.setText(1, ColName, QStringLiteral("Panorel"));
+    grid.setText(1, ColPrice, QStringLiteral("12.5"));
     QVERIFY(QDir(folder).removeRecursively());
 
     const FileResult saved = StoreGridInPage(grid, book, 1, path);

@@ -1,6 +1,6 @@
 #include "store/pagetotals.h"
 
-#include "grid/flexgrid.h"
+#include "grid/textgrid.h"
 #include "reports/reporttestsupport.h"
 #include "store/pagegrid.h"
 
@@ -100,11 +100,11 @@ void TestPageTotals::onlyNamedRowsCount() {
 }
 
 void TestPageTotals::gridTotalsReadTheShownTexts() {
-    FlexGrid grid(53, 6); // two rows more than the report's 50: they are not part of the page
+    TextGrid grid(53, 6); // two rows more than the report's 50: they are not part of the page
     const auto row = [&grid](int r, const QString& name, const QString& qty, const QString& price) {
-        grid.setTextMatrix(r, ColName, name);
-        grid.setTextMatrix(r, ColQuantity, qty);
-        grid.setTextMatrix(r, ColPrice, price);
+        grid.setText(r, ColName, name);
+        grid.setText(r, ColQuantity, qty);
+        grid.setText(r, ColPrice, price);
     };
     row(1, QStringLiteral("A"), QStringLiteral("2"), QStringLiteral("12.35"));
     row(2, QStringLiteral(" \u0000 "), QStringLiteral("7"), QStringLiteral("7"));    // empty after CleanText
@@ -117,10 +117,10 @@ void TestPageTotals::gridTotalsReadTheShownTexts() {
     QCOMPARE(TotalText(totals.totalQuantity), QStringLiteral("6"));
     QCOMPARE(TotalText(totals.totalValue), QStringLiteral("3025.2"));
 
-    FlexGrid small(3, 6); // fewer rows than a page
-    small.setTextMatrix(2, ColName, QStringLiteral("X"));
-    small.setTextMatrix(2, ColQuantity, QStringLiteral("4"));
-    small.setTextMatrix(2, ColPrice, QStringLiteral("2.5"));
+    TextGrid small(3, 6); // fewer rows than a page
+    small.setText(2, ColName, QStringLiteral("X"));
+    small.setText(2, ColQuantity, QStringLiteral("4"));
+    small.setText(2, ColPrice, QStringLiteral("2.5"));
     QCOMPARE(GridPageTotals(small).totalValue, 10.0);
 }
 
@@ -130,7 +130,7 @@ void TestPageTotals::gridAndStoredPageAgree() {
     putRow(page, 1, QStringLiteral("أموكسيل"), 3, 12.35f, QStringLiteral("شركة النيل"));
     putRow(page, 2, QStringLiteral("Panorel"), 0.5f, 19.98f);
     putRow(page, 5, QStringLiteral("Brulex"), 12, 0.1f);
-    FlexGrid grid(51, 6);
+    TextGrid grid(51, 6);
     ShowPage(grid, book, 7);
     const PageTotals fromGrid = GridPageTotals(grid);
     const PageTotals stored = StoredPageTotals(page);
@@ -142,13 +142,13 @@ void TestPageTotals::gridAndStoredPageAgree() {
 }
 
 void TestPageTotals::hugeNumbersStayFinite() {
-    FlexGrid grid(51, 6);
-    grid.setTextMatrix(1, ColName, QStringLiteral("A"));
-    grid.setTextMatrix(1, ColQuantity, QStringLiteral("1e400"));
-    grid.setTextMatrix(1, ColPrice, QStringLiteral("1e400"));
-    grid.setTextMatrix(2, ColName, QStringLiteral("B"));
-    grid.setTextMatrix(2, ColQuantity, QStringLiteral("2"));
-    grid.setTextMatrix(2, ColPrice, QStringLiteral("3"));
+    TextGrid grid(51, 6);
+    grid.setText(1, ColName, QStringLiteral("A"));
+    grid.setText(1, ColQuantity, QStringLiteral("1e400"));
+    grid.setText(1, ColPrice, QStringLiteral("1e400"));
+    grid.setText(2, ColName, QStringLiteral("B"));
+    grid.setText(2, ColQuantity, QStringLiteral("2"));
+    grid.setText(2, ColPrice, QStringLiteral("3"));
     const PageTotals totals = GridPageTotals(grid);
     QCOMPARE(totals.drugCount, 2);
     QVERIFY(std::isfinite(totals.totalQuantity));

@@ -1,8 +1,8 @@
-#include "formreport.h"
+#include "mainwindow.h"
 
 #include "common/texts.h"
-#include "drugs/fffds.h"
-#include "grid/flexgridmodel.h"
+#include "drugs/drugsearchdialog.h"
+#include "grid/textgridmodel.h"
 #include "mainwin/appicon.h"
 #include "mainwin/datafolderstart.h"
 #include "mainwin/reportsession.h"
@@ -36,11 +36,11 @@
 #include <QStatusBar>
 #include <QTableView>
 
-FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString& caption,
+MainWindow::MainWindow(ReportSession& session, Prompter& prompter, const QString& caption,
                        PrinterService* printers, QWidget* parent)
     : QMainWindow(parent), session_(session), prompter_(prompter),
       printers_(printers ? *printers : QtPrinterService::processWide()) {
-    setObjectName(QStringLiteral("FormReport"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(caption);
     setWindowIcon(AppIcon());
     // A sizable border without a maximise button.
@@ -60,12 +60,12 @@ FormReport::FormReport(ReportSession& session, Prompter& prompter, const QString
     buildTotalsLine();
     fitClientArea();
 
-    connect(&session_, &ReportSession::pageShown, this, &FormReport::refreshPage);
+    connect(&session_, &ReportSession::pageShown, this, &MainWindow::refreshPage);
     refreshPage();
     CentreOnScreen(this);
 }
 
-void FormReport::buildCentralArea() {
+void MainWindow::buildCentralArea() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralArea"));
     central->setAutoFillBackground(true);
@@ -75,69 +75,69 @@ void FormReport::buildCentralArea() {
     setCentralWidget(central);
 }
 
-void FormReport::buildPageButtons() {
-    auto* community = addButton("Command10", Texts::communityCaption(), 165, 180, 7995, 420);
+void MainWindow::buildPageButtons() {
+    auto* community = addButton("communityButton", Texts::communityCaption(), 165, 180, 7995, 420);
     connect(community, &QPushButton::clicked, this, [this] { session_.showCommunity(); });
-    addButton("Command7", Texts::addDrugCaption(), 8145, 180, 4710, 420);
+    addButton("addDrugHeading", Texts::addDrugCaption(), 8145, 180, 4710, 420);
 
-    auto* previous = addButton("Command3", QStringLiteral("<"), 165, 585, 855, 405);
+    auto* previous = addButton("previousPageButton", QStringLiteral("<"), 165, 585, 855, 405);
     connect(previous, &QPushButton::clicked, this, [this] { session_.previousPage(); });
-    lll_ = addButton("LLL", QStringLiteral("1"), 1005, 585, 1455, 405);
-    auto* next = addButton("Command2", QStringLiteral(">"), 2445, 585, 495, 405);
+    pageNumberButton_ = addButton("pageNumberButton", QStringLiteral("1"), 1005, 585, 1455, 405);
+    auto* next = addButton("nextPageButton", QStringLiteral(">"), 2445, 585, 495, 405);
     connect(next, &QPushButton::clicked, this, [this] { session_.nextPage(); });
-    auto* newPage = addButton("Command4", Texts::newPageCaption(), 2925, 585, 945, 405);
+    auto* newPage = addButton("newPageButton", Texts::newPageCaption(), 2925, 585, 945, 405);
     connect(newPage, &QPushButton::clicked, this, [this] { session_.newPage(); });
-    auto* remove = addButton("Command6", Texts::deleteDrugCaption(), 3855, 585, 4305, 405);
+    auto* remove = addButton("deleteRowButton", Texts::deleteDrugCaption(), 3855, 585, 4305, 405);
     connect(remove, &QPushButton::clicked, this, [this] { session_.deleteCurrentRow(); });
-    auto* byHand = addButton("Command8", Texts::byHandCaption(), 8145, 585, 2415, 405);
+    auto* byHand = addButton("addByHandButton", Texts::byHandCaption(), 8145, 585, 2415, 405);
     connect(byHand, &QPushButton::clicked, this, [this] { session_.addByHand(); });
-    auto* fromBase = addButton("Command1", Texts::fromDatabaseCaption(), 10545, 585, 2310, 405);
-    connect(fromBase, &QPushButton::clicked, this, &FormReport::addFromDatabase);
+    auto* fromBase = addButton("addFromDatabaseButton", Texts::fromDatabaseCaption(), 10545, 585, 2310, 405);
+    connect(fromBase, &QPushButton::clicked, this, &MainWindow::addFromDatabase);
 }
 
-void FormReport::buildGrid() {
-    xxx_ = new QTableView(centralWidget());
-    xxx_->setObjectName(QStringLiteral("XXX"));
-    PlaceWidget(xxx_, 180, 1005, 12675, 7155);
-    model_ = new FlexGridModel(session_.grid(), xxx_);
+void MainWindow::buildGrid() {
+    reportGrid_ = new QTableView(centralWidget());
+    reportGrid_->setObjectName(QStringLiteral("reportGrid"));
+    PlaceWidget(reportGrid_, 180, 1005, 12675, 7155);
+    model_ = new TextGridModel(session_.grid(), reportGrid_);
     SetUpGridView(
-        xxx_, model_,
+        reportGrid_, model_,
         {Theme::ArabicTransparent(12), Theme::CellGreen, Theme::CellYellow, QAbstractItemView::SelectItems});
-    connect(xxx_, &QTableView::clicked, this, &FormReport::syncCurrentCell);
-    connect(xxx_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    connect(reportGrid_, &QTableView::clicked, this, &MainWindow::syncCurrentCell);
+    connect(reportGrid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         syncCurrentCell(index);
         session_.editCurrentCell();
     });
-    connect(xxx_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(reportGrid_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { syncCurrentCell(index); });
 }
 
-void FormReport::buildPageFooter() {
+void MainWindow::buildPageFooter() {
     QWidget* central = centralWidget();
-    auto* print = addButton("Command9", Texts::printCaption(), 180, 8205, 2040, 435);
-    connect(print, &QPushButton::clicked, this, &FormReport::printPage);
-    auto* save = addButton("Command5", Texts::saveReportCaption(), 2220, 8205, 3240, 435);
+    auto* print = addButton("printButton", Texts::printCaption(), 180, 8205, 2040, 435);
+    connect(print, &QPushButton::clicked, this, &MainWindow::printPage);
+    auto* save = addButton("saveButton", Texts::saveReportCaption(), 2220, 8205, 3240, 435);
     connect(save, &QPushButton::clicked, this, [this] { session_.savePage(); });
 
-    lllDate_ = new QLabel(central);
-    lllDate_->setObjectName(QStringLiteral("LLLdate"));
-    lllDate_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lllDate_->setAutoFillBackground(true);
-    lllDate_->setAlignment(Qt::AlignCenter);
+    pageDateLabel_ = new QLabel(central);
+    pageDateLabel_->setObjectName(QStringLiteral("pageDateLabel"));
+    pageDateLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pageDateLabel_->setAutoFillBackground(true);
+    pageDateLabel_->setAlignment(Qt::AlignCenter);
     // The date keeps off the panel's sunken borders.
-    lllDate_->setMargin(3);
-    PlaceWidget(lllDate_, 5865, 8220, 1815, 405);
+    pageDateLabel_->setMargin(3);
+    PlaceWidget(pageDateLabel_, 5865, 8220, 1815, 405);
 
-    textPharmacy_ = new QLineEdit(central);
-    textPharmacy_->setObjectName(QStringLiteral("Textpharmacy"));
-    PlaceWidget(textPharmacy_, 7680, 8220, 3735, 405);
+    pharmacyNameBox_ = new QLineEdit(central);
+    pharmacyNameBox_->setObjectName(QStringLiteral("pharmacyNameBox"));
+    PlaceWidget(pharmacyNameBox_, 7680, 8220, 3735, 405);
     // What the box shows is what the page keeps.
-    SetUpStoredTextBox(textPharmacy_, int(decltype(ExpirePage::PharmacyName)::width));
-    connect(textPharmacy_, &QLineEdit::textEdited, this,
+    SetUpStoredTextBox(pharmacyNameBox_, int(decltype(ExpirePage::PharmacyName)::width));
+    connect(pharmacyNameBox_, &QLineEdit::textEdited, this,
             [this](const QString& text) { session_.setPharmacyText(text); });
 
     auto* label1 = new QLabel(Texts::pharmacyNameCaption(), central);
-    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setObjectName(QStringLiteral("pharmacyNameCaption"));
     label1->setFont(Theme::MsSansSerif(9.75, true));
     label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label1->setAutoFillBackground(true);
@@ -146,7 +146,7 @@ void FormReport::buildPageFooter() {
     PlaceWidget(label1, 11430, 8220, 1440, 405);
 }
 
-void FormReport::buildTotalsLine() {
+void MainWindow::buildTotalsLine() {
     // Under the grid: how many drugs the page holds and what they add up to,
     // following the grid as it changes (unsaved changes included).
     totals_ = new QLabel(this);
@@ -160,12 +160,12 @@ void FormReport::buildTotalsLine() {
     dataFolder->setContentsMargins(8, 0, 8, 0);
     statusBar()->addPermanentWidget(dataFolder);
     statusBar()->setSizeGripEnabled(false);
-    connect(&session_.grid(), &FlexGrid::layoutReset, this, &FormReport::refreshTotals);
-    connect(&session_.grid(), &FlexGrid::cellChanged, this, &FormReport::refreshTotals);
+    connect(&session_.grid(), &TextGrid::layoutReset, this, &MainWindow::refreshTotals);
+    connect(&session_.grid(), &TextGrid::cellChanged, this, &MainWindow::refreshTotals);
     refreshTotals();
 }
 
-void FormReport::fitClientArea() {
+void MainWindow::fitClientArea() {
     // The window keeps every control in view: the client area holds the
     // controls' extent (they end at 12870 x 8640 layout units) with a margin.
     const QSize client(LayoutUnitsToPixels(13035), LayoutUnitsToPixels(8790));
@@ -174,7 +174,7 @@ void FormReport::fitClientArea() {
            client.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
-QPushButton* FormReport::addButton(const char* name, const QString& caption, int left, int top, int width,
+QPushButton* MainWindow::addButton(const char* name, const QString& caption, int left, int top, int width,
                                    int height) {
     auto* button = new QPushButton(caption, centralWidget());
     button->setObjectName(QString::fromLatin1(name));
@@ -186,23 +186,23 @@ QPushButton* FormReport::addButton(const char* name, const QString& caption, int
     return button;
 }
 
-void FormReport::buildMenu() {
+void MainWindow::buildMenu() {
     QMenu* arrange = menuBar()->addMenu(Texts::arrangeMenu());
-    arrange->setObjectName(QStringLiteral("mnu_Arrange"));
+    arrange->setObjectName(QStringLiteral("sortMenu"));
     ShowProgramText(arrange);
     auto addItem = [this, arrange](const char* name, const QString& caption, void (ReportSession::*sort)()) {
         QAction* action = arrange->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, &session_, sort);
     };
-    addItem("mnu_Arrange_Trade", Texts::arrangeByTradeName(), &ReportSession::sortByTradeName);
-    addItem("mnu_Arrange_Company", Texts::arrangeByCompany(), &ReportSession::sortByCompany);
-    addItem("mnu_Arrange_Price", Texts::arrangeByPrice(), &ReportSession::sortByPrice);
-    addItem("mnu_Arrange_Quant", Texts::arrangeByQuantity(), &ReportSession::sortByQuantity);
-    addItem("mnu_Arrange_Expire", Texts::arrangeByExpire(), &ReportSession::sortByExpire);
+    addItem("sortByTradeNameAction", Texts::arrangeByTradeName(), &ReportSession::sortByTradeName);
+    addItem("sortByCompanyAction", Texts::arrangeByCompany(), &ReportSession::sortByCompany);
+    addItem("sortByPriceAction", Texts::arrangeByPrice(), &ReportSession::sortByPrice);
+    addItem("sortByQuantityAction", Texts::arrangeByQuantity(), &ReportSession::sortByQuantity);
+    addItem("sortByExpiryAction", Texts::arrangeByExpire(), &ReportSession::sortByExpire);
 }
 
-QAction* FormReport::addMenuAction(QMenu* menu, const char* name, const QString& caption,
+QAction* MainWindow::addMenuAction(QMenu* menu, const char* name, const QString& caption,
                                    const QList<QKeySequence>& keys, std::function<void()> run) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
@@ -211,55 +211,55 @@ QAction* FormReport::addMenuAction(QMenu* menu, const char* name, const QString&
     return action;
 }
 
-void FormReport::buildPageMenu() {
+void MainWindow::buildPageMenu() {
     QMenu* page = menuBar()->addMenu(Texts::pageMenu());
-    page->setObjectName(QStringLiteral("mnu_Page"));
+    page->setObjectName(QStringLiteral("pageMenu"));
     ShowProgramText(page);
-    addMenuAction(page, "mnu_Save", Texts::saveReportCaption(), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+    addMenuAction(page, "saveAction", Texts::saveReportCaption(), {QKeySequence(Qt::CTRL | Qt::Key_S)},
                   [this] { session_.savePage(); });
-    addMenuAction(page, "mnu_Print", Texts::printCaption(), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+    addMenuAction(page, "printAction", Texts::printCaption(), {QKeySequence(Qt::CTRL | Qt::Key_P)},
                   [this] { printPage(); });
-    addMenuAction(page, "mnu_Preview", Texts::previewMenuItem(), {}, [this] { previewPage(); });
-    addMenuAction(page, "mnu_Pdf", Texts::pagePdfMenuItem(), {}, [this] { savePagePdf(); });
+    addMenuAction(page, "previewAction", Texts::previewMenuItem(), {}, [this] { previewPage(); });
+    addMenuAction(page, "pagePdfAction", Texts::pagePdfMenuItem(), {}, [this] { savePagePdf(); });
     page->addSeparator();
-    addMenuAction(page, "mnu_Previous", Texts::previousPageMenuItem(), {QKeySequence(Qt::Key_PageUp)},
+    addMenuAction(page, "previousPageAction", Texts::previousPageMenuItem(), {QKeySequence(Qt::Key_PageUp)},
                   [this] { session_.previousPage(); });
-    addMenuAction(page, "mnu_Next", Texts::nextPageMenuItem(), {QKeySequence(Qt::Key_PageDown)},
+    addMenuAction(page, "nextPageAction", Texts::nextPageMenuItem(), {QKeySequence(Qt::Key_PageDown)},
                   [this] { session_.nextPage(); });
-    addMenuAction(page, "mnu_New", Texts::newPageMenuItem(), {QKeySequence(Qt::CTRL | Qt::Key_N)},
+    addMenuAction(page, "newPageAction", Texts::newPageMenuItem(), {QKeySequence(Qt::CTRL | Qt::Key_N)},
                   [this] { session_.newPage(); });
     page->addSeparator();
-    addMenuAction(page, "mnu_AddFromBase", Texts::addFromDatabaseMenuItem(),
+    addMenuAction(page, "addFromDatabaseAction", Texts::addFromDatabaseMenuItem(),
                   {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { addFromDatabase(); });
-    addMenuAction(page, "mnu_AddByHand", Texts::addByHandMenuItem(), {}, [this] { session_.addByHand(); });
+    addMenuAction(page, "addByHandAction", Texts::addByHandMenuItem(), {}, [this] { session_.addByHand(); });
     // Editing and deleting work on the grid's current cell, so their keys act
     // only while the grid has the focus: Delete in the pharmacy box still deletes text.
     QAction* edit =
-        addMenuAction(page, "mnu_Edit", Texts::editCellMenuItem(),
+        addMenuAction(page, "editCellAction", Texts::editCellMenuItem(),
                       {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)},
                       [this] { session_.editCurrentCell(); });
-    QAction* remove = addMenuAction(page, "mnu_Delete", Texts::deleteDrugCaption(),
+    QAction* remove = addMenuAction(page, "deleteRowAction", Texts::deleteDrugCaption(),
                                     {QKeySequence(Qt::Key_Delete)}, [this] { session_.deleteCurrentRow(); });
     for (QAction* action : {edit, remove}) {
         action->setShortcutContext(Qt::WidgetShortcut);
-        xxx_->addAction(action);
+        reportGrid_->addAction(action);
     }
 }
 
-QString FormReport::askSavePath(const QString& title, const QString& fileName, const QString& filter) {
+QString MainWindow::askSavePath(const QString& title, const QString& fileName, const QString& filter) {
     return QFileDialog::getSaveFileName(this, title, QDir(QDir::homePath()).filePath(fileName), filter);
 }
 
-void FormReport::buildToolsMenu() {
+void MainWindow::buildToolsMenu() {
     QMenu* tools = menuBar()->addMenu(Texts::toolsMenu());
-    tools->setObjectName(QStringLiteral("mnu_Tools"));
+    tools->setObjectName(QStringLiteral("toolsMenu"));
     ShowProgramText(tools);
-    addMenuAction(tools, "mnu_Suppliers", Texts::supplierReportTitle(), {}, [this] {
+    addMenuAction(tools, "supplierReportAction", Texts::supplierReportTitle(), {}, [this] {
         SupplierReportWindow report(session_.savedBook(), this);
         report.exec();
     });
     tools->addSeparator();
-    addMenuAction(tools, "mnu_PageCsv", Texts::pageCsvMenuItem(), {}, [this] {
+    addMenuAction(tools, "pageCsvAction", Texts::pageCsvMenuItem(), {}, [this] {
         if (!session_.confirmSavedForOutput())
             return;
         const QString path = askSavePath(Texts::pageCsvTitle(),
@@ -268,25 +268,25 @@ void FormReport::buildToolsMenu() {
         if (!path.isEmpty())
             session_.exportPageCsv(path);
     });
-    addMenuAction(tools, "mnu_BookCsv", Texts::bookCsvMenuItem(), {}, [this] {
+    addMenuAction(tools, "bookCsvAction", Texts::bookCsvMenuItem(), {}, [this] {
         const QString path = askSavePath(Texts::bookCsvTitle(), QStringLiteral("report-book.csv"),
                                          QStringLiteral("CSV (*.csv)"));
         if (!path.isEmpty())
             session_.exportBookCsv(path);
     });
     tools->addSeparator();
-    addMenuAction(tools, "mnu_UpdateDrugs", Texts::updateDrugsMenuItem(), {}, [this] {
+    addMenuAction(tools, "updateDrugsAction", Texts::updateDrugsMenuItem(), {}, [this] {
         const QString path = QFileDialog::getOpenFileName(this, Texts::newDrugListTitle(), QDir::homePath(),
                                                           QStringLiteral("CSV (*.csv)"));
         if (!path.isEmpty())
             updateDrugDatabase(path);
     });
     tools->addSeparator();
-    addMenuAction(tools, "mnu_DataFolder", Texts::openOtherDataFolder(), {},
+    addMenuAction(tools, "openDataFolderAction", Texts::openOtherDataFolder(), {},
                   [this] { openOtherDataFolder(); });
 }
 
-void FormReport::updateDrugDatabase(const QString& csvPath) {
+void MainWindow::updateDrugDatabase(const QString& csvPath) {
     // Shown only when reading the list takes longer than a second.
     QProgressDialog progress(Texts::readingDrugList(), QString(), 0, 1000, this);
     progress.setObjectName(QStringLiteral("drugListProgress"));
@@ -301,7 +301,7 @@ void FormReport::updateDrugDatabase(const QString& csvPath) {
     });
 }
 
-void FormReport::openOtherDataFolder() {
+void MainWindow::openOtherDataFolder() {
     const QString picked =
         QFileDialog::getExistingDirectory(this, Texts::chooseDataFolder(), session_.appFolder());
     if (picked.isEmpty())
@@ -321,16 +321,16 @@ void FormReport::openOtherDataFolder() {
     close();
 }
 
-void FormReport::addFromDatabase() {
+void MainWindow::addFromDatabase() {
     session_.addFromDatabase([this] {
-        FFFDS search(
+        DrugSearchDialog search(
             session_.drugs(), prompter_,
             [this](const DrugChoice& choice) { return session_.addChosenDrug(choice); }, this);
         search.exec();
     });
 }
 
-void FormReport::previewPage() {
+void MainWindow::previewPage() {
     if (!session_.confirmSavedForOutput())
         return;
     const ExpirePage page = session_.savedPage(session_.CurrentPage());
@@ -356,7 +356,7 @@ void FormReport::previewPage() {
     preview.exec();
 }
 
-void FormReport::savePagePdf() {
+void MainWindow::savePagePdf() {
     if (!session_.confirmSavedForOutput())
         return;
     const QString path = askSavePath(Texts::pagePdfMenuItem(),
@@ -368,30 +368,30 @@ void FormReport::savePagePdf() {
         path, [](const ExpirePage& page, const QString& file) { return SaveReportPagePdf(page, file); });
 }
 
-void FormReport::printPage() {
+void MainWindow::printPage() {
     if (!session_.confirmSavedForOutput())
         return;
     RunPrintCommand(session_.grid(), session_.savedPage(session_.CurrentPage()), printers_, this, prompter_);
 }
 
-void FormReport::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (session_.confirmLeavePage())
         event->accept();
     else
         event->ignore();
 }
 
-void FormReport::refreshTotals() {
+void MainWindow::refreshTotals() {
     totals_->setText(PageTotalsText(GridPageTotals(session_.grid())));
 }
 
-void FormReport::refreshPage() {
-    lll_->setText(QString::number(session_.CurrentPage()));
-    lllDate_->setText(session_.pageDateText());
-    FitFontToWidth(lllDate_);
-    textPharmacy_->setText(session_.pharmacyText());
+void MainWindow::refreshPage() {
+    pageNumberButton_->setText(QString::number(session_.CurrentPage()));
+    pageDateLabel_->setText(session_.pageDateText());
+    FitFontToWidth(pageDateLabel_);
+    pharmacyNameBox_->setText(session_.pharmacyText());
 }
 
-void FormReport::syncCurrentCell(const QModelIndex& index) {
+void MainWindow::syncCurrentCell(const QModelIndex& index) {
     SetCurrentCellFromIndex(session_.grid(), index);
 }

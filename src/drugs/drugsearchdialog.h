@@ -2,11 +2,11 @@
 
 #include "drugs/drugchoice.h"
 #include "drugs/drugsearch.h"
-#include "grid/flexgrid.h"
+#include "grid/textgrid.h"
 
 #include <QDialog>
 
-class FlexGridModel;
+class TextGridModel;
 class Prompter;
 class QLabel;
 class QLineEdit;
@@ -19,15 +19,16 @@ class QTableView;
 /// checks them and hands the choice to `store` (the session stores and saves
 /// it); the dialog closes when it was stored. Borderless and modal; left
 /// through OK or Cancel only. It writes no file.
-class FFFDS : public QDialog {
+class DrugSearchDialog : public QDialog {
     Q_OBJECT
 public:
-    FFFDS(const DrugTable& drugs, Prompter& prompter, StoreDrugChoiceFn store, QWidget* parent = nullptr);
+    DrugSearchDialog(const DrugTable& drugs, Prompter& prompter, StoreDrugChoiceFn store,
+                     QWidget* parent = nullptr);
 
     /// The record number of the chosen drug, or -1.
     int chosenRecord() const { return chosenRecord_; }
-    FlexGrid& resultGrid() { return grid_; }
-    QTableView* resultView() const { return xxx_; }
+    TextGrid& resultGrid() { return grid_; }
+    QTableView* resultView() const { return resultView_; }
 
     /// The adding procedure of OK and of Enter in the expiry box: checks the
     /// inputs and hands the choice on.
@@ -54,18 +55,18 @@ private:
     const DrugTable& drugs_;
     Prompter& prompter_;
     StoreDrugChoiceFn store_;
-    FlexGrid grid_;
-    FlexGridModel* model_ = nullptr;
-    QTableView* xxx_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QLineEdit* textP_ = nullptr;
-    QLineEdit* textCo_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* textQ_ = nullptr;
-    QLineEdit* textExpire_ = nullptr;
-    QLabel* lllDrug_ = nullptr;
-    QPushButton* ok_ = nullptr;
-    QPushButton* cancel_ = nullptr;
+    TextGrid grid_;
+    TextGridModel* model_ = nullptr;
+    QTableView* resultView_ = nullptr;
+    QLineEdit* tradeNameBox_ = nullptr;
+    QLineEdit* priceBox_ = nullptr;
+    QLineEdit* companyBox_ = nullptr;
+    QLineEdit* scientificNameBox_ = nullptr;
+    QLineEdit* quantityBox_ = nullptr;
+    QLineEdit* expiryBox_ = nullptr;
+    QLabel* chosenDrugLabel_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
     int chosenRecord_ = -1;
     // Enter acts on its release, and only when its press came to the same box:
     // the release of the Enter that closed a message box must not act again.

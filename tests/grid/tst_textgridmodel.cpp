@@ -1,5 +1,5 @@
-#include "grid/flexgrid.h"
-#include "grid/flexgridmodel.h"
+#include "grid/textgrid.h"
+#include "grid/textgridmodel.h"
 #include "ui/gridview.h"
 #include "ui/layoutunits.h"
 
@@ -17,39 +17,39 @@ private Q_SLOTS:
     // Every grid operation, watched by Qt's model checker, which fails the
     // test on any inconsistency between the model's signals and its answers.
     void followsEveryGridOperation() {
-        FlexGrid grid(51, 6);
-        FlexGridModel model(grid);
+        TextGrid grid(51, 6);
+        TextGridModel model(grid);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), 50);
         QCOMPARE(model.columnCount(), 6);
 
-        grid.setTextMatrix(0, 1, u"Name"_qs);
-        grid.setTextMatrix(2, 1, u"b"_qs);
-        grid.setTextMatrix(1, 1, u"a"_qs);
-        grid.setRows(1);
+        grid.setText(0, 1, u"Name"_qs);
+        grid.setText(2, 1, u"b"_qs);
+        grid.setText(1, 1, u"a"_qs);
+        grid.setRowCount(1);
         QCOMPARE(model.rowCount(), 0);
-        grid.setRows(51);
-        grid.setCols(7);
+        grid.setRowCount(51);
+        grid.setColumnCount(7);
         QCOMPARE(model.columnCount(), 7);
-        grid.setCols(6);
-        grid.AddItem(QString(), 1);
-        grid.RemoveItem(3);
-        grid.sortRows(1, grid.Rows() - 1, 1, FlexGrid::SortGenericDescending);
+        grid.setColumnCount(6);
+        grid.insertRow(QString(), 1);
+        grid.removeRow(3);
+        grid.sortRows(1, grid.rowCount() - 1, 1, SortOrder::TextDescending);
         grid.setDataRows({{u"1"_qs, u"x"_qs}, {u"2"_qs, u"y"_qs}});
         QCOMPARE(model.rowCount(), 2);
-        grid.setColAlignment(2, 4);
+        grid.setColumnAlignment(2, 4);
         grid.setVisible(false);
         grid.setDataRows({});
         QCOMPARE(model.rowCount(), 0);
     }
 
     void showsTextsHeaderAndAlignment() {
-        FlexGrid grid(3, 4);
-        grid.setTextMatrix(0, 2, u"Expire"_qs);
-        grid.setTextMatrix(1, 0, u"17"_qs);
-        grid.setTextMatrix(2, 3, u"\u0628\u0627\u064a\u0631"_qs);
-        grid.setColAlignment(2, FlexGrid::AlignCenterCenter);
-        FlexGridModel model(grid);
+        TextGrid grid(3, 4);
+        grid.setText(0, 2, u"Expire"_qs);
+        grid.setText(1, 0, u"17"_qs);
+        grid.setText(2, 3, u"\u0628\u0627\u064a\u0631"_qs);
+        grid.setColumnAlignment(2, TextGrid::AlignCenterCenter);
+        TextGridModel model(grid);
 
         QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), u"Expire"_qs);
         QCOMPARE(model.index(0, 0).data().toString(), u"17"_qs);
@@ -61,26 +61,26 @@ private Q_SLOTS:
     }
 
     void cellChangesReachTheView() {
-        FlexGrid grid(51, 6);
-        FlexGridModel model(grid);
+        TextGrid grid(51, 6);
+        TextGridModel model(grid);
         QSignalSpy data(&model, &QAbstractItemModel::dataChanged);
         QSignalSpy header(&model, &QAbstractItemModel::headerDataChanged);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-        grid.setTextMatrix(50, 5, u"co"_qs);
+        grid.setText(50, 5, u"co"_qs);
         QCOMPARE(data.count(), 1);
         QCOMPARE(data.at(0).at(0).toModelIndex(), model.index(49, 5));
-        grid.setTextMatrix(0, 3, u"Quanity"_qs);
+        grid.setText(0, 3, u"Quanity"_qs);
         QCOMPARE(header.count(), 1);
         QCOMPARE(header.at(0).at(1).toInt(), 3);
         QCOMPARE(reset.count(), 0);
-        grid.RemoveItem(1);
+        grid.removeRow(1);
         QCOMPARE(reset.count(), 1);
         QCOMPARE(model.index(48, 5).data().toString(), u"co"_qs);
     }
 
     void coloursAndFontForDataCells() {
-        FlexGrid grid(3, 3);
-        FlexGridModel model(grid);
+        TextGrid grid(3, 3);
+        TextGridModel model(grid);
         QVERIFY(!model.index(0, 1).data(Qt::ForegroundRole).isValid());
         const QColor text(0, 64, 0);
         const QColor back(255, 255, 192);
@@ -102,18 +102,18 @@ private Q_SLOTS:
     }
 
     void indexesMapToGridCells() {
-        FlexGrid grid(4, 3);
-        FlexGridModel model(grid);
+        TextGrid grid(4, 3);
+        TextGridModel model(grid);
         QVERIFY(SetCurrentCellFromIndex(grid, model.index(2, 2)));
-        QCOMPARE(grid.Row(), 3);
-        QCOMPARE(grid.Col(), 2);
+        QCOMPARE(grid.currentRow(), 3);
+        QCOMPARE(grid.currentColumn(), 2);
         QVERIFY(!SetCurrentCellFromIndex(grid, QModelIndex()));
-        QCOMPARE(grid.Row(), 3);
+        QCOMPARE(grid.currentRow(), 3);
     }
 
     void clickInTheViewSetsTheCurrentCell() {
-        FlexGrid grid(6, 4);
-        FlexGridModel model(grid);
+        TextGrid grid(6, 4);
+        TextGridModel model(grid);
         QTableView view;
         view.setModel(&model);
         QObject::connect(&view, &QTableView::clicked, &grid,
@@ -123,8 +123,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         const QModelIndex target = model.index(3, 2);
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(target).center());
-        QCOMPARE(grid.Row(), 4);
-        QCOMPARE(grid.Col(), 2);
+        QCOMPARE(grid.currentRow(), 4);
+        QCOMPARE(grid.currentColumn(), 2);
     }
 
     void widthsInLayoutUnits() {
@@ -133,13 +133,13 @@ private Q_SLOTS:
         QCOMPARE(LayoutUnitsToPixels(0, 96), 0);
         QCOMPARE(LayoutUnitsToPixels(1440, 120), 120);
 
-        FlexGrid grid(3, 4);
-        FlexGridModel model(grid);
+        TextGrid grid(3, 4);
+        TextGridModel model(grid);
         QTableView view;
         view.setModel(&model);
-        grid.setColWidth(0, 0);
-        grid.setColWidth(1, 4000);
-        grid.setColWidth(2, 1440);
+        grid.setColumnWidth(0, 0);
+        grid.setColumnWidth(1, 4000);
+        grid.setColumnWidth(2, 1440);
         FollowGridLayout(&view, grid);
         const int dpi = view.logicalDpiX();
         QVERIFY(view.isColumnHidden(0));
@@ -148,25 +148,25 @@ private Q_SLOTS:
         QVERIFY(!view.isColumnHidden(3));
 
         // A reset of the model keeps the widths, and later changes follow.
-        grid.setRows(1);
-        grid.setRows(51);
+        grid.setRowCount(1);
+        grid.setRowCount(51);
         QVERIFY(view.isColumnHidden(0));
         QCOMPARE(view.columnWidth(1), LayoutUnitsToPixels(4000, dpi));
-        grid.setColWidth(0, 720);
+        grid.setColumnWidth(0, 720);
         QVERIFY(!view.isColumnHidden(0));
         QCOMPARE(view.columnWidth(0), LayoutUnitsToPixels(720, dpi));
     }
 
     void viewHiddenWhileGridInvisible() {
-        FlexGrid grid(3, 3);
-        FlexGridModel model(grid);
+        TextGrid grid(3, 3);
+        TextGridModel model(grid);
         QTableView view;
         view.setModel(&model);
         view.show();
         FollowGridLayout(&view, grid);
         grid.setVisible(false);
         QVERIFY(view.isHidden());
-        grid.setTextMatrix(1, 1, u"kept"_qs);
+        grid.setText(1, 1, u"kept"_qs);
         grid.setVisible(true);
         QVERIFY(!view.isHidden());
         QCOMPARE(model.index(0, 1).data().toString(), u"kept"_qs);
@@ -174,4 +174,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestFlexGridModel)
-#include "tst_flexgridmodel.moc"
+#include "tst_textgridmodel.moc"

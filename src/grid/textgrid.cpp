@@ -1,4 +1,4 @@
-#include "flexgrid.h"
+#include "textgrid.h"
 
 #include "common/numbervalue.h"
 
@@ -18,11 +18,6 @@ QStringList EmptyRow(int cols) {
     return row;
 }
 
-bool IsKnownSortMode(int mode) {
-    return mode == FlexGrid::SortGenericAscending || mode == FlexGrid::SortGenericDescending ||
-           mode == FlexGrid::SortNumericAscending || mode == FlexGrid::SortNumericDescending;
-}
-
 // The numeric key of a cell: NumberValue, so an empty or non-numeric text
 // ranks as 0 (the same value the page would store for it). NaN cannot come
 // out of NumberValue today, but would break the strict weak order the sort
@@ -34,14 +29,14 @@ double NumericKey(const QString& text) {
 
 } // namespace
 
-FlexGrid::FlexGrid(int rows, int cols, QObject* parent)
+TextGrid::TextGrid(int rows, int cols, QObject* parent)
     : QObject(parent), rowCount_(std::max(rows, 1)), colCount_(std::max(cols, 1)) {
     resizeStorage();
     row_ = rowCount_ > 1 ? 1 : 0;
     col_ = colCount_ > 1 ? 1 : 0;
 }
 
-void FlexGrid::resizeStorage() {
+void TextGrid::resizeStorage() {
     const auto rows = static_cast<qsizetype>(rowCount_);
     const auto cols = static_cast<qsizetype>(colCount_);
     if (cells_.size() > rows)
@@ -56,7 +51,7 @@ void FlexGrid::resizeStorage() {
     alignments_.resize(cols, AlignDefault);
 }
 
-void FlexGrid::clampCurrentCell() {
+void TextGrid::clampCurrentCell() {
     const int row = std::clamp(row_, 0, rowCount_ - 1);
     const int col = std::clamp(col_, 0, colCount_ - 1);
     if (row != row_ || col != col_) {
@@ -67,7 +62,7 @@ void FlexGrid::clampCurrentCell() {
 }
 
 // The fixed row and column always exist, so the counts never go below 1.
-void FlexGrid::setRows(int rows) {
+void TextGrid::setRowCount(int rows) {
     rows = std::max(rows, 1);
     if (rows == rowCount_)
         return;
@@ -77,7 +72,7 @@ void FlexGrid::setRows(int rows) {
     clampCurrentCell();
 }
 
-void FlexGrid::setCols(int cols) {
+void TextGrid::setColumnCount(int cols) {
     cols = std::max(cols, 1);
     if (cols == colCount_)
         return;
@@ -87,17 +82,17 @@ void FlexGrid::setCols(int cols) {
     clampCurrentCell();
 }
 
-bool FlexGrid::isCell(int row, int col) const {
+bool TextGrid::isCell(int row, int col) const {
     return row >= 0 && row < rowCount_ && col >= 0 && col < colCount_;
 }
 
-QString FlexGrid::TextMatrix(int row, int col) const {
+QString TextGrid::text(int row, int col) const {
     if (!isCell(row, col))
         return {};
     return cells_.at(row).at(col);
 }
 
-void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+void TextGrid::setText(int row, int col, const QString& text) {
     if (!isCell(row, col))
         return;
     QString& cell = cells_[row][col];
@@ -107,47 +102,47 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     Q_EMIT cellChanged(row, col);
 }
 
-int FlexGrid::ColWidth(int col) const {
+int TextGrid::columnWidth(int col) const {
     if (col < 0 || col >= colCount_)
         return kDefaultWidth;
     return widths_.at(col);
 }
 
-void FlexGrid::setColWidth(int col, int width) {
+void TextGrid::setColumnWidth(int col, int width) {
     if (col < 0 || col >= colCount_ || widths_.at(col) == width)
         return;
     widths_[col] = std::max(width, kDefaultWidth);
     Q_EMIT columnFormatChanged(col);
 }
 
-int FlexGrid::ColAlignment(int col) const {
+int TextGrid::columnAlignment(int col) const {
     if (col < 0 || col >= colCount_)
         return AlignDefault;
     return alignments_.at(col);
 }
 
-void FlexGrid::setColAlignment(int col, int alignment) {
+void TextGrid::setColumnAlignment(int col, int alignment) {
     if (col < 0 || col >= colCount_ || alignments_.at(col) == alignment)
         return;
     alignments_[col] = alignment;
     Q_EMIT columnFormatChanged(col);
 }
 
-void FlexGrid::setRow(int row) {
+void TextGrid::setCurrentRow(int row) {
     if (row < 0 || row >= rowCount_ || row == row_)
         return;
     row_ = row;
     Q_EMIT currentCellChanged(row_, col_);
 }
 
-void FlexGrid::setCol(int col) {
+void TextGrid::setCurrentColumn(int col) {
     if (col < 0 || col >= colCount_ || col == col_)
         return;
     col_ = col;
     Q_EMIT currentCellChanged(row_, col_);
 }
 
-void FlexGrid::setCurrentCell(int row, int col) {
+void TextGrid::setCurrentCell(int row, int col) {
     if (!isCell(row, col) || (row == row_ && col == col_))
         return;
     row_ = row;
@@ -158,7 +153,7 @@ void FlexGrid::setCurrentCell(int row, int col) {
 // The text fills the new row's cells from column 0, one tab-separated part a
 // cell; the empty text gives an empty row. A position past the last row is
 // refused rather than guessed at.
-void FlexGrid::AddItem(const QString& text, int position) {
+void TextGrid::insertRow(const QString& text, int position) {
     if (position < 1 || position > rowCount_)
         return;
     QStringList row = EmptyRow(colCount_);
@@ -173,7 +168,7 @@ void FlexGrid::AddItem(const QString& text, int position) {
 }
 
 // The fixed row cannot be removed.
-void FlexGrid::RemoveItem(int row) {
+void TextGrid::removeRow(int row) {
     if (row < 1 || row >= rowCount_)
         return;
     cells_.removeAt(row);
@@ -187,24 +182,24 @@ void FlexGrid::RemoveItem(int row) {
 // every machine. Numeric modes compare NumberValue of the text, computed once
 // per row; empty and non-numeric texts rank as 0. The sort is stable in both
 // directions, so rows with equal keys keep their order.
-void FlexGrid::sortRows(int first, int last, int col, int mode) {
+void TextGrid::sortRows(int first, int last, int col, SortOrder mode) {
     first = std::max(first, 1);
     last = std::min(last, rowCount_ - 1);
-    if (!IsKnownSortMode(mode) || col < 0 || col >= colCount_ || last - first < 1)
+    if (col < 0 || col >= colCount_ || last - first < 1)
         return;
 
     const auto count = static_cast<std::size_t>(last - first + 1);
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), first);
 
-    if (mode == SortNumericAscending || mode == SortNumericDescending) {
+    if (mode == SortOrder::NumberAscending || mode == SortOrder::NumberDescending) {
         std::vector<double> keys(count);
         for (std::size_t i = 0; i < count; ++i)
             keys[i] = NumericKey(cells_.at(first + static_cast<int>(i)).at(col));
         const auto key = [&](int row) {
             return keys[static_cast<std::size_t>(row - first)];
         };
-        if (mode == SortNumericAscending)
+        if (mode == SortOrder::NumberAscending)
             std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
         else
             std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(b) < key(a); });
@@ -212,7 +207,7 @@ void FlexGrid::sortRows(int first, int last, int col, int mode) {
         const auto key = [&](int row) -> const QString& {
             return cells_.at(row).at(col);
         };
-        if (mode == SortGenericAscending)
+        if (mode == SortOrder::TextAscending)
             std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
         else
             std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return key(b) < key(a); });
@@ -227,7 +222,7 @@ void FlexGrid::sortRows(int first, int last, int col, int mode) {
     Q_EMIT layoutReset();
 }
 
-void FlexGrid::setVisible(bool visible) {
+void TextGrid::setVisible(bool visible) {
     if (visible == visible_)
         return;
     visible_ = visible;
@@ -236,7 +231,7 @@ void FlexGrid::setVisible(bool visible) {
 
 // Rows with fewer cells than the grid has columns are filled with empty texts,
 // longer ones are cut, so the grid stays rectangular.
-void FlexGrid::setDataRows(QList<QStringList> rows) {
+void TextGrid::setDataRows(QList<QStringList> rows) {
     QStringList header = std::move(cells_[0]);
     cells_ = std::move(rows);
     cells_.prepend(std::move(header));

@@ -6,7 +6,7 @@
 #include "common/addtarget.h"
 #include "common/texts.h"
 #include "drugs/drugtable.h"
-#include "mainwin/formreport.h"
+#include "mainwin/mainwindow.h"
 #include "mainwin/reportsession.h"
 #include "store/expirepage.h"
 #include "store/pagegrid.h"
@@ -47,7 +47,7 @@ struct Window {
     QTemporaryDir dir;
     WindowPrompter prompter;
     std::unique_ptr<ReportSession> session;
-    std::unique_ptr<FormReport> form;
+    std::unique_ptr<MainWindow> form;
 
     explicit Window(const ExpirePages& book, PrinterService* printers = nullptr) {
         QDir(dir.path()).mkpath(QStringLiteral("Files/DBI"));
@@ -59,7 +59,7 @@ struct Window {
         prompter.starting = false;
         if (!started)
             return;
-        form = std::make_unique<FormReport>(*session, prompter, ReportSession::windowCaption(), printers);
+        form = std::make_unique<MainWindow>(*session, prompter, ReportSession::windowCaption(), printers);
         prompter.setParent(form.get());
         form->show();
     }
@@ -81,7 +81,7 @@ struct Window {
         widget->setFocus();
         return QTest::qWaitFor([widget] { return widget->hasFocus(); });
     }
-    QString cell(int row, int col) const { return session->grid().TextMatrix(row, col); }
+    QString cell(int row, int col) const { return session->grid().text(row, col); }
     QPoint cellCentre(int row, int col) const {
         QTableView* view = form->gridView();
         return view->visualRect(view->model()->index(row - 1, col)).center();
@@ -142,7 +142,7 @@ QWidget* focused() {
 
 } // namespace
 
-class TestFormReport : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { Theme::InstallFontSubstitutions(); }
@@ -156,7 +156,7 @@ private Q_SLOTS:
     void keyboardOnlyCycle();
 };
 
-void TestFormReport::layout() {
+void TestMainWindow::layout() {
     Window w(sampleBook());
     QVERIFY2(w.form, w.startFailure().constData());
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Kestor Ex-Report  1    IV =  100"));
@@ -166,16 +166,16 @@ void TestFormReport::layout() {
         QString caption;
         QRect place;
     } buttons[] = {
-        {"Command7", QStringLiteral("اضافة دواء"), LayoutRect(8145, 180, 4710, 420)},
-        {"Command3", QStringLiteral("<"), LayoutRect(165, 585, 855, 405)},
-        {"LLL", QStringLiteral("1"), LayoutRect(1005, 585, 1455, 405)},
-        {"Command2", QStringLiteral(">"), LayoutRect(2445, 585, 495, 405)},
-        {"Command4", QStringLiteral("جديد"), LayoutRect(2925, 585, 945, 405)},
-        {"Command6", QStringLiteral("حذف دواء"), LayoutRect(3855, 585, 4305, 405)},
-        {"Command8", QStringLiteral("يدوي"), LayoutRect(8145, 585, 2415, 405)},
-        {"Command1", QStringLiteral("من القاعدة"), LayoutRect(10545, 585, 2310, 405)},
-        {"Command9", QStringLiteral("طباعة"), LayoutRect(180, 8205, 2040, 435)},
-        {"Command5", QStringLiteral("حفظ التقرير"), LayoutRect(2220, 8205, 3240, 435)},
+        {"addDrugHeading", QStringLiteral("اضافة دواء"), LayoutRect(8145, 180, 4710, 420)},
+        {"previousPageButton", QStringLiteral("<"), LayoutRect(165, 585, 855, 405)},
+        {"pageNumberButton", QStringLiteral("1"), LayoutRect(1005, 585, 1455, 405)},
+        {"nextPageButton", QStringLiteral(">"), LayoutRect(2445, 585, 495, 405)},
+        {"newPageButton", QStringLiteral("جديد"), LayoutRect(2925, 585, 945, 405)},
+        {"deleteRowButton", QStringLiteral("حذف دواء"), LayoutRect(3855, 585, 4305, 405)},
+        {"addByHandButton", QStringLiteral("يدوي"), LayoutRect(8145, 585, 2415, 405)},
+        {"addFromDatabaseButton", QStringLiteral("من القاعدة"), LayoutRect(10545, 585, 2310, 405)},
+        {"printButton", QStringLiteral("طباعة"), LayoutRect(180, 8205, 2040, 435)},
+        {"saveButton", QStringLiteral("حفظ التقرير"), LayoutRect(2220, 8205, 3240, 435)},
     };
     for (const auto& b : buttons) {
         auto* button = w.child<QPushButton>(b.name);
@@ -184,10 +184,10 @@ void TestFormReport::layout() {
         QCOMPARE(button->geometry(), b.place);
         QVERIFY(!button->autoDefault());
     }
-    QVERIFY(w.child<QPushButton>("Command10"));
-    QCOMPARE(w.child<QLabel>("Label1")->text(), QStringLiteral("اسم الصيدلية"));
-    QCOMPARE(w.child<QLineEdit>("Textpharmacy")->text(), QStringLiteral("صيدلية النور"));
-    QCOMPARE(w.child<QLabel>("LLLdate")->text(), QStringLiteral("1899-12-30   00:00:00"));
+    QVERIFY(w.child<QPushButton>("communityButton"));
+    QCOMPARE(w.child<QLabel>("pharmacyNameCaption")->text(), QStringLiteral("اسم الصيدلية"));
+    QCOMPARE(w.child<QLineEdit>("pharmacyNameBox")->text(), QStringLiteral("صيدلية النور"));
+    QCOMPARE(w.child<QLabel>("pageDateLabel")->text(), QStringLiteral("1899-12-30   00:00:00"));
     QCOMPARE(w.form->gridView()->geometry(), LayoutRect(180, 1005, 12675, 7155));
     QCOMPARE(w.form->gridView()->model()->rowCount(), 50);
     QCOMPARE(w.form->gridView()->columnWidth(0), 0);
@@ -203,12 +203,12 @@ void TestFormReport::layout() {
                                      QStringLiteral("حسب الصلاحية")}));
 
     // Resizing the window leaves every control where it was.
-    const QRect before = w.child<QPushButton>("Command5")->geometry();
+    const QRect before = w.child<QPushButton>("saveButton")->geometry();
     w.form->resize(w.form->width() + 200, w.form->height() + 100);
-    QCOMPARE(w.child<QPushButton>("Command5")->geometry(), before);
+    QCOMPARE(w.child<QPushButton>("saveButton")->geometry(), before);
 }
 
-void TestFormReport::addByHandThroughRealBoxes() {
+void TestMainWindow::addByHandThroughRealBoxes() {
     Window w(sampleBook());
     QVERIFY2(w.form, w.startFailure().constData());
     {
@@ -218,7 +218,7 @@ void TestFormReport::addByHandThroughRealBoxes() {
         answerer.expectInput(QStringLiteral("03-2017"));
         answerer.expectInput(QStringLiteral("4"));
         answerer.expectInput(QString(), false); // Cancel at the company: stored without one
-        w.click("Command8");
+        w.click("addByHandButton");
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
         QVERIFY(answerer.done());
         QCOMPARE(answerer.seenTexts.first(), QStringLiteral("ادخل الاسم"));
@@ -235,23 +235,23 @@ void TestFormReport::addByHandThroughRealBoxes() {
     DialogAnswerer refused;
     refused.expectInput(QStringLiteral("ab"));
     refused.expectMessage();
-    w.click("Command8");
+    w.click("addByHandButton");
     QVERIFY2(refused.failures.isEmpty(), qPrintable(refused.failures.join(u'\n')));
     QCOMPARE(refused.seenTexts.last(), QStringLiteral("اسم الدواء قصير جدا"));
 }
 
-void TestFormReport::deleteAndEditWithTheMouse() {
+void TestMainWindow::deleteAndEditWithTheMouse() {
     Window w(sampleBook());
     QVERIFY2(w.form, w.startFailure().constData());
     QTableView* view = w.form->gridView();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, w.cellCentre(1, 1));
-    QCOMPARE(w.session->grid().Row(), 1);
-    QCOMPARE(w.session->grid().Col(), 1);
+    QCOMPARE(w.session->grid().currentRow(), 1);
+    QCOMPARE(w.session->grid().currentColumn(), 1);
 
     {
         DialogAnswerer answerer;
         answerer.expectQuestion(true);
-        w.click("Command6");
+        w.click("deleteRowButton");
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
         QCOMPARE(answerer.seenTexts, QStringList{QStringLiteral("       Bravo")});
         QCOMPARE(w.cell(1, 1), QStringLiteral("Alpha"));
@@ -271,10 +271,10 @@ void TestFormReport::deleteAndEditWithTheMouse() {
     QCOMPARE(stored[1].Quantities[2], 8.5f);
 }
 
-void TestFormReport::menuSortAndPages() {
+void TestMainWindow::menuSortAndPages() {
     Window w(sampleBook());
     QVERIFY2(w.form, w.startFailure().constData());
-    auto* price = w.form->findChild<QAction*>(QStringLiteral("mnu_Arrange_Price"));
+    auto* price = w.form->findChild<QAction*>(QStringLiteral("sortByPriceAction"));
     QVERIFY(price);
     price->trigger();
     QCOMPARE(w.cell(1, 1), QStringLiteral("Alpha"));
@@ -284,41 +284,41 @@ void TestFormReport::menuSortAndPages() {
     {
         DialogAnswerer answerer;
         answerer.expectSaveQuestion(QStringLiteral("Escape"));
-        w.click("Command4");
+        w.click("newPageButton");
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
         QVERIFY(answerer.done());
         QCOMPARE(answerer.seenTexts, QStringList{QStringLiteral("حفظ التغييرات في هذه الصفحة؟")});
     }
-    QCOMPARE(w.child<QPushButton>("LLL")->text(), QStringLiteral("1"));
+    QCOMPARE(w.child<QPushButton>("pageNumberButton")->text(), QStringLiteral("1"));
     QCOMPARE(w.cell(1, 1), QStringLiteral("Alpha"));
     {
         DialogAnswerer answerer;
         answerer.expectSaveQuestion(QStringLiteral("discardButton"));
-        w.click("Command4");
+        w.click("newPageButton");
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     }
-    QCOMPARE(w.child<QPushButton>("LLL")->text(), QStringLiteral("2"));
-    QCOMPARE(w.child<QLineEdit>("Textpharmacy")->text(), QStringLiteral("صيدلية النور"));
-    QVERIFY(w.child<QLabel>("LLLdate")->text() != QStringLiteral("1899-12-30   00:00:00"));
+    QCOMPARE(w.child<QPushButton>("pageNumberButton")->text(), QStringLiteral("2"));
+    QCOMPARE(w.child<QLineEdit>("pharmacyNameBox")->text(), QStringLiteral("صيدلية النور"));
+    QVERIFY(w.child<QLabel>("pageDateLabel")->text() != QStringLiteral("1899-12-30   00:00:00"));
     // The new page's date stamp is asked about too; Enter saves it (Save is the default).
     {
         DialogAnswerer answerer;
         answerer.expectSaveQuestion(QStringLiteral("Return"));
-        w.click("Command3");
+        w.click("previousPageButton");
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
         QVERIFY(answerer.done());
     }
-    QCOMPARE(w.child<QPushButton>("LLL")->text(), QStringLiteral("1"));
+    QCOMPARE(w.child<QPushButton>("pageNumberButton")->text(), QStringLiteral("1"));
     QCOMPARE(w.cell(1, 1), QStringLiteral("Bravo")); // the sort was not saved
     ExpirePages stamped;
     QVERIFY(LoadExpirePages(w.reportPath(), stamped).ok);
     QVERIFY(stamped[2].PageDate != 0);
 
     // The pharmacy name typed into the box is what the save stores.
-    QLineEdit* pharmacy = w.child<QLineEdit>("Textpharmacy");
+    QLineEdit* pharmacy = w.child<QLineEdit>("pharmacyNameBox");
     pharmacy->clear();
     QTest::keyClicks(pharmacy, QStringLiteral("New Name"));
-    w.click("Command5");
+    w.click("saveButton");
     ExpirePages stored;
     QVERIFY(LoadExpirePages(w.reportPath(), stored).ok);
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("New Name"));
@@ -326,16 +326,16 @@ void TestFormReport::menuSortAndPages() {
 
 // Printing with unsaved changes asks Save or Cancel; closing the window asks
 // the three-way question, and Cancel keeps the window open.
-void TestFormReport::printAndCloseAsk() {
+void TestMainWindow::printAndCloseAsk() {
     Window w(sampleBook());
     QVERIFY2(w.form, w.startFailure().constData());
-    QLineEdit* pharmacy = w.child<QLineEdit>("Textpharmacy");
+    QLineEdit* pharmacy = w.child<QLineEdit>("pharmacyNameBox");
     pharmacy->clear();
     QTest::keyClicks(pharmacy, QStringLiteral("Typed"));
     {
         DialogAnswerer answerer; // no printer window may follow the cancel
         answerer.expectSaveQuestion(QStringLiteral("cancelButton"), false);
-        w.form->findChild<QAction*>(QStringLiteral("mnu_Print"))->trigger();
+        w.form->findChild<QAction*>(QStringLiteral("printAction"))->trigger();
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
         QVERIFY(answerer.done());
     }
@@ -358,7 +358,7 @@ void TestFormReport::printAndCloseAsk() {
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("Typed"));
 }
 
-void TestFormReport::keyboard() {
+void TestMainWindow::keyboard() {
     ExpirePages book = sampleBook();
     book[2].Names[1].assign(QStringLiteral("Page two"));
     Window w(book);
@@ -376,7 +376,7 @@ void TestFormReport::keyboard() {
     // The arrow keys move the current cell; Delete asks about its row.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, w.cellCentre(1, 1));
     QTest::keyClick(view, Qt::Key_Down);
-    QCOMPARE(w.session->grid().Row(), 2);
+    QCOMPARE(w.session->grid().currentRow(), 2);
     {
         DialogAnswerer answerer;
         answerer.expectQuestion(false);
@@ -388,7 +388,7 @@ void TestFormReport::keyboard() {
     QVERIFY(w.focus(view));
     QTest::keyClick(view, Qt::Key_Right);
     QTest::keyClick(view, Qt::Key_Right);
-    QCOMPARE(w.session->grid().Col(), 3);
+    QCOMPARE(w.session->grid().currentColumn(), 3);
     {
         DialogAnswerer answerer;
         answerer.expectInput(QStringLiteral("6"));
@@ -399,7 +399,7 @@ void TestFormReport::keyboard() {
     QCOMPARE(w.cell(2, 3), QStringLiteral("6"));
 
     // Ctrl+S saves the page with what the pharmacy box holds.
-    QLineEdit* pharmacy = w.child<QLineEdit>("Textpharmacy");
+    QLineEdit* pharmacy = w.child<QLineEdit>("pharmacyNameBox");
     QCOMPARE(pharmacy->maxLength(), 20); // what the page keeps
     QVERIFY(w.focus(pharmacy));
     pharmacy->selectAll();
@@ -412,14 +412,14 @@ void TestFormReport::keyboard() {
     QCOMPARE(stored[1].Quantities[2], 6.0f);
 }
 
-void TestFormReport::addFromDatabaseCancelled() {
+void TestMainWindow::addFromDatabaseCancelled() {
     Window w(sampleBook());
     QVERIFY2(w.form, w.startFailure().constData());
     QTest::mouseClick(w.form->gridView()->viewport(), Qt::LeftButton, {}, w.cellCentre(1, 1));
     {
         DialogAnswerer answerer;
         answerer.expectQuestion(true);
-        w.click("Command6");
+        w.click("deleteRowButton");
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     }
     QCOMPARE(w.cell(1, 1), QStringLiteral("Alpha"));
@@ -427,8 +427,8 @@ void TestFormReport::addFromDatabaseCancelled() {
     // opens on the first free row, and closing it without a drug shows the stored page again.
     DialogAnswerer answerer;
     answerer.expectSaveQuestion(QStringLiteral("discardButton"));
-    answerer.expectWindow(QStringLiteral("FFFDS"));
-    w.click("Command1");
+    answerer.expectWindow(QStringLiteral("drugSearchDialog"));
+    w.click("addFromDatabaseButton");
     QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     QVERIFY(answerer.done());
     QCOMPARE(AddTarget.PageNo, 1);
@@ -438,7 +438,7 @@ void TestFormReport::addFromDatabaseCancelled() {
 
 // Search, choose, quantity, expiry, add, save, print and the printer choice,
 // with key events alone.
-void TestFormReport::keyboardOnlyCycle() {
+void TestMainWindow::keyboardOnlyCycle() {
     FakePrinterService printers;
     printers.names = {QStringLiteral("ex-keys-a"), QStringLiteral("ex-keys-b")};
     printers.defaultName = QStringLiteral("ex-keys-b");
@@ -497,11 +497,11 @@ void TestFormReport::keyboardOnlyCycle() {
     QTest::keyClick(w.form.get(), Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(keys.done());
     QVERIFY2(keys.failures.isEmpty(), qPrintable(keys.failures.join(u'\n')));
-    QCOMPARE(seen, (QStringList{QStringLiteral("FFFDS"), QStringLiteral("XXX"), QStringLiteral("TextQ"),
-                                QStringLiteral("07-2028"), Texts::choosePrinterTitle(),
-                                QStringLiteral("messageBox")}));
+    QCOMPARE(seen, (QStringList{QStringLiteral("drugSearchDialog"), QStringLiteral("resultGrid"),
+                                QStringLiteral("quantityBox"), QStringLiteral("07-2028"),
+                                Texts::choosePrinterTitle(), QStringLiteral("messageBox")}));
     QCOMPARE(printers.selected, QStringList{QStringLiteral("ex-keys-a")});
 }
 
-QTEST_MAIN(TestFormReport)
-#include "tst_formreport.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

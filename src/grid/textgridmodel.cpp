@@ -1,6 +1,6 @@
-#include "flexgridmodel.h"
+#include "textgridmodel.h"
 
-#include "flexgrid.h"
+#include "textgrid.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -20,11 +20,11 @@ Qt::Alignment CellAlignment(int code) {
 
 } // namespace
 
-FlexGridModel::FlexGridModel(FlexGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent), grid_(grid), rows_(grid.Rows() - 1), cols_(grid.Cols()) {
-    connect(&grid_, &FlexGrid::layoutReset, this, &FlexGridModel::resetFromGrid);
-    connect(&grid_, &FlexGrid::cellChanged, this, &FlexGridModel::onCellChanged);
-    connect(&grid_, &FlexGrid::columnFormatChanged, this, &FlexGridModel::onColumnFormatChanged);
+TextGridModel::TextGridModel(TextGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid), rows_(grid.rowCount() - 1), cols_(grid.columnCount()) {
+    connect(&grid_, &TextGrid::layoutReset, this, &TextGridModel::resetFromGrid);
+    connect(&grid_, &TextGrid::cellChanged, this, &TextGridModel::onCellChanged);
+    connect(&grid_, &TextGrid::columnFormatChanged, this, &TextGridModel::onColumnFormatChanged);
     // A grid that goes away takes its model's content with it.
     connect(&grid_, &QObject::destroyed, this, [this] {
         beginResetModel();
@@ -34,15 +34,15 @@ FlexGridModel::FlexGridModel(FlexGrid& grid, QObject* parent)
     });
 }
 
-int FlexGridModel::rowCount(const QModelIndex& parent) const {
+int TextGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rows_;
 }
 
-int FlexGridModel::columnCount(const QModelIndex& parent) const {
+int TextGridModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : cols_;
 }
 
-QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
+QVariant TextGridModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const int row = index.row() + 1;
@@ -50,9 +50,9 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
     const bool fixed = col == 0;
     switch (role) {
     case Qt::DisplayRole:
-        return grid_.TextMatrix(row, col);
+        return grid_.text(row, col);
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(CellAlignment(grid_.ColAlignment(col)));
+        return QVariant::fromValue(CellAlignment(grid_.columnAlignment(col)));
     case Qt::FontRole:
         return font_ ? QVariant(*font_) : QVariant();
     case Qt::ForegroundRole:
@@ -66,14 +66,14 @@ QVariant FlexGridModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section < 0 || section >= cols_)
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return grid_.TextMatrix(0, section);
+        return grid_.text(0, section);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::FontRole:
@@ -84,43 +84,43 @@ QVariant FlexGridModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 // Cells are changed through the program's own prompts, never edited in place.
-Qt::ItemFlags FlexGridModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags TextGridModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void FlexGridModel::setCellFont(const QFont& font) {
+void TextGridModel::setCellFont(const QFont& font) {
     font_ = font;
     styleChanged();
     if (cols_ > 0)
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
 }
 
-void FlexGridModel::setCellForeground(const QColor& color) {
+void TextGridModel::setCellForeground(const QColor& color) {
     foreground_ = color;
     styleChanged();
 }
 
-void FlexGridModel::setCellBackground(const QColor& color) {
+void TextGridModel::setCellBackground(const QColor& color) {
     background_ = color;
     styleChanged();
 }
 
-void FlexGridModel::styleChanged() {
+void TextGridModel::styleChanged() {
     if (rows_ > 0 && cols_ > 0)
         Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1),
                            {Qt::FontRole, Qt::ForegroundRole, Qt::BackgroundRole});
 }
 
-void FlexGridModel::resetFromGrid() {
+void TextGridModel::resetFromGrid() {
     beginResetModel();
-    rows_ = grid_.Rows() - 1;
-    cols_ = grid_.Cols();
+    rows_ = grid_.rowCount() - 1;
+    cols_ = grid_.columnCount();
     endResetModel();
 }
 
-void FlexGridModel::onCellChanged(int row, int col) {
+void TextGridModel::onCellChanged(int row, int col) {
     if (col < 0 || col >= cols_)
         return;
     if (row == 0)
@@ -129,7 +129,7 @@ void FlexGridModel::onCellChanged(int row, int col) {
         Q_EMIT dataChanged(index(row - 1, col), index(row - 1, col), {Qt::DisplayRole});
 }
 
-void FlexGridModel::onColumnFormatChanged(int col) {
+void TextGridModel::onColumnFormatChanged(int col) {
     if (col < 0 || col >= cols_ || rows_ == 0)
         return;
     Q_EMIT dataChanged(index(0, col), index(rows_ - 1, col), {Qt::TextAlignmentRole});

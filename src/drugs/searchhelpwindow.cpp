@@ -1,4 +1,4 @@
-#include "formstarsearch.h"
+#include "searchhelpwindow.h"
 
 #include "common/texts.h"
 #include "ui/layoutunits.h"
@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 
-QPixmap StarSearchPicture() {
+QPixmap SearchHelpPicture() {
     QPixmap picture(643, 577);
     picture.fill(QColor(0xFF, 0xFF, 0xE8));
     QPainter p(&picture);
@@ -83,17 +83,17 @@ QPixmap StarSearchPicture() {
     return picture;
 }
 
-FormStarSearch::FormStarSearch(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FormStarSearch"));
+SearchHelpWindow::SearchHelpWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("SearchHelpWindow"));
     setWindowTitle(Texts::searchHelpTitle());
     // A fixed single border with a close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     // The window holds the whole picture: 9480 x 8685 layout units of outer
     // size would cut a few pixels of its right edge at 96 DPI.
-    setFixedSize(StarSearchPicture().size().expandedTo(LayoutRect(0, 0, 9480, 8685).size()));
+    setFixedSize(SearchHelpPicture().size().expandedTo(LayoutRect(0, 0, 9480, 8685).size()));
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture"));
-    picture->setPixmap(StarSearchPicture());
+    picture->setPixmap(SearchHelpPicture());
     picture->setGeometry(0, 0, 643, 577);
 }

@@ -6,21 +6,21 @@
 
 #include <optional>
 
-class FlexGrid;
+class TextGrid;
 
-/// Shows a FlexGrid in a QTableView. Grid row 0 (the fixed header row) is the
+/// Shows a TextGrid in a QTableView. Grid row 0 (the fixed header row) is the
 /// view's horizontal header; grid rows 1.. are the model rows 0..; every grid
 /// column is a model column, so grid column c is model column c. Column 0 is
 /// drawn in the fixed style (a view hides it by giving it width 0).
 ///
 /// The model follows the grid through its signals: a layout change resets
 /// the model, a cell change updates that cell or header section.
-class FlexGridModel : public QAbstractTableModel {
+class TextGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit FlexGridModel(FlexGrid& grid, QObject* parent = nullptr);
+    explicit TextGridModel(TextGrid& grid, QObject* parent = nullptr);
 
-    FlexGrid& grid() const { return grid_; }
+    TextGrid& grid() const { return grid_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,7 +40,7 @@ private:
     void onColumnFormatChanged(int col);
     void styleChanged();
 
-    FlexGrid& grid_;
+    TextGrid& grid_;
     // The shape the view was last told about: the grid has already changed
     // when it signals, and the model must answer with the old shape until the
     // reset begins.

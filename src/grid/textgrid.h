@@ -12,70 +12,66 @@
 /// Reads outside the grid give the empty text (or the default) and writes
 /// there are ignored, so no index can crash it.
 ///
-/// It is a plain data object; FlexGridModel shows it in a view and follows its
+/// It is a plain data object; TextGridModel shows it in a view and follows its
 /// changes through the signals below.
-class FlexGrid : public QObject {
+/// How rows are ordered by their key texts: as texts (UTF-16 code units, case
+/// told apart) or as numbers (NumberValue), ascending or descending.
+enum class SortOrder { TextAscending, TextDescending, NumberAscending, NumberDescending };
+
+class TextGrid : public QObject {
     Q_OBJECT
 public:
     enum Alignment { AlignDefault = -1, AlignCenterCenter = 4 };
-    enum SortMode {
-        SortGenericAscending = 7,
-        SortGenericDescending = 8,
-        SortNumericAscending = 3,
-        SortNumericDescending = 4
-    };
 
-    explicit FlexGrid(int rows = 2, int cols = 2, QObject* parent = nullptr);
+    explicit TextGrid(int rows = 2, int cols = 2, QObject* parent = nullptr);
 
-    int Rows() const { return rowCount_; }
+    int rowCount() const { return rowCount_; }
     /// A smaller count drops rows at the end with their texts; a larger one
     /// appends empty rows. The fixed row always stays (a count below 1 gives 1).
     /// Every accessor below ignores writes outside the grid and reads the empty text there.
-    void setRows(int rows);
+    void setRowCount(int rows);
 
-    int Cols() const { return colCount_; }
+    int columnCount() const { return colCount_; }
     /// One more adds an empty column at the right end; fewer removes columns with their texts.
-    void setCols(int cols);
+    void setColumnCount(int cols);
 
-    QString TextMatrix(int row, int col) const;
-    void setTextMatrix(int row, int col, const QString& text);
+    QString text(int row, int col) const;
+    void setText(int row, int col, const QString& text);
 
     /// -1 (the default) leaves the width to the view; 0 hides the column.
-    int ColWidth(int col) const;
-    void setColWidth(int col, int width);
+    int columnWidth(int col) const;
+    void setColumnWidth(int col, int width);
     /// 0..8: left, centre or right (in steps of 3), each top, centre or bottom;
     /// 4 centres both ways. Any other value is the default: left, vertically centred.
-    int ColAlignment(int col) const;
-    void setColAlignment(int col, int alignment);
+    int columnAlignment(int col) const;
+    void setColumnAlignment(int col, int alignment);
 
     /// The current cell.
-    int Row() const { return row_; }
-    void setRow(int row);
-    int Col() const { return col_; }
-    void setCol(int col);
+    int currentRow() const { return row_; }
+    void setCurrentRow(int row);
+    int currentColumn() const { return col_; }
+    void setCurrentColumn(int col);
     /// Sets row and column at once (a click on a cell); a cell outside the grid is ignored.
     void setCurrentCell(int row, int col);
 
-    /// Inserts a row at `position` (1 to Rows(); the program uses 1: directly
+    /// Inserts a row at `position` (1 to rowCount(); the program uses 1: directly
     /// under the header). `text` holds the cells from column 0, separated by
     /// tabs; the empty text gives an empty row. Other positions are ignored.
-    void AddItem(const QString& text, int position);
+    void insertRow(const QString& text, int position);
     /// Removes a data row; the rows below move up and the count drops by one.
     /// Row 0 and rows outside the grid are ignored.
-    void RemoveItem(int row);
+    void removeRow(int row);
 
     /// Reorders rows first..last (inclusive, clamped to the data rows) as whole
-    /// rows by the texts of `col`: 7 texts ascending, 8 descending (case told
-    /// apart), 3 numbers ascending, 4 descending. Equal keys keep their order;
-    /// any other mode leaves the rows as they are.
-    void sortRows(int first, int last, int col, int mode);
+    /// rows by the texts of `col` in `order`. Equal keys keep their order.
+    void sortRows(int first, int last, int col, SortOrder order);
 
-    bool Visible() const { return visible_; }
+    bool isVisible() const { return visible_; }
     void setVisible(bool visible);
 
     /// Replaces every data row at once (one reset for the view), keeping row 0.
-    /// The way to fill thousands of rows: each AddItem resets a shown view.
-    /// Each row is filled up or cut to Cols() cells.
+    /// The way to fill thousands of rows: each insertRow resets a shown view.
+    /// Each row is filled up or cut to columnCount() cells.
     void setDataRows(QList<QStringList> rows);
 
 Q_SIGNALS:

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class FlexGridModel;
+class TextGridModel;
 class PrinterService;
 class Prompter;
 class QAction;
@@ -20,15 +20,15 @@ class ReportSession;
 /// the add, delete, save and print commands and the sort menu. Every command
 /// runs in the ReportSession; the window only forwards clicks and shows what
 /// the session holds.
-class FormReport : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     /// `prompter` shows the boxes of the commands that the window runs itself
     /// (printing); `printers` is the printing service (the system's by default).
-    FormReport(ReportSession& session, Prompter& prompter, const QString& caption,
+    MainWindow(ReportSession& session, Prompter& prompter, const QString& caption,
                PrinterService* printers = nullptr, QWidget* parent = nullptr);
 
-    QTableView* gridView() const { return xxx_; }
+    QTableView* gridView() const { return reportGrid_; }
 
     /// Adding from the database: reserves the row and opens the search dialog.
     void addFromDatabase();
@@ -69,11 +69,11 @@ private:
     void syncCurrentCell(const QModelIndex& index);
 
     ReportSession& session_;
-    FlexGridModel* model_ = nullptr;
-    QTableView* xxx_ = nullptr;
-    QPushButton* lll_ = nullptr;
-    QLabel* lllDate_ = nullptr;
-    QLineEdit* textPharmacy_ = nullptr;
+    TextGridModel* model_ = nullptr;
+    QTableView* reportGrid_ = nullptr;
+    QPushButton* pageNumberButton_ = nullptr;
+    QLabel* pageDateLabel_ = nullptr;
+    QLineEdit* pharmacyNameBox_ = nullptr;
     QLabel* totals_ = nullptr;
     Prompter& prompter_;
     PrinterService& printers_;

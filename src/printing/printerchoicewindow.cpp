@@ -1,4 +1,4 @@
-#include "printing/formsetprinter.h"
+#include "printing/printerchoicewindow.h"
 
 #include "common/texts.h"
 #include "printing/printerservice.h"
@@ -30,7 +30,7 @@ protected:
 
 } // namespace
 
-Formsetprinter::Formsetprinter(PrinterService& printers, Prompter& prompter, QWidget* parent)
+PrinterChoiceWindow::PrinterChoiceWindow(PrinterService& printers, Prompter& prompter, QWidget* parent)
     : QDialog(parent), printers_(printers), prompter_(prompter), list_(new PrinterListBox(this)) {
     setWindowTitle(Texts::choosePrinterTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -40,7 +40,7 @@ Formsetprinter::Formsetprinter(PrinterService& printers, Prompter& prompter, QWi
     windowPalette.setColor(QPalette::Window, Theme::ListBlue);
     setPalette(windowPalette);
 
-    list_->setObjectName(QStringLiteral("List1"));
+    list_->setObjectName(QStringLiteral("printerList"));
     const int dpi = logicalDpiX();
     list_->setGeometry(LayoutUnitsToPixels(105, dpi), LayoutUnitsToPixels(120, dpi),
                        LayoutUnitsToPixels(8175, dpi), LayoutUnitsToPixels(3360, dpi));
@@ -57,11 +57,11 @@ Formsetprinter::Formsetprinter(PrinterService& printers, Prompter& prompter, QWi
 
     // A change of the selection is the choice; a change of the current entry
     // alone (focus, scrolling) is not.
-    connect(list_, &QListWidget::itemSelectionChanged, this, &Formsetprinter::chooseSelected);
+    connect(list_, &QListWidget::itemSelectionChanged, this, &PrinterChoiceWindow::chooseSelected);
     applyOuterSize();
 }
 
-void Formsetprinter::applyOuterSize() {
+void PrinterChoiceWindow::applyOuterSize() {
     // The layout sizes are those of the whole window, frame and title included.
     const QSize outer(LayoutUnitsToPixels(OuterWidthTwips, logicalDpiX()),
                       LayoutUnitsToPixels(OuterHeightTwips, logicalDpiX()));
@@ -69,7 +69,7 @@ void Formsetprinter::applyOuterSize() {
     setFixedSize(outer - frame);
 }
 
-void Formsetprinter::showEvent(QShowEvent* event) {
+void PrinterChoiceWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     applyOuterSize();
     if (const QScreen* screen = this->screen()) {
@@ -79,7 +79,7 @@ void Formsetprinter::showEvent(QShowEvent* event) {
     }
 }
 
-void Formsetprinter::chooseSelected() {
+void PrinterChoiceWindow::chooseSelected() {
     const QList<QListWidgetItem*> selected = list_->selectedItems();
     if (selected.isEmpty() || choosing_)
         return;

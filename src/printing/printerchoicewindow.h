@@ -10,14 +10,14 @@ class QListWidget;
 /// change of the selected entry, by mouse or by arrow key, makes that printer
 /// current and closes the window. Its close box chooses nothing. It hands
 /// nothing back: the choice lives in the printer service.
-class Formsetprinter : public QDialog {
+class PrinterChoiceWindow : public QDialog {
     Q_OBJECT
 public:
     /// Fills the list at once. `prompter` shows the refusal of a printer.
-    Formsetprinter(PrinterService& printers, Prompter& prompter, QWidget* parent = nullptr);
+    PrinterChoiceWindow(PrinterService& printers, Prompter& prompter, QWidget* parent = nullptr);
 
     /// The list of printers.
-    QListWidget* List1() const { return list_; }
+    QListWidget* printerList() const { return list_; }
 
     /// The window's outer size in layout units of 1/1440 inch.
     static constexpr int OuterWidthTwips = 8415;

@@ -4,8 +4,8 @@
 
 #include "common/addtarget.h"
 #include "common/texts.h"
+#include "drugs/drugsearchdialog.h"
 #include "drugs/drugtable.h"
-#include "drugs/fffds.h"
 #include "mainwin/reportsession.h"
 #include "store/expirepage.h"
 #include "ui/layoutunits.h"
@@ -55,7 +55,7 @@ struct Dialog {
     QTemporaryDir dir;
     QtPrompter prompter;
     ReportSession session{dir.path(), prompter};
-    std::unique_ptr<FFFDS> dialog;
+    std::unique_ptr<DrugSearchDialog> dialog;
     bool active = false;
 
     Dialog() {
@@ -66,9 +66,10 @@ struct Dialog {
         SaveExpirePages(reportPath(), session.book());
         AddTarget.PageNo = 2;
         AddTarget.RowNo = 2;
-        dialog = std::make_unique<FFFDS>(session.drugs(), prompter, [this](const DrugChoice& choice) {
-            return session.addChosenDrug(choice);
-        });
+        dialog =
+            std::make_unique<DrugSearchDialog>(session.drugs(), prompter, [this](const DrugChoice& choice) {
+                return session.addChosenDrug(choice);
+            });
         prompter.setParent(dialog.get());
         dialog->show();
         active = QTest::qWaitForWindowActive(dialog.get());
@@ -80,8 +81,8 @@ struct Dialog {
     QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
     QStringList names() const {
         QStringList out;
-        for (int r = 1; r < dialog->resultGrid().Rows(); ++r)
-            out << dialog->resultGrid().TextMatrix(r, 1);
+        for (int r = 1; r < dialog->resultGrid().rowCount(); ++r)
+            out << dialog->resultGrid().text(r, 1);
         return out;
     }
     void clickRow(int row) const {
@@ -91,10 +92,10 @@ struct Dialog {
     }
     // Searches by trade name, clicks the first result and fills in quantity and expiry.
     void choose(const char* name, const char* quantity, const char* expire) const {
-        QTest::keyClicks(box("Text3"), QString::fromLatin1(name));
+        QTest::keyClicks(box("tradeNameBox"), QString::fromLatin1(name));
         clickRow(1);
-        box("TextQ")->setText(QString::fromLatin1(quantity));
-        box("TextExpire")->setText(QString::fromLatin1(expire));
+        box("quantityBox")->setText(QString::fromLatin1(quantity));
+        box("expiryBox")->setText(QString::fromLatin1(expire));
     }
     ExpirePages stored() const {
         ExpirePages out;
@@ -105,7 +106,7 @@ struct Dialog {
 
 } // namespace
 
-class TestFFFDS : public QObject {
+class TestDrugSearchDialog : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { Theme::InstallFontSubstitutions(); }
@@ -122,117 +123,118 @@ private Q_SLOTS:
     void helpWindow();
 };
 
-void TestFFFDS::layoutAndFocus() {
+void TestDrugSearchDialog::layoutAndFocus() {
     Dialog d;
     QVERIFY(d.active);
     QVERIFY(d.dialog->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(d.dialog->isModal());
     QCOMPARE(d.dialog->size(), LayoutRect(0, 0, 11310, 6555).size());
-    QCOMPARE(d.box("Text3")->geometry(), LayoutRect(240, 945, 4425, 450));
-    QCOMPARE(d.box("TextExpire")->geometry(), LayoutRect(2445, 5775, 1695, 480));
-    QCOMPARE(d.child<QPushButton>("Command1")->text(), QStringLiteral("OK"));
-    QCOMPARE(d.child<QPushButton>("Command2")->text(), QStringLiteral("Cancel"));
-    QCOMPARE(d.child<QLabel>("Label4")->text(), QStringLiteral("كيف تبحث"));
-    QCOMPARE(d.dialog->resultGrid().Rows(), 51);
-    QCOMPARE(d.dialog->resultGrid().Cols(), 4);
-    QCOMPARE(QApplication::focusWidget(), d.box("Text3"));
+    QCOMPARE(d.box("tradeNameBox")->geometry(), LayoutRect(240, 945, 4425, 450));
+    QCOMPARE(d.box("expiryBox")->geometry(), LayoutRect(2445, 5775, 1695, 480));
+    QCOMPARE(d.child<QPushButton>("okButton")->text(), QStringLiteral("OK"));
+    QCOMPARE(d.child<QPushButton>("cancelButton")->text(), QStringLiteral("Cancel"));
+    QCOMPARE(d.child<QLabel>("searchHelpLink")->text(), QStringLiteral("كيف تبحث"));
+    QCOMPARE(d.dialog->resultGrid().rowCount(), 51);
+    QCOMPARE(d.dialog->resultGrid().columnCount(), 4);
+    QCOMPARE(QApplication::focusWidget(), d.box("tradeNameBox"));
 
     // Tab goes Text3, TextQ, TextExpire, OK, grid, Cancel, TextP, TextCo, Text1.
     QStringList order;
-    QWidget* w = d.box("Text3");
+    QWidget* w = d.box("tradeNameBox");
     for (int i = 0; i < 9; ++i) {
         order << w->objectName();
         w = w->nextInFocusChain();
         while (w->focusPolicy() == Qt::NoFocus || !w->isVisible() || w->objectName().isEmpty())
             w = w->nextInFocusChain();
     }
-    QCOMPARE(order,
-             (QStringList{QStringLiteral("Text3"), QStringLiteral("TextQ"), QStringLiteral("TextExpire"),
-                          QStringLiteral("Command1"), QStringLiteral("XXX"), QStringLiteral("Command2"),
-                          QStringLiteral("TextP"), QStringLiteral("TextCo"), QStringLiteral("Text1")}));
+    QCOMPARE(order, (QStringList{QStringLiteral("tradeNameBox"), QStringLiteral("quantityBox"),
+                                 QStringLiteral("expiryBox"), QStringLiteral("okButton"),
+                                 QStringLiteral("resultGrid"), QStringLiteral("cancelButton"),
+                                 QStringLiteral("priceBox"), QStringLiteral("companyBox"),
+                                 QStringLiteral("scientificNameBox")}));
 }
 
-void TestFFFDS::searching() {
+void TestDrugSearchDialog::searching() {
     Dialog d;
     QVERIFY(d.active);
-    QTest::keyClicks(d.box("Text3"), QStringLiteral("a"));
-    QCOMPARE(d.dialog->resultGrid().Rows(), 1); // one character lists nothing
-    QTest::keyClicks(d.box("Text3"), QStringLiteral("b"));
+    QTest::keyClicks(d.box("tradeNameBox"), QStringLiteral("a"));
+    QCOMPARE(d.dialog->resultGrid().rowCount(), 1); // one character lists nothing
+    QTest::keyClicks(d.box("tradeNameBox"), QStringLiteral("b"));
     // "ab" anywhere, any case, sorted by name with upper case first.
     QCOMPARE(d.names(),
              (QStringList{QStringLiteral("Kabsol"), QStringLiteral("Tabrix 20mg"),
                           QStringLiteral("Zanoral 150mg 10 fc Tabs"), QStringLiteral("abalon syrup")}));
-    QCOMPARE(d.dialog->resultGrid().TextMatrix(1, 0), QStringLiteral("12"));
-    QCOMPARE(d.dialog->resultGrid().TextMatrix(1, 2), QStringLiteral("0.75"));
+    QCOMPARE(d.dialog->resultGrid().text(1, 0), QStringLiteral("12"));
+    QCOMPARE(d.dialog->resultGrid().text(1, 2), QStringLiteral("0.75"));
     QCOMPARE(d.dialog->resultView()->model()->rowCount(), 4);
 
-    d.box("Text3")->clear();
-    QTest::keyClicks(d.box("TextCo"), QStringLiteral("second"));
+    d.box("tradeNameBox")->clear();
+    QTest::keyClicks(d.box("companyBox"), QStringLiteral("second"));
     QCOMPARE(d.names().size(), 4); // the second company matches; the grid shows the first
-    QCOMPARE(d.dialog->resultGrid().TextMatrix(1, 3), QStringLiteral("Cairo Med"));
+    QCOMPARE(d.dialog->resultGrid().text(1, 3), QStringLiteral("Cairo Med"));
 
-    QTest::keyClicks(d.box("TextP"), QStringLiteral("61"));
+    QTest::keyClicks(d.box("priceBox"), QStringLiteral("61"));
     QCOMPARE(d.names(), QStringList{QStringLiteral(" try this '61-64'  ")});
-    d.box("TextP")->insert(QStringLiteral("-٦٤"));
+    d.box("priceBox")->insert(QStringLiteral("-٦٤"));
     QCOMPARE(d.names(),
              (QStringList{QStringLiteral("Zanoral 150mg 10 fc Tabs"), QStringLiteral("abalon syrup")}));
-    d.box("TextP")->setText(QStringLiteral("10-5"));
-    QCOMPARE(d.dialog->resultGrid().Rows(), 2);
+    d.box("priceBox")->setText(QStringLiteral("10-5"));
+    QCOMPARE(d.dialog->resultGrid().rowCount(), 2);
     QCOMPARE(d.names(), QStringList{QString()});
 }
 
-void TestFFFDS::addChecksInOrder() {
+void TestDrugSearchDialog::addChecksInOrder() {
     Dialog d;
     QVERIFY(d.active);
     const QByteArray before = testfiles::readAll(d.reportPath());
     auto clickOk = [&](const QString& expectedMessage, const char* focusAfter) {
         DialogAnswerer answerer;
         answerer.expectMessage();
-        QTest::mouseClick(d.child<QPushButton>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(d.child<QPushButton>("okButton"), Qt::LeftButton);
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
         QCOMPARE(answerer.seenTexts, QStringList{expectedMessage});
         QCOMPARE(d.dialog->focusWidget(), d.box(focusAfter));
         QVERIFY(d.dialog->isVisible());
     };
     // Both wrong: only the expiry message.
-    d.box("TextExpire")->setText(QStringLiteral("6-2015"));
-    clickOk(Texts::badExpire(), "TextExpire");
-    d.box("TextExpire")->setText(QStringLiteral("06-2015"));
-    d.box("TextQ")->setText(QStringLiteral("boxes"));
-    clickOk(Texts::badQuantity(), "TextQ");
-    d.box("TextQ")->setText(QStringLiteral("12 boxes"));
-    clickOk(Texts::noDrugChosen(), "Text3");
+    d.box("expiryBox")->setText(QStringLiteral("6-2015"));
+    clickOk(Texts::badExpire(), "expiryBox");
+    d.box("expiryBox")->setText(QStringLiteral("06-2015"));
+    d.box("quantityBox")->setText(QStringLiteral("boxes"));
+    clickOk(Texts::badQuantity(), "quantityBox");
+    d.box("quantityBox")->setText(QStringLiteral("12 boxes"));
+    clickOk(Texts::noDrugChosen(), "tradeNameBox");
 
     // A click on the header row after a choice leaves no drug chosen.
-    d.box("Text3")->setText(QStringLiteral("tab"));
+    d.box("tradeNameBox")->setText(QStringLiteral("tab"));
     d.clickRow(1);
     QCOMPARE(d.dialog->chosenRecord(), 3);
     QHeaderView* header = d.dialog->resultView()->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                       QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
     QCOMPARE(d.dialog->chosenRecord(), -1);
-    clickOk(Texts::noDrugChosen(), "Text3");
+    clickOk(Texts::noDrugChosen(), "tradeNameBox");
 
     // A click on the price hint row chooses nothing.
-    QTest::keyClicks(d.box("TextP"), QStringLiteral("6"));
+    QTest::keyClicks(d.box("priceBox"), QStringLiteral("6"));
     d.clickRow(1);
     QCOMPARE(d.dialog->chosenRecord(), -1);
-    clickOk(Texts::noDrugChosen(), "Text3");
+    clickOk(Texts::noDrugChosen(), "tradeNameBox");
 
     QCOMPARE(testfiles::readAll(d.reportPath()), before);
 }
 
-void TestFFFDS::addWritesChosenDrug() {
+void TestDrugSearchDialog::addWritesChosenDrug() {
     Dialog d;
     QVERIFY(d.active);
-    QTest::keyClicks(d.box("Text3"), QStringLiteral("tabrix"));
+    QTest::keyClicks(d.box("tradeNameBox"), QStringLiteral("tabrix"));
     d.clickRow(1);
     QCOMPARE(d.dialog->chosenRecord(), 3);
-    QCOMPARE(d.child<QLabel>("LllDrug")->text(), QStringLiteral("Tabrix 20mg"));
-    QCOMPARE(QApplication::focusWidget(), d.box("TextQ"));
-    d.box("TextQ")->setText(QStringLiteral("10"));
-    d.box("TextExpire")->setText(QStringLiteral("06-2015"));
-    QTest::mouseClick(d.child<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(d.child<QLabel>("chosenDrugLabel")->text(), QStringLiteral("Tabrix 20mg"));
+    QCOMPARE(QApplication::focusWidget(), d.box("quantityBox"));
+    d.box("quantityBox")->setText(QStringLiteral("10"));
+    d.box("expiryBox")->setText(QStringLiteral("06-2015"));
+    QTest::mouseClick(d.child<QPushButton>("okButton"), Qt::LeftButton);
     QCOMPARE(d.dialog->result(), int(QDialog::Accepted));
     QVERIFY(!d.dialog->isVisible());
     const ExpirePages stored = d.stored();
@@ -244,7 +246,7 @@ void TestFFFDS::addWritesChosenDrug() {
     QCOMPARE(stored[2].Expires[2].text(), QStringLiteral("06-2015"));
 }
 
-void TestFFFDS::keysChooseRow_data() {
+void TestDrugSearchDialog::keysChooseRow_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Return") << int(Qt::Key_Return);
     QTest::newRow("Enter") << int(Qt::Key_Enter);
@@ -252,11 +254,11 @@ void TestFFFDS::keysChooseRow_data() {
 }
 
 // A key on the highlighted result row chooses it as a click does.
-void TestFFFDS::keysChooseRow() {
+void TestDrugSearchDialog::keysChooseRow() {
     QFETCH(int, key);
     Dialog d;
     QVERIFY(d.active);
-    QTest::keyClicks(d.box("Text3"), QStringLiteral("ab"));
+    QTest::keyClicks(d.box("tradeNameBox"), QStringLiteral("ab"));
     QTableView* view = d.dialog->resultView();
     // Reached by the keyboard, the grid highlights its first result; the
     // arrow moves on to the second.
@@ -264,23 +266,23 @@ void TestFFFDS::keysChooseRow() {
     QTRY_VERIFY(view->hasFocus());
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key(key));
-    QCOMPARE(d.child<QLabel>("LllDrug")->text(), d.dialog->resultGrid().TextMatrix(2, 1));
-    QCOMPARE(d.dialog->chosenRecord(), d.dialog->resultGrid().TextMatrix(2, 0).toInt());
-    QCOMPARE(QApplication::focusWidget(), d.box("TextQ"));
+    QCOMPARE(d.child<QLabel>("chosenDrugLabel")->text(), d.dialog->resultGrid().text(2, 1));
+    QCOMPARE(d.dialog->chosenRecord(), d.dialog->resultGrid().text(2, 0).toInt());
+    QCOMPARE(QApplication::focusWidget(), d.box("quantityBox"));
     QVERIFY(d.dialog->isVisible());
 }
 
-void TestFFFDS::choiceSurvivesNewSearch() {
+void TestDrugSearchDialog::choiceSurvivesNewSearch() {
     Dialog d;
     QVERIFY(d.active);
-    QTest::keyClicks(d.box("Text3"), QStringLiteral("kab"));
+    QTest::keyClicks(d.box("tradeNameBox"), QStringLiteral("kab"));
     d.clickRow(1);
     QCOMPARE(d.dialog->chosenRecord(), 12);
     // A newer search lists other drugs in that row; OK still adds the chosen one.
-    d.box("Text3")->setText(QStringLiteral("zan"));
-    QCOMPARE(d.child<QLabel>("LllDrug")->text(), QStringLiteral("Kabsol"));
-    d.box("TextQ")->setText(QStringLiteral("٢٫٥"));
-    d.box("TextExpire")->setText(QStringLiteral("١١-٢٠١٦"));
+    d.box("tradeNameBox")->setText(QStringLiteral("zan"));
+    QCOMPARE(d.child<QLabel>("chosenDrugLabel")->text(), QStringLiteral("Kabsol"));
+    d.box("quantityBox")->setText(QStringLiteral("٢٫٥"));
+    d.box("expiryBox")->setText(QStringLiteral("١١-٢٠١٦"));
     d.dialog->addChosenDrug();
     const ExpirePages stored = d.stored();
     QCOMPARE(stored[2].Names[2].text(), QStringLiteral("Kabsol"));
@@ -292,7 +294,7 @@ void TestFFFDS::choiceSurvivesNewSearch() {
 
 // A save that fails still adds the drug to the page, as unsaved work: the
 // message says so and the dialog closes, so OK cannot add it twice.
-void TestFFFDS::failedSaveKeepsRowAsUnsavedWork() {
+void TestDrugSearchDialog::failedSaveKeepsRowAsUnsavedWork() {
     Dialog d;
     QVERIFY(d.active);
     d.choose("tabrix", "10", "06-2015");
@@ -300,7 +302,7 @@ void TestFFFDS::failedSaveKeepsRowAsUnsavedWork() {
     QVERIFY(QDir(d.dir.filePath(QStringLiteral("Files"))).removeRecursively());
     DialogAnswerer answerer;
     answerer.expectMessage();
-    QTest::mouseClick(d.child<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(d.child<QPushButton>("okButton"), Qt::LeftButton);
     QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     QCOMPARE(answerer.seenTexts.size(), 1);
     QVERIFY(answerer.seenTexts.first().contains(QStringLiteral("Expire.Rpt")));
@@ -309,59 +311,59 @@ void TestFFFDS::failedSaveKeepsRowAsUnsavedWork() {
     QCOMPARE(d.session.book()[2].Names[2].text(), QStringLiteral("Tabrix 20mg"));
 }
 
-void TestFFFDS::enterKeys() {
+void TestDrugSearchDialog::enterKeys() {
     Dialog d;
     QVERIFY(d.active);
-    QTest::keyClicks(d.box("Text3"), QStringLiteral("tab"));
-    QTest::keyClick(d.box("Text3"), Qt::Key_Return); // Enter in a search box presses no button
+    QTest::keyClicks(d.box("tradeNameBox"), QStringLiteral("tab"));
+    QTest::keyClick(d.box("tradeNameBox"), Qt::Key_Return); // Enter in a search box presses no button
     QVERIFY(d.dialog->isVisible());
     d.clickRow(1);
-    QTest::keyClicks(d.box("TextQ"), QStringLiteral("3"));
-    QTest::keyClick(d.box("TextQ"), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), d.box("TextExpire"));
+    QTest::keyClicks(d.box("quantityBox"), QStringLiteral("3"));
+    QTest::keyClick(d.box("quantityBox"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), d.box("expiryBox"));
 
-    QTest::keyClicks(d.box("TextExpire"), QStringLiteral("13-2015"));
+    QTest::keyClicks(d.box("expiryBox"), QStringLiteral("13-2015"));
     {
         DialogAnswerer answerer;
         answerer.expectMessage();
-        QTest::keyClick(d.box("TextExpire"), Qt::Key_Return);
+        QTest::keyClick(d.box("expiryBox"), Qt::Key_Return);
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
         QCOMPARE(answerer.seenTexts, QStringList{Texts::badExpire()});
         // The Enter that closed the message box is released in the expiry box:
         // that must not run the adding again.
-        QTest::keyRelease(d.box("TextExpire"), Qt::Key_Return);
+        QTest::keyRelease(d.box("expiryBox"), Qt::Key_Return);
         QTest::qWait(100);
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     }
-    d.box("TextExpire")->setText(QStringLiteral("01-2016"));
-    QTest::keyClick(d.box("TextExpire"), Qt::Key_Enter);
+    d.box("expiryBox")->setText(QStringLiteral("01-2016"));
+    QTest::keyClick(d.box("expiryBox"), Qt::Key_Enter);
     QCOMPARE(d.dialog->result(), int(QDialog::Accepted));
     QCOMPARE(d.stored()[2].Quantities[2], 3.0f);
 }
 
-void TestFFFDS::cancelAndEscape() {
+void TestDrugSearchDialog::cancelAndEscape() {
     Dialog d;
     QVERIFY(d.active);
     d.choose("tab", "3", "01-2016");
-    QTest::keyClick(d.box("TextQ"), Qt::Key_Escape);
+    QTest::keyClick(d.box("quantityBox"), Qt::Key_Escape);
     QVERIFY(d.dialog->isVisible());
-    QTest::mouseClick(d.child<QPushButton>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(d.child<QPushButton>("cancelButton"), Qt::LeftButton);
     QVERIFY(!d.dialog->isVisible());
     QCOMPARE(d.dialog->result(), int(QDialog::Rejected));
     QVERIFY(d.stored()[2].Names[2].isEmpty());
 }
 
-void TestFFFDS::helpWindow() {
+void TestDrugSearchDialog::helpWindow() {
     Dialog d;
     QVERIFY(d.active);
-    QTest::keyClicks(d.box("Text3"), QStringLiteral("tab"));
+    QTest::keyClicks(d.box("tradeNameBox"), QStringLiteral("tab"));
     DialogAnswerer answerer;
-    answerer.expectWindow(QStringLiteral("FormStarSearch"));
-    QTest::mouseClick(d.child<QLabel>("Label4"), Qt::LeftButton);
+    answerer.expectWindow(QStringLiteral("SearchHelpWindow"));
+    QTest::mouseClick(d.child<QLabel>("searchHelpLink"), Qt::LeftButton);
     QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     QCOMPARE(answerer.seenTitles, QStringList{QStringLiteral("Help")});
     QCOMPARE(d.names().size(), 2); // the dialog's state is unchanged
 }
 
-QTEST_MAIN(TestFFFDS)
-#include "tst_fffds.moc"
+QTEST_MAIN(TestDrugSearchDialog)
+#include "tst_drugsearchdialog.moc"
