@@ -1,7 +1,6 @@
 #include "drugsearchdialog.h"
 
 #include "common/digits.h"
-#include "common/numbervalue.h"
 #include "common/texts.h"
 #include "drugs/drugsearch.h"
 #include "drugs/drugtable.h"
@@ -9,7 +8,7 @@
 #include "drugs/searchhelpwindow.h"
 #include "grid/textgridmodel.h"
 #include "store/expirepage.h"
-#include "store/expiretext.h"
+#include "store/rowinput.h"
 #include "ui/gridview.h"
 #include "ui/layoutunits.h"
 #include "ui/prompter.h"
@@ -254,16 +253,14 @@ void DrugSearchDialog::chooseGridRow(int r) {
 }
 
 void DrugSearchDialog::addChosenDrug() {
-    // Numbers may be typed with Arabic-Indic digits; they are read and stored as ASCII.
-    const QString expire = ToAsciiDigits(expiryBox_->text());
-    if (!IsValidExpire(expire)) {
+    const std::optional<QString> expire = ExpireFromInput(expiryBox_->text());
+    if (!expire) {
         prompter_.message(Texts::badExpire());
         expiryBox_->setFocus();
         return;
     }
-    const double quantity = NumberValue(ToAsciiDigits(quantityBox_->text()));
-    // A quantity too small for a single would be stored as 0.
-    if (SingleFromNumber(quantity) == 0) {
+    const std::optional<double> quantity = AmountFromInput(quantityBox_->text());
+    if (!quantity) {
         prompter_.message(Texts::badQuantity());
         quantityBox_->setFocus();
         return;
@@ -273,7 +270,7 @@ void DrugSearchDialog::addChosenDrug() {
         tradeNameBox_->setFocus();
         return;
     }
-    if (store_ && store_({chosenRecord_, quantity, NormalizedExpire(expire)}))
+    if (store_ && store_({chosenRecord_, *quantity, *expire}))
         accept();
 }
 

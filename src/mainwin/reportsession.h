@@ -1,17 +1,18 @@
 #pragma once
 
+#include "common/addtarget.h"
 #include "drugs/classification.h"
 #include "drugs/drugchoice.h"
 #include "drugs/druglist.h"
 #include "drugs/drugtable.h"
 #include "grid/textgrid.h"
 #include "store/expirepage.h"
+#include "store/savedpages.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <memory>
 
 class DataFolderLock;
@@ -44,6 +45,9 @@ public:
     TextGrid& grid() { return grid_; }
     const TextGrid& grid() const { return grid_; }
 
+    /// Where the drug being added goes: set when an add begins.
+    const AddTargetRecord& addTarget() const { return addTarget_; }
+
     /// The page on show, as the page number button shows it.
     int CurrentPage() const { return currentPage_; }
 
@@ -70,8 +74,8 @@ public:
     void showPage(int page);
 
     /// True when saving now would write something else for the page on show
-    /// than the file holds: the grid and the pharmacy box as StoreGridInPage
-    /// would store them, and the page's date stamp.
+    /// than the file holds: the grid and the pharmacy box as a save would
+    /// store them, and the page's date stamp.
     bool pageHasUnsavedChanges() const;
     /// Asked before the page on show is left (another page, a new page, an
     /// add, closing): with unsaved changes, Save, Don't save or Cancel. True
@@ -88,10 +92,13 @@ public:
     void nextPage();
     void newPage();
     void addByHand();
+    /// Sets the add target to the first free row of the page on show; false
+    /// when the page is full, after the user was told.
+    bool reserveRowForAdd();
     /// Runs `openSearch` (the search dialog) after reserving the row; then shows the page again.
     /// The dialog hands its choice to addChosenDrug, which stores and saves it.
     void addFromDatabase(const std::function<void()>& openSearch);
-    /// Stores a drug chosen in the search dialog into the reserved row (AddTarget):
+    /// Stores a drug chosen in the search dialog into the reserved row (the add target):
     /// its name, price and company exactly as the search grid shows them, with the
     /// typed quantity and expiry, and writes the book. False when nothing was
     /// added (a record without a trade name); the user was told why. A failed
@@ -141,7 +148,6 @@ private:
         QString expire;
     };
 
-    bool reserveRowForAdd();
     /// Writes a new row into the reserved row and saves the book; on a failed
     /// save the row stays on the page as unsaved work. False when nothing was added.
     bool storeNewRow(const NewRow& row);
@@ -156,9 +162,6 @@ private:
     bool reportSave(const FileResult& result, const QString& afterFailure);
     /// Tells the user of an export that failed.
     bool reportExport(const FileResult& result);
-    /// The page of the book that is about to change in memory, its file
-    /// version kept first.
-    ExpirePage& changePage(int page);
 
     std::unique_ptr<DataFolderLock> lock_;
     QString appFolder_;
@@ -166,10 +169,10 @@ private:
     // The tables hold no entries until startUp loads them straight into place:
     // a filled default table beside the loaded one would only cost start-up time.
     ExpirePages book_{.pages = {}};
-    // The file's version of each page that the book in memory holds otherwise
-    // (a new page's name and date, a row whose save failed); every other page
-    // is in the file as it is in the book. Emptied by every save.
-    std::map<int, ExpirePage> savedPages_;
+    // Every change to a page in memory goes through it, so that the file's
+    // version of the page stays at hand until the next save.
+    SavedPages savedPages_{book_};
+    AddTargetRecord addTarget_;
     std::unique_ptr<DrugTable> drugs_ = std::make_unique<DrugTable>(DrugTable{.entries = {}});
     std::unique_ptr<ClassificationTable> classifications_ =
         std::make_unique<ClassificationTable>(ClassificationTable{.entries = {}});

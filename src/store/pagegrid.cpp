@@ -6,6 +6,27 @@
 #include "common/numbervalue.h"
 #include "grid/textgrid.h"
 
+namespace {
+
+// Widths of the report grid's columns in layout units (1/1440 inch).
+constexpr int kColumnWidths[ColCompany + 1] = {0, 4600, 1300, 1000, 1000, 4300};
+
+} // namespace
+
+void SetUpReportGrid(TextGrid& grid) {
+    grid.setRowCount(ExpirePage::RowCount + 1);
+    grid.setColumnCount(ColCompany + 1);
+    grid.setText(0, ColName, QStringLiteral("Name"));
+    grid.setText(0, ColExpire, QStringLiteral("Expire"));
+    grid.setText(0, ColQuantity, QStringLiteral("Quanity"));
+    grid.setText(0, ColPrice, QStringLiteral("Price"));
+    grid.setText(0, ColCompany, QStringLiteral("Company"));
+    for (int c = 0; c <= ColCompany; ++c)
+        grid.setColumnWidth(c, kColumnWidths[c]);
+    for (int c : {ColExpire, ColQuantity, ColPrice})
+        grid.setColumnAlignment(c, TextGrid::AlignCenterCenter);
+}
+
 PageHeaderTexts ShowPage(TextGrid& grid, const ExpirePages& book, int page) {
     return ShowPageRecord(grid, book[page]);
 }
@@ -65,9 +86,4 @@ ExpirePage PageAsShownAndStored(const ExpirePage& page) {
     CopyGridIntoPage(grid, stored);
     stored.PharmacyName.assign(CleanText(shown.pharmacyName));
     return stored;
-}
-
-FileResult StoreGridInPage(const TextGrid& grid, ExpirePages& book, int page, const QString& reportFile) {
-    CopyGridIntoPage(grid, book[page]);
-    return SaveExpirePages(reportFile, book);
 }

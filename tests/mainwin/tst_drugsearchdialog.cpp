@@ -64,8 +64,8 @@ struct Dialog {
         session.book() = ExpirePages{}; // the session's book is empty until a start-up loads it
         session.book()[2].Names[1].assign(QStringLiteral("Kept"));
         SaveExpirePages(reportPath(), session.book());
-        AddTarget.PageNo = 2;
-        AddTarget.RowNo = 2;
+        session.showPage(2);
+        session.reserveRowForAdd(); // the first free row of page 2: row 2
         dialog =
             std::make_unique<DrugSearchDialog>(session.drugs(), prompter, [this](const DrugChoice& choice) {
                 return session.addChosenDrug(choice);

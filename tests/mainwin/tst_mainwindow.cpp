@@ -431,8 +431,8 @@ void TestMainWindow::addFromDatabaseCancelled() {
     w.click("addFromDatabaseButton");
     QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     QVERIFY(answerer.done());
-    QCOMPARE(AddTarget.PageNo, 1);
-    QCOMPARE(AddTarget.RowNo, 4);
+    QCOMPARE(w.session->addTarget().PageNo, 1);
+    QCOMPARE(w.session->addTarget().RowNo, 4);
     QCOMPARE(w.cell(1, 1), QStringLiteral("Bravo"));
 }
 

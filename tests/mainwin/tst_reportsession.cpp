@@ -405,8 +405,8 @@ void TestReportSession::addByHandRefusals() {
     QVERIFY(session.book()[1].Names[3].isEmpty());
     QCOMPARE(session.grid().text(3, 1), QString());
     QVERIFY(!session.pageHasUnsavedChanges());
-    QCOMPARE(AddTarget.PageNo, 1);
-    QCOMPARE(AddTarget.RowNo, 3);
+    QCOMPARE(session.addTarget().PageNo, 1);
+    QCOMPARE(session.addTarget().RowNo, 3);
 }
 
 void TestReportSession::addByHandStores() {
@@ -988,8 +988,8 @@ void TestReportSession::addFromDatabaseStoresAsShown() {
     int opened = 0;
     session.addFromDatabase([&] {
         ++opened;
-        QCOMPARE(AddTarget.PageNo, 1);
-        QCOMPARE(AddTarget.RowNo, 2);
+        QCOMPARE(session.addTarget().PageNo, 1);
+        QCOMPARE(session.addTarget().RowNo, 2);
         QVERIFY(!session.addChosenDrug({0, 2, QStringLiteral("06-2016")})); // no drug: nothing stored
         QVERIFY(session.addChosenDrug({7, 2.5, QStringLiteral("06-2016")}));
     });
