@@ -444,7 +444,7 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
                 }
                 continue;
             }
-            if (const QString fault = textFault(text, name); !fault.isEmpty()) {
+            if (QString fault = textFault(text, name); !fault.isEmpty()) {
                 addProblem(list, record.line, [&] { return fault; });
                 good = false;
                 continue;

@@ -31,10 +31,9 @@ bool takeLock(DataFolderLock& lock, Prompter& prompter) {
     }
     switch (status) {
     case DataFolderLock::Status::Locked:
-        return true;
+    // A folder where no lock can be made (read-only) still lets the user
+    // look and print; a save there fails with its own message.
     case DataFolderLock::Status::NoLockPossible:
-        // A folder where no lock can be made (read-only) still lets the user
-        // look and print; a save there fails with its own message.
         return true;
     case DataFolderLock::Status::HeldHere:
         prompter.message(Texts::alreadyRunning());
@@ -109,7 +108,7 @@ QString PrepareDataFolder(const DataFolderPlaces& places, const QString& sampleF
 
 QString SwitchToDataFolder(const QString& picked, const QString& current, const QString& sampleFolder,
                            const QString& settingsFile, Prompter& prompter) {
-    const QString folder = QDir::cleanPath(QDir(DataFolderOfPick(picked)).absolutePath());
+    QString folder = QDir::cleanPath(QDir(DataFolderOfPick(picked)).absolutePath());
     if (folder == QDir::cleanPath(QDir(current).absolutePath()))
         return {};
     if (!OfferSampleLayout(folder, sampleFolder, prompter))

@@ -49,6 +49,7 @@ public:
     const AddTargetRecord& addTarget() const { return addTarget_; }
 
     /// The page on show, as the page number button shows it.
+    // NOLINTNEXTLINE(readability-identifier-naming): the name the book gives the page on show
     int CurrentPage() const { return currentPage_; }
 
     /// The pharmacy name box: set by the window as the user types, replaced by ShowPage.
