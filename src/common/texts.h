@@ -47,19 +47,44 @@ inline QString nameTooShort() {
     return QStringLiteral("اسم الدواء قصير جدا");
 }
 inline QString badPrice() {
-    return QStringLiteral("ادخل سعر الدواء صححيا ");
+    return QStringLiteral("ادخل سعر الدواء صحيحا ");
 }
+/// Each example is embedded left to right, so that its digits and
+/// separator stay in order inside the Arabic sentence.
 inline QString badExpire() {
-    return QStringLiteral("True Value like this 06-2015 , 11-2012 , 01-2014");
+    return QStringLiteral("تاريخ الصلاحية غير صحيح. اكتب الشهر ثم السنة، مثل:\n"
+                          "\u202A"
+                          "07-2028"
+                          "\u202C"
+                          "  أو  "
+                          "\u202A"
+                          "7-2028"
+                          "\u202C"
+                          "  أو  "
+                          "\u202A"
+                          "07/2028"
+                          "\u202C"
+                          "  أو  "
+                          "\u202A"
+                          "7/28"
+                          "\u202C"
+                          "  أو  "
+                          "\u202A"
+                          "07.2028"
+                          "\u202C"
+                          "\n"
+                          "الشهر من 1 إلى 12، والسنة من 1990 إلى 2040 (السنة برقمين تعني 20..).");
 }
 inline QString badQuantity() {
-    return QStringLiteral("ادخل الكمية المتهية ");
+    return QStringLiteral("ادخل الكمية المنتهية ");
 }
-inline QString deleteQuestion(const QString& name) {
-    return QStringLiteral("       ") + name;
+/// Names the row to be deleted: its name, expiry and quantity.
+inline QString deleteQuestion(const QString& name, const QString& expire, const QString& quantity) {
+    return QStringLiteral("حذف هذا الدواء من الصفحة؟\n%1\nالصلاحية: \u202A%2\u202C    الكمية: \u202A%3\u202C")
+        .arg(name, expire, quantity);
 }
 inline QString unprintableExpiries() {
-    return QStringLiteral("يجب ان تكون كل تواريخ الصلاحية بالصياغة السيليمة مثل 03-2015");
+    return QStringLiteral("يجب ان تكون كل تواريخ الصلاحية بالصياغة السليمة مثل 03-2015");
 }
 
 /// OK in the search dialog before a drug was chosen from the list.
@@ -169,7 +194,7 @@ inline QString arrangeMenu() {
     return QStringLiteral("ترتيب");
 }
 inline QString arrangeByTradeName() {
-    return QStringLiteral("خسب الاسم التجاري");
+    return QStringLiteral("حسب الاسم التجاري");
 }
 inline QString arrangeByCompany() {
     return QStringLiteral("حسب اسم الشركة");
@@ -769,6 +794,38 @@ inline QStringList bookCsvColumns() {
     return {QStringLiteral("الصفحة"),   QStringLiteral("السطر"),  QStringLiteral("الاسم"),
             QStringLiteral("الصلاحية"), QStringLiteral("الكمية"), QStringLiteral("السعر"),
             QStringLiteral("القيمة"),   QStringLiteral("الشركة"), QStringLiteral("الصيدلية")};
+}
+
+// ---------------------------------------------------------------------------
+// At the counter: answers asked again, short keys and the search dialog's
+// keyboard use.
+
+/// An answer refused while adding by hand, asked again: why, then the question.
+inline QString answerRefused(const QString& why, const QString& question) {
+    return why.trimmed() + QStringLiteral("\n\n") + question;
+}
+/// A typed answer with characters the report file cannot keep.
+inline QString unstorableAnswer() {
+    return QStringLiteral("في النص حروف لا يحفظها ملف التقرير. اكتبه بحروف عربية أو لاتينية فقط.");
+}
+/// A name or company edited to fewer than three letters.
+inline QString cellTextTooShort() {
+    return QStringLiteral("النص قصير جدا: اكتب ثلاثة حروف على الأقل. بقيت الخانة كما كانت.");
+}
+
+/// The search dialog's result columns: trade name, price, company.
+inline QStringList searchResultColumns() {
+    return {QStringLiteral("الاسم التجاري"), QStringLiteral("السعر"), QStringLiteral("الشركة")};
+}
+/// The search dialog's check box that keeps it open for the next drug.
+inline QString addAndNext() {
+    return QStringLiteral("إضافة ثم الدواء التالي");
+}
+
+/// The print server refused a job: "%1" is the server's own words, embedded
+/// left to right inside the brackets.
+inline QString printServerRefused(const QString& serverWords) {
+    return QStringLiteral("رفض خادم الطباعة طباعة الورقة (\u202A%1\u202C)").arg(serverWords);
 }
 
 } // namespace Texts

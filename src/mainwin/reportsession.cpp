@@ -18,6 +18,7 @@
 #include "store/pagegrid.h"
 #include "store/rowinput.h"
 #include "ui/prompter.h"
+#include "ui/textdirection.h"
 
 #include <QDir>
 
@@ -124,8 +125,10 @@ bool ReportSession::saveBook() {
 
 bool ReportSession::writeBook(const QString& afterFailure) {
     const FileResult result = SaveExpirePages(reportFilePath(), book_);
-    if (result.ok)
+    if (result.ok) {
         savedPages_.saved();
+        Q_EMIT bookSaved();
+    }
     return reportSave(result, afterFailure);
 }
 
@@ -200,11 +203,17 @@ void ReportSession::previousPage() {
     showPage(currentPage_ - 1);
 }
 
+int ReportSession::lastReachablePage() const {
+    // The page in front of the first empty one; in a full book the last page.
+    const int firstEmpty = FindFirstEmptyPage(book_);
+    return firstEmpty == -1 ? ExpirePages::PageCount : firstEmpty - 1;
+}
+
 void ReportSession::nextPage() {
-    if (currentPage_ >= FindFirstEmptyPage(book_) - 1 || !confirmLeavePage())
+    if (currentPage_ >= lastReachablePage() || !confirmLeavePage())
         return;
     // A save there may have emptied the page on show, which moves the end.
-    if (currentPage_ >= FindFirstEmptyPage(book_) - 1)
+    if (currentPage_ >= lastReachablePage())
         return;
     showPage(currentPage_ + 1);
 }
@@ -225,6 +234,10 @@ void ReportSession::newPage() {
     if (p > 1)
         page.PharmacyName = book_[p - 1].PharmacyName;
     page.PageDate = CurrentDateSerial();
+    // The new page's date and pharmacy name are stored at once: a page nobody
+    // has touched yet is no unsaved work, and no answer to a later question
+    // can drop them. A failed save leaves them on show as unsaved work.
+    writeBook(QString());
     showPage(p);
 }
 
@@ -238,41 +251,71 @@ bool ReportSession::reserveRowForAdd() {
     return true;
 }
 
+std::optional<QString> ReportSession::askUntilAccepted(const QString& question, InputFormat format,
+                                                       const AnswerRefusal& refusal) {
+    QString prompt = question;
+    QString typed;
+    for (;;) {
+        const std::optional<QString> answer = prompter_.input(prompt, typed, format);
+        if (!answer)
+            return std::nullopt;
+        const QString why = refusal(*answer);
+        if (why.isEmpty())
+            return answer;
+        // The same question again, with what was typed and why it was refused.
+        typed = *answer;
+        prompt = Texts::answerRefused(why, question);
+    }
+}
+
+QString ReportSession::storableRefusal(const QString& text) {
+    return IsCp1256Text(text) ? QString() : Texts::unstorableAnswer();
+}
+
 void ReportSession::addByHand() {
     if (!confirmLeavePage() || !reserveRowForAdd())
         return;
 
-    const QString name = prompter_.input(Texts::promptName(), QString(), {NameLength, false});
-    if (name.size() < 4) {
-        prompter_.message(Texts::nameTooShort());
+    // Every refused answer is asked again with its text in the box; only
+    // Cancel ends the add, and then nothing is stored.
+    const std::optional<QString> name =
+        askUntilAccepted(Texts::promptName(), {NameLength, false}, [](const QString& answer) {
+            return answer.size() < 4 ? Texts::nameTooShort() : storableRefusal(CleanText(answer));
+        });
+    if (!name)
         return;
-    }
-    const std::optional<double> price =
-        AmountFromInput(prompter_.input(Texts::promptPrice(), QString(), {0, true}));
-    if (!price) {
-        prompter_.message(Texts::badPrice());
+    std::optional<double> price;
+    if (!askUntilAccepted(Texts::promptPrice(), {0, true}, [&price](const QString& answer) {
+            price = AmountFromInput(answer);
+            return price ? QString() : Texts::badPrice();
+        }))
         return;
-    }
-    const std::optional<QString> expire =
-        ExpireFromInput(prompter_.input(Texts::promptExpire(), QString(), {ExpireLength, true}));
-    if (!expire) {
-        prompter_.message(Texts::badExpire());
+    std::optional<QString> expire;
+    if (!askUntilAccepted(Texts::promptExpire(), {ExpireLength, true}, [&expire](const QString& answer) {
+            expire = ExpireFromInput(answer);
+            return expire ? QString() : Texts::badExpire();
+        }))
         return;
-    }
-    const std::optional<double> quantity =
-        AmountFromInput(prompter_.input(Texts::promptQuantity(), QString(), {0, true}));
-    if (!quantity) {
-        prompter_.message(Texts::badQuantity());
+    std::optional<double> quantity;
+    if (!askUntilAccepted(Texts::promptQuantity(), {0, true}, [&quantity](const QString& answer) {
+            quantity = AmountFromInput(answer);
+            return quantity ? QString() : Texts::badQuantity();
+        }))
         return;
-    }
-    const QString company =
-        CleanText(prompter_.input(Texts::promptCompany(), QString(), {CompanyLength, false}));
-    const QString cleanName = CleanText(name);
-    if (!checkStorable(cleanName) || !checkStorable(company))
+    const std::optional<QString> company =
+        askUntilAccepted(Texts::promptCompany(), {CompanyLength, false},
+                         [](const QString& answer) { return storableRefusal(CleanText(answer)); });
+    if (!company)
         return;
 
-    if (storeNewRow({cleanName, company, SingleFromNumber(*price), SingleFromNumber(*quantity), *expire}))
+    if (storeNewRow({CleanText(*name), CleanText(*company), SingleFromNumber(*price),
+                     SingleFromNumber(*quantity), *expire}))
         showPage(addTarget_.PageNo);
+}
+
+bool ReportSession::reserveNextRow() {
+    showPage(currentPage_);
+    return reserveRowForAdd();
 }
 
 void ReportSession::addFromDatabase(const std::function<void()>& openSearch) {
@@ -322,29 +365,39 @@ void ReportSession::editCurrentCell() {
     if (CleanText(grid_.text(row, ColName)).isEmpty())
         return;
 
-    const QString answer = prompter_.input(QString(), grid_.text(row, col), CellInputFormat(col));
+    const std::optional<QString> answer =
+        prompter_.input(QString(), grid_.text(row, col), CellInputFormat(col));
+    if (!answer)
+        return;
+    // A refused answer is told and the cell keeps its text.
     QString newText;
     switch (col) {
     case ColExpire: {
-        const std::optional<QString> expire = ExpireFromInput(answer);
-        if (!expire)
+        const std::optional<QString> expire = ExpireFromInput(*answer);
+        if (!expire) {
+            prompter_.message(Texts::badExpire());
             return;
+        }
         newText = *expire;
         break;
     }
     case ColQuantity:
     case ColPrice: {
-        const std::optional<double> value = AmountFromInput(answer);
-        if (!value)
+        const std::optional<double> value = AmountFromInput(*answer);
+        if (!value) {
+            prompter_.message(col == ColQuantity ? Texts::badQuantity() : Texts::badPrice());
             return;
+        }
         // The cell shows the number as the page will store it, as a single.
         newText = PlainNumberText(ClampToSingleRange(*value));
         break;
     }
     default: // name or company
-        newText = CleanText(answer);
-        if (newText.size() < 3)
+        newText = CleanText(*answer);
+        if (newText.size() < 3) {
+            prompter_.message(Texts::cellTextTooShort());
             return;
+        }
         if (!checkStorable(newText))
             return;
         break;
@@ -360,7 +413,12 @@ void ReportSession::deleteCurrentRow() {
     const QString name = grid_.text(row, ColName);
     if (CleanText(name).isEmpty())
         return;
-    if (!prompter_.askYesNo(Texts::deleteQuestion(name)))
+    // The question names the row, and Enter keeps it.
+    if (!prompter_.askYesNo(
+            Texts::deleteQuestion(TextDirection::StoredForDisplay(CleanText(name), Qt::RightToLeft),
+                                  CleanText(grid_.text(row, ColExpire)),
+                                  CleanText(grid_.text(row, ColQuantity))),
+            Prompter::DefaultAnswer::No))
         return;
     grid_.removeRow(row);
     grid_.setRowCount(51);

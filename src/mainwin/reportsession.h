@@ -8,6 +8,7 @@
 #include "grid/textgrid.h"
 #include "store/expirepage.h"
 #include "store/savedpages.h"
+#include "ui/prompter.h"
 
 #include <QObject>
 #include <QString>
@@ -16,7 +17,6 @@
 #include <memory>
 
 class DataFolderLock;
-class Prompter;
 
 /// The main window's commands over the report book, without widgets: the book
 /// in memory, the report grid that shows one page of it, the page number on
@@ -96,6 +96,10 @@ public:
     /// Sets the add target to the first free row of the page on show; false
     /// when the page is full, after the user was told.
     bool reserveRowForAdd();
+    /// After a drug was added from the open search dialog: shows the page with
+    /// it and reserves the next free row; false when the page is full (the
+    /// user was told).
+    bool reserveNextRow();
     /// Runs `openSearch` (the search dialog) after reserving the row; then shows the page again.
     /// The dialog hands its choice to addChosenDrug, which stores and saves it.
     void addFromDatabase(const std::function<void()>& openSearch);
@@ -138,6 +142,8 @@ public:
 Q_SIGNALS:
     /// The page number, the pharmacy text or the date label changed.
     void pageShown();
+    /// The book was written: the page on show may now agree with the file.
+    void bookSaved();
 
 private:
     /// The five fields of a row being added.
@@ -149,6 +155,17 @@ private:
         QString expire;
     };
 
+    /// Why an answer is refused, or "" when it is taken.
+    using AnswerRefusal = std::function<QString(const QString& answer)>;
+    /// Asks `question` until `refusal` takes the answer; a refused answer is
+    /// asked again with its text in the box and the reason above the
+    /// question. Nothing when the user cancelled.
+    std::optional<QString> askUntilAccepted(const QString& question, InputFormat format,
+                                            const AnswerRefusal& refusal);
+    /// Why a text cannot go into the report file, or "".
+    static QString storableRefusal(const QString& text);
+    /// The last page that the next-page command reaches.
+    int lastReachablePage() const;
     /// Writes a new row into the reserved row and saves the book; on a failed
     /// save the row stays on the page as unsaved work. False when nothing was added.
     bool storeNewRow(const NewRow& row);

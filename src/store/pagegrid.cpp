@@ -18,7 +18,7 @@ void SetUpReportGrid(TextGrid& grid) {
     grid.setColumnCount(ColCompany + 1);
     grid.setText(0, ColName, QStringLiteral("Name"));
     grid.setText(0, ColExpire, QStringLiteral("Expire"));
-    grid.setText(0, ColQuantity, QStringLiteral("Quanity"));
+    grid.setText(0, ColQuantity, QStringLiteral("Quantity"));
     grid.setText(0, ColPrice, QStringLiteral("Price"));
     grid.setText(0, ColCompany, QStringLiteral("Company"));
     for (int c = 0; c <= ColCompany; ++c)
@@ -53,7 +53,9 @@ PageHeaderTexts ShowPageRecord(TextGrid& grid, const ExpirePage& p) {
     // cell goes to the header row, as emptying the grid first would put it.
     grid.setCurrentRow(0);
     grid.setDataRows(std::move(rows));
-    return {p.PharmacyName.text(), PageDateText(p.PageDate)};
+    // A page never opened as a new page has no date: its label stays empty
+    // rather than showing the serial's zero day.
+    return {p.PharmacyName.text(), p.PageDate == 0 ? QString() : PageDateText(p.PageDate)};
 }
 
 void CopyGridIntoPage(const TextGrid& grid, ExpirePage& p) {

@@ -7,7 +7,7 @@ class TextGrid;
 /// What the main window shows beside the grid for a page.
 struct PageHeaderTexts {
     QString pharmacyName; ///< CleanText of PharmacyName, for the pharmacy name box
-    QString dateText;     ///< "YYYY-MM-DD   hh:mm:ss" of PageDate, for the page date label
+    QString dateText;     ///< "YYYY-MM-DD   hh:mm:ss" of PageDate, for the page date label; empty when 0
 };
 
 /// The report grid's column numbers.

@@ -10,7 +10,11 @@
 /// are read as ASCII digits.
 
 /// The expiry month in the form the page stores (MM-YYYY), or nothing when
-/// the text is not a valid month (IsValidExpire).
+/// the text is not a valid month (IsValidExpire). Besides MM-YYYY the month
+/// may be one digit and the separator "/" or "." (7-2028, 07/2028, 7/2028,
+/// 07.2028), and the year two digits, which mean 20YY (07/28, 7/28); blanks
+/// at the ends are dropped. Such a form is turned into MM-YYYY first, and
+/// that text must pass IsValidExpire.
 std::optional<QString> ExpireFromInput(const QString& typed);
 
 /// A quantity or price as NumberValue reads it, or nothing when the page would

@@ -17,7 +17,7 @@ void setTitles(TextGrid& grid) {
     const QStringList titles = {QString(),
                                 QStringLiteral("Name"),
                                 QStringLiteral("Expire"),
-                                QStringLiteral("Quanity"),
+                                QStringLiteral("Quantity"),
                                 QStringLiteral("Price"),
                                 QStringLiteral("Company")};
     for (int c = 0; c < 6; ++c)
@@ -79,7 +79,8 @@ void TestPageGrid::emptyPageShowsEmptyCells() {
         for (int c = 0; c < 6; ++c)
             QVERIFY2(grid.text(r, c).isEmpty(), qPrintable(QStringLiteral("cell %1,%2").arg(r).arg(c)));
     QCOMPARE(header.pharmacyName, QString());
-    QCOMPARE(header.dateText, QStringLiteral("1899-12-30   00:00:00"));
+    // Never opened as a new page: no date, not the serial's zero day.
+    QCOMPARE(header.dateText, QString());
 }
 
 void TestPageGrid::numberCells_data() {
