@@ -337,7 +337,7 @@ void MainWindow::previewPage() {
     QPrinter printer(QPrinter::HighResolution);
     const SheetPlacement placement = SetUpSheetPrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(Texts::previewTitle().arg(session_.CurrentPage()));
+    preview.setWindowTitle(Texts::previewTitle(session_.CurrentPage()));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&page, placement](QPrinter* target) {
         PaintReportSheet(*target, target->resolution(), placement, page, QDate::currentDate());
     });

@@ -53,7 +53,7 @@ QString lockFile(const DataFolderLock& lock) {
 // The computer named in a lock written elsewhere.
 QString computer(const DataFolderLock& lock) {
     const QString host = lock.holder().host;
-    return host.isEmpty() ? Texts::otherComputer() : Texts::namedComputer().arg(host);
+    return host.isEmpty() ? Texts::otherComputer() : Texts::namedComputer(host);
 }
 
 // Takes the lock against a second copy, asking or telling the user where it
@@ -62,7 +62,7 @@ bool claimDataFolder(DataFolderLock& lock, Prompter& prompter) {
     DataFolderLock::Status status = lock.tryLock();
     if (status == DataFolderLock::Status::HeldElsewhere) {
         // Yes, the safe answer, is the default: the copy there may still be open.
-        if (prompter.askYesNo(Texts::lockedByOtherComputer().arg(computer(lock), lockFile(lock))))
+        if (prompter.askYesNo(Texts::lockedByOtherComputer(computer(lock), lockFile(lock))))
             return false;
         status = lock.takeOver();
     }
@@ -77,16 +77,16 @@ bool claimDataFolder(DataFolderLock& lock, Prompter& prompter) {
         prompter.message(Texts::alreadyRunning());
         return false;
     case DataFolderLock::Status::HeldElsewhere:
-        prompter.message(Texts::lockedByOtherComputerStill().arg(computer(lock), lockFile(lock)));
+        prompter.message(Texts::lockedByOtherComputerStill(computer(lock), lockFile(lock)));
         return false;
     case DataFolderLock::Status::StaleStuck:
-        prompter.message(Texts::staleLockStuck().arg(lockFile(lock), lock.reason()));
+        prompter.message(Texts::staleLockStuck(lockFile(lock), lock.reason()));
         return false;
     case DataFolderLock::Status::Unreadable:
-        prompter.message(Texts::unreadableLock().arg(lockFile(lock), lock.reason()));
+        prompter.message(Texts::unreadableLock(lockFile(lock), lock.reason()));
         return false;
     case DataFolderLock::Status::NotAFile:
-        prompter.message(Texts::lockNotAFile().arg(lockFile(lock)));
+        prompter.message(Texts::lockNotAFile(lockFile(lock)));
         return false;
     }
     return false;
@@ -102,7 +102,7 @@ ReportSession::~ReportSession() = default;
 QString ReportSession::windowCaption() {
     // The version is the number with which the marker file's name begins.
     const QString marker = QStringLiteral("1.ver");
-    return Texts::mainWindowCaption().arg(PlainNumberText(NumberValue(marker)), QString::number(100));
+    return Texts::mainWindowCaption(PlainNumberText(NumberValue(marker)), QString::number(100));
 }
 
 bool ReportSession::startUp() {
@@ -154,11 +154,11 @@ QString ReportSession::reportFilePath() const {
 void ReportSession::setUpGrid() {
     grid_.setRowCount(51);
     grid_.setColumnCount(6);
-    grid_.setText(0, ColName, QStringLiteral("Name"));
-    grid_.setText(0, ColExpire, QStringLiteral("Expire"));
-    grid_.setText(0, ColQuantity, QStringLiteral("Quanity"));
-    grid_.setText(0, ColPrice, QStringLiteral("Price"));
-    grid_.setText(0, ColCompany, QStringLiteral("Company"));
+    grid_.setText(0, ColName, Texts::gridNameColumn());
+    grid_.setText(0, ColExpire, Texts::gridExpireColumn());
+    grid_.setText(0, ColQuantity, Texts::gridQuantityColumn());
+    grid_.setText(0, ColPrice, Texts::gridPriceColumn());
+    grid_.setText(0, ColCompany, Texts::gridCompanyColumn());
     for (int c = 0; c < 6; ++c)
         grid_.setColumnWidth(c, kColumnWidths[c]);
     for (int c : {ColExpire, ColQuantity, ColPrice})
@@ -512,9 +512,8 @@ bool ReportSession::updateDrugDatabase(const QString& csvPath, const DrugListPro
     options.progress = progress;
     options.confirm = [this](const DrugUpdateCounts& counts) {
         const QString current =
-            counts.currentExists ? Texts::currentDrugs().arg(counts.currentDrugs) : Texts::noCurrentDrugs();
-        return prompter_.askYesNo(
-            Texts::drugUpdateQuestion().arg(QString::number(counts.listDrugs), current));
+            counts.currentExists ? Texts::currentDrugs(counts.currentDrugs) : Texts::noCurrentDrugs();
+        return prompter_.askYesNo(Texts::drugUpdateQuestion(counts.listDrugs, current));
     };
     const DrugUpdateOutcome outcome = UpdateDrugDatabase(csvPath, drugFilePath(), *drugs_, options);
     if (outcome.declined)

@@ -20,8 +20,8 @@
 namespace {
 
 QString overallText(const PageTotals& t) {
-    return Texts::supplierOverallLine().arg(SupplierOverallCaption(), QString::number(t.drugCount),
-                                            TotalText(t.totalQuantity), TotalText(t.totalValue));
+    return Texts::supplierOverallLine(SupplierOverallCaption(), t.drugCount, TotalText(t.totalQuantity),
+                                      TotalText(t.totalValue));
 }
 
 } // namespace
@@ -39,7 +39,7 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
     proxy_->setSourceModel(model_);
     proxy_->setSortRole(SupplierReportModel::RawValueRole);
 
-    auto* heading = new QLabel(Texts::supplierHeading().arg(QString::number(model_->rowCount())), this);
+    auto* heading = new QLabel(Texts::supplierHeading(model_->rowCount()), this);
     heading->setFont(Theme::ArabicTransparent(12, true));
 
     table_ = new QTableView(this);
@@ -125,7 +125,7 @@ QString SupplierReportWindow::askForFile(const QString& caption, const QString& 
 
 void SupplierReportWindow::showSaveResult(const FileResult& result, const QString& path) {
     if (result.ok) {
-        status_->setText(Texts::savedIn().arg(QDir::toNativeSeparators(path)));
+        status_->setText(Texts::savedIn(QDir::toNativeSeparators(path)));
         return;
     }
     status_->clear();
