@@ -642,8 +642,15 @@ inline QString supplierPdfPageLine(int sheet, int sheets) {
 }
 
 // ---------------------------------------------------------------------------
-// Exports: the file dialogs of the CSV exports and the columns of every page's export.
+// Exports: the save dialogs of the exports and the columns of every page's export.
 
+/// The file type the save dialogs offer.
+inline QString csvFileFilter() {
+    return QStringLiteral("CSV (*.csv)");
+}
+inline QString pdfFileFilter() {
+    return QStringLiteral("PDF (*.pdf)");
+}
 inline QString pageCsvTitle() {
     return QStringLiteral("تصدير الصفحة");
 }

@@ -264,20 +264,20 @@ void MainWindow::buildToolsMenu() {
             return;
         const QString path = askSavePath(Texts::pageCsvTitle(),
                                          QStringLiteral("report-page-%1.csv").arg(session_.CurrentPage()),
-                                         QStringLiteral("CSV (*.csv)"));
+                                         Texts::csvFileFilter());
         if (!path.isEmpty())
             session_.exportPageCsv(path);
     });
     addMenuAction(tools, "bookCsvAction", Texts::bookCsvMenuItem(), {}, [this] {
-        const QString path = askSavePath(Texts::bookCsvTitle(), QStringLiteral("report-book.csv"),
-                                         QStringLiteral("CSV (*.csv)"));
+        const QString path =
+            askSavePath(Texts::bookCsvTitle(), QStringLiteral("report-book.csv"), Texts::csvFileFilter());
         if (!path.isEmpty())
             session_.exportBookCsv(path);
     });
     tools->addSeparator();
     addMenuAction(tools, "updateDrugsAction", Texts::updateDrugsMenuItem(), {}, [this] {
         const QString path = QFileDialog::getOpenFileName(this, Texts::newDrugListTitle(), QDir::homePath(),
-                                                          QStringLiteral("CSV (*.csv)"));
+                                                          Texts::csvFileFilter());
         if (!path.isEmpty())
             updateDrugDatabase(path);
     });
@@ -359,9 +359,9 @@ void MainWindow::previewPage() {
 void MainWindow::savePagePdf() {
     if (!session_.confirmSavedForOutput())
         return;
-    const QString path = askSavePath(Texts::pagePdfMenuItem(),
-                                     QStringLiteral("report-page-%1.pdf").arg(session_.CurrentPage()),
-                                     QStringLiteral("PDF (*.pdf)"));
+    const QString path =
+        askSavePath(Texts::pagePdfMenuItem(),
+                    QStringLiteral("report-page-%1.pdf").arg(session_.CurrentPage()), Texts::pdfFileFilter());
     if (path.isEmpty())
         return;
     session_.exportPageFile(

@@ -135,14 +135,14 @@ void SupplierReportWindow::showSaveResult(const FileResult& result, const QStrin
 
 void SupplierReportWindow::exportCsv() {
     const QString name = QStringLiteral("suppliers-%1.csv").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
-    const QString path = askForFile(Texts::supplierCsvTitle(), name, QStringLiteral("CSV (*.csv)"));
+    const QString path = askForFile(Texts::supplierCsvTitle(), name, Texts::csvFileFilter());
     if (!path.isEmpty())
         showSaveResult(SaveSupplierReportCsv(shownReport(), path), path);
 }
 
 void SupplierReportWindow::exportPdf() {
     const QString name = QStringLiteral("suppliers-%1.pdf").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
-    const QString path = askForFile(Texts::supplierPdfTitle(), name, QStringLiteral("PDF (*.pdf)"));
+    const QString path = askForFile(Texts::supplierPdfTitle(), name, Texts::pdfFileFilter());
     if (!path.isEmpty())
         showSaveResult(SaveSupplierReportPdf(shownReport(), path, date_), path);
 }

@@ -200,6 +200,8 @@ std::vector<CatalogueText> catalogue() {
     arabic("supplierPdfDate", Texts::supplierPdfDate(u"2015-06-01"_qs));
     arabic("supplierPdfPageLine", Texts::supplierPdfPageLine(1, 2));
 
+    english("csvFileFilter", Texts::csvFileFilter());
+    english("pdfFileFilter", Texts::pdfFileFilter());
     arabic("pageCsvTitle", Texts::pageCsvTitle());
     arabic("bookCsvTitle", Texts::bookCsvTitle());
     const QStringList bookCsvColumns = Texts::bookCsvColumns();
