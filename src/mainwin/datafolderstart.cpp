@@ -16,7 +16,7 @@ QString lockFile(const DataFolderLock& lock) {
 // The computer named in a lock written elsewhere.
 QString computer(const DataFolderLock& lock) {
     const QString host = lock.holder().host;
-    return host.isEmpty() ? Texts::otherComputer() : Texts::namedComputer().arg(host);
+    return host.isEmpty() ? Texts::otherComputer() : Texts::namedComputer(host);
 }
 
 // Takes the lock against a second copy, asking or telling the user where it
@@ -25,7 +25,7 @@ bool takeLock(DataFolderLock& lock, Prompter& prompter) {
     DataFolderLock::Status status = lock.tryLock();
     if (status == DataFolderLock::Status::HeldElsewhere) {
         // Yes, the safe answer, is the default: the copy there may still be open.
-        if (prompter.askYesNo(Texts::lockedByOtherComputer().arg(computer(lock), lockFile(lock))))
+        if (prompter.askYesNo(Texts::lockedByOtherComputer(computer(lock), lockFile(lock))))
             return false;
         status = lock.takeOver();
     }
@@ -39,16 +39,16 @@ bool takeLock(DataFolderLock& lock, Prompter& prompter) {
         prompter.message(Texts::alreadyRunning());
         return false;
     case DataFolderLock::Status::HeldElsewhere:
-        prompter.message(Texts::lockedByOtherComputerStill().arg(computer(lock), lockFile(lock)));
+        prompter.message(Texts::lockedByOtherComputerStill(computer(lock), lockFile(lock)));
         return false;
     case DataFolderLock::Status::StaleStuck:
-        prompter.message(Texts::staleLockStuck().arg(lockFile(lock), lock.reason()));
+        prompter.message(Texts::staleLockStuck(lockFile(lock), lock.reason()));
         return false;
     case DataFolderLock::Status::Unreadable:
-        prompter.message(Texts::unreadableLock().arg(lockFile(lock), lock.reason()));
+        prompter.message(Texts::unreadableLock(lockFile(lock), lock.reason()));
         return false;
     case DataFolderLock::Status::NotAFile:
-        prompter.message(Texts::lockNotAFile().arg(lockFile(lock)));
+        prompter.message(Texts::lockNotAFile(lockFile(lock)));
         return false;
     }
     return false;

@@ -315,20 +315,20 @@ void MainWindow::buildToolsMenu() {
             return;
         const QString path = askSavePath(Texts::pageCsvTitle(),
                                          QStringLiteral("report-page-%1.csv").arg(session_.CurrentPage()),
-                                         QStringLiteral("CSV (*.csv)"));
+                                         Texts::csvFileFilter());
         if (!path.isEmpty())
             session_.exportPageCsv(path);
     });
     addMenuAction(tools, "bookCsvAction", Texts::bookCsvMenuItem(), {}, [this] {
-        const QString path = askSavePath(Texts::bookCsvTitle(), QStringLiteral("report-book.csv"),
-                                         QStringLiteral("CSV (*.csv)"));
+        const QString path =
+            askSavePath(Texts::bookCsvTitle(), QStringLiteral("report-book.csv"), Texts::csvFileFilter());
         if (!path.isEmpty())
             session_.exportBookCsv(path);
     });
     tools->addSeparator();
     addMenuAction(tools, "updateDrugsAction", Texts::updateDrugsMenuItem(), {}, [this] {
         const QString path = QFileDialog::getOpenFileName(this, Texts::newDrugListTitle(), QDir::homePath(),
-                                                          QStringLiteral("CSV (*.csv)"));
+                                                          Texts::csvFileFilter());
         if (!path.isEmpty())
             updateDrugDatabase(path);
     });
@@ -392,7 +392,7 @@ void MainWindow::previewPage() {
     QPrinter printer(QPrinter::HighResolution);
     const SheetPlacement placement = SetUpSheetPrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(Texts::previewTitle().arg(session_.CurrentPage()));
+    preview.setWindowTitle(Texts::previewTitle(session_.CurrentPage()));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&page, placement](QPrinter* target) {
         PaintReportSheet(*target, target->resolution(), placement, page, QDate::currentDate());
     });
@@ -414,9 +414,9 @@ void MainWindow::previewPage() {
 void MainWindow::savePagePdf() {
     if (!session_.confirmSavedForOutput())
         return;
-    const QString path = askSavePath(Texts::pagePdfMenuItem(),
-                                     QStringLiteral("report-page-%1.pdf").arg(session_.CurrentPage()),
-                                     QStringLiteral("PDF (*.pdf)"));
+    const QString path =
+        askSavePath(Texts::pagePdfMenuItem(),
+                    QStringLiteral("report-page-%1.pdf").arg(session_.CurrentPage()), Texts::pdfFileFilter());
     if (path.isEmpty())
         return;
     session_.exportPageFile(

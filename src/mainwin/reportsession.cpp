@@ -55,7 +55,7 @@ ReportSession::~ReportSession() = default;
 QString ReportSession::windowCaption() {
     // The version is the number with which the marker file's name begins.
     const QString marker = QStringLiteral("1.ver");
-    return Texts::mainWindowCaption().arg(PlainNumberText(NumberValue(marker)), QString::number(100));
+    return Texts::mainWindowCaption(PlainNumberText(NumberValue(marker)), QString::number(100));
 }
 
 bool ReportSession::startUp() {
@@ -488,9 +488,8 @@ bool ReportSession::updateDrugDatabase(const QString& csvPath, const DrugListPro
     options.progress = progress;
     options.confirm = [this](const DrugUpdateCounts& counts) {
         const QString current =
-            counts.currentExists ? Texts::currentDrugs().arg(counts.currentDrugs) : Texts::noCurrentDrugs();
-        return prompter_.askYesNo(
-            Texts::drugUpdateQuestion().arg(QString::number(counts.listDrugs), current));
+            counts.currentExists ? Texts::currentDrugs(counts.currentDrugs) : Texts::noCurrentDrugs();
+        return prompter_.askYesNo(Texts::drugUpdateQuestion(counts.listDrugs, current));
     };
     const DrugUpdateOutcome outcome = UpdateDrugDatabase(csvPath, drugFilePath(), *drugs_, options);
     if (outcome.declined)

@@ -4,6 +4,7 @@
 #include "common/dateserial.h"
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
+#include "common/texts.h"
 #include "grid/textgrid.h"
 
 namespace {
@@ -16,11 +17,11 @@ constexpr int kColumnWidths[ColCompany + 1] = {0, 4600, 1300, 1000, 1000, 4300};
 void SetUpReportGrid(TextGrid& grid) {
     grid.setRowCount(ExpirePage::RowCount + 1);
     grid.setColumnCount(ColCompany + 1);
-    grid.setText(0, ColName, QStringLiteral("Name"));
-    grid.setText(0, ColExpire, QStringLiteral("Expire"));
-    grid.setText(0, ColQuantity, QStringLiteral("Quantity"));
-    grid.setText(0, ColPrice, QStringLiteral("Price"));
-    grid.setText(0, ColCompany, QStringLiteral("Company"));
+    grid.setText(0, ColName, Texts::gridNameColumn());
+    grid.setText(0, ColExpire, Texts::gridExpireColumn());
+    grid.setText(0, ColQuantity, Texts::gridQuantityColumn());
+    grid.setText(0, ColPrice, Texts::gridPriceColumn());
+    grid.setText(0, ColCompany, Texts::gridCompanyColumn());
     for (int c = 0; c <= ColCompany; ++c)
         grid.setColumnWidth(c, kColumnWidths[c]);
     for (int c : {ColExpire, ColQuantity, ColPrice})

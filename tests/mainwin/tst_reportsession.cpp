@@ -236,8 +236,8 @@ void TestReportSession::startAsksBeforeTakingLockOfAnotherComputer() {
         ReportSession session(f.dir.path(), f.prompter);
         QVERIFY(!session.startUp());
         QCOMPARE(f.prompter.questions,
-                 QStringList{Texts::lockedByOtherComputer().arg(
-                     Texts::namedComputer().arg(u"PHARMACY-PC2"_qs), QDir::toNativeSeparators(lockPath))});
+                 QStringList{Texts::lockedByOtherComputer(Texts::namedComputer(u"PHARMACY-PC2"_qs),
+                                                          QDir::toNativeSeparators(lockPath))});
         QVERIFY(f.prompter.questions.first().contains(u"PHARMACY-PC2"_qs));
         QVERIFY(f.prompter.messages.isEmpty());
         QCOMPARE(testfiles::readAll(lockPath), other);
@@ -256,7 +256,7 @@ void TestReportSession::startNamesLockThatIsNoFile() {
     QVERIFY(QDir().mkpath(lockPath));
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(!session.startUp());
-    QCOMPARE(f.prompter.messages, QStringList{Texts::lockNotAFile().arg(QDir::toNativeSeparators(lockPath))});
+    QCOMPARE(f.prompter.messages, QStringList{Texts::lockNotAFile(QDir::toNativeSeparators(lockPath))});
     QVERIFY(f.prompter.messages.first().contains(QDir::toNativeSeparators(lockPath)));
 }
 
@@ -1174,8 +1174,7 @@ void TestReportSession::drugDatabaseUpdate() {
     const QString good = writeList("trade_name,price\nTabrix,12.5\nKabsol,0.75\n");
     f.prompter.answers = {false};
     QVERIFY(!session.updateDrugDatabase(good));
-    QCOMPARE(f.prompter.questions,
-             QStringList{Texts::drugUpdateQuestion().arg(u"2"_qs, Texts::currentDrugs().arg(0))});
+    QCOMPARE(f.prompter.questions, QStringList{Texts::drugUpdateQuestion(2, Texts::currentDrugs(0))});
     QCOMPARE(f.prompter.messages.size(), 1);
     QCOMPARE(QFileInfo(session.drugFilePath()).size(), 0);
 
