@@ -78,14 +78,14 @@ void TestDrugDatabaseUpdate::init() {
     csvPath_ = dir_->filePath(QStringLiteral("list.csv"));
     QVERIFY(writeAll(dbPath_, oldBytes()));
     table_ = std::make_unique<DrugTable>();
-    QVERIFY(LoadDrugTable(dbPath_, *table_).ok);
+    QVERIFY(LoadDrugTable(dbPath_, *table_).ok());
     QCOMPARE((*table_)[1].TradeName.text(), QStringLiteral("Old drug"));
 }
 
 void TestDrugDatabaseUpdate::goodListReplacesAndReloads() {
     QVERIFY(writeAll(csvPath_, goodList));
     const DrugUpdateOutcome outcome = update();
-    QVERIFY2(outcome.result.ok, qPrintable(outcome.result.error));
+    QVERIFY2(outcome.result.ok(), qPrintable(outcome.result.error));
     QCOMPARE(outcome.drugCount, 3);
 
     const QString backup = dir_->filePath(QStringLiteral("DBI/DEB-20261213-170501.Dll.bak"));
@@ -97,7 +97,7 @@ void TestDrugDatabaseUpdate::goodListReplacesAndReloads() {
 
     // The table in memory is what a fresh start would load from the new file.
     DrugTable loaded;
-    QVERIFY(LoadDrugTable(dbPath_, loaded).ok);
+    QVERIFY(LoadDrugTable(dbPath_, loaded).ok());
     QVERIFY(tableImage(*table_) == tableImage(loaded));
     QCOMPARE((*table_)[1].TradeName.text(), QStringLiteral("بنادول"));
     QCOMPARE((*table_)[2].TradeName.text(), QStringLiteral("Brulex, 400"));
@@ -120,8 +120,8 @@ void TestDrugDatabaseUpdate::asksWithTheCountsFirst() {
         return false;
     };
     DrugUpdateOutcome outcome = UpdateDrugDatabase(csvPath_, dbPath_, *table_, options);
-    QVERIFY(outcome.declined);
-    QVERIFY(!outcome.result.ok);
+    QCOMPARE(outcome.result.cause, FileFault::Declined);
+    QVERIFY(!outcome.result.ok());
     QCOMPARE(asked.size(), 1);
     QCOMPARE(databaseWhenAsked, oldBytes());
     QCOMPARE(asked.at(0).listDrugs, 3);
@@ -133,7 +133,7 @@ void TestDrugDatabaseUpdate::asksWithTheCountsFirst() {
 
     // A bad list is not asked about; without a database there is none to count.
     QVERIFY(writeAll(csvPath_, badList));
-    QVERIFY(!UpdateDrugDatabase(csvPath_, dbPath_, *table_, options).result.ok);
+    QVERIFY(!UpdateDrugDatabase(csvPath_, dbPath_, *table_, options).result.ok());
     QCOMPARE(asked.size(), 1);
     QVERIFY(QFile::remove(dbPath_));
     QVERIFY(writeAll(csvPath_, goodList));
@@ -142,7 +142,7 @@ void TestDrugDatabaseUpdate::asksWithTheCountsFirst() {
         return true;
     };
     outcome = UpdateDrugDatabase(csvPath_, dbPath_, *table_, options);
-    QVERIFY(outcome.result.ok);
+    QVERIFY(outcome.result.ok());
     QCOMPARE(asked.size(), 2);
     QVERIFY(!asked.at(1).currentExists);
     QCOMPARE(asked.at(1).currentDrugs, 0);
@@ -169,7 +169,7 @@ void TestDrugDatabaseUpdate::keepsTheLastFiveReplaced() {
         replaced.append(readAll(dbPath_));
         QVERIFY(writeAll(csvPath_, "trade_name,price\nDrug " + QByteArray::number(i) + ",1\n"));
         const DrugUpdateOutcome outcome = update();
-        QVERIFY2(outcome.result.ok, qPrintable(outcome.result.error));
+        QVERIFY2(outcome.result.ok(), qPrintable(outcome.result.error));
     }
     const QStringList kept = DrugDatabaseBackups(dbPath_);
     QCOMPARE(kept, QStringList({DrugDatabaseBackupPath(dbPath_, When.addSecs(1)),
@@ -208,8 +208,8 @@ void TestDrugDatabaseUpdate::refusedLists() {
         QVERIFY(writeAll(csvPath_, csv));
     const QByteArray tableBefore = tableImage(*table_);
     const DrugUpdateOutcome outcome = update();
-    QVERIFY(!outcome.result.ok);
-    QVERIFY(!outcome.declined);
+    QVERIFY(!outcome.result.ok());
+    QVERIFY(outcome.result.cause != FileFault::Declined);
     for (const QString& part : inMessage)
         QVERIFY2(outcome.result.error.contains(part), qPrintable(outcome.result.error));
     QCOMPARE(readAll(dbPath_), oldBytes());
@@ -224,7 +224,7 @@ void TestDrugDatabaseUpdate::failedWritesChangeNothing() {
     // The backup cannot be written (a folder holds its name): the database stays.
     QVERIFY(QDir().mkpath(DrugDatabaseBackupPath(dbPath_, When)));
     DrugUpdateOutcome outcome = update();
-    QVERIFY(!outcome.result.ok);
+    QVERIFY(!outcome.result.ok());
     QVERIFY(!outcome.result.error.isEmpty());
     QCOMPARE(readAll(dbPath_), oldBytes());
     QVERIFY(tableImage(*table_) == tableBefore);
@@ -232,7 +232,7 @@ void TestDrugDatabaseUpdate::failedWritesChangeNothing() {
     // The database itself cannot be written (its folder is missing).
     const QString nowhere = dir_->filePath(QStringLiteral("missing/DEB.Dll"));
     outcome = UpdateDrugDatabase(csvPath_, nowhere, *table_);
-    QVERIFY(!outcome.result.ok);
+    QVERIFY(!outcome.result.ok());
     QVERIFY(outcome.result.error.contains(QStringLiteral("DEB.Dll")));
     QVERIFY(!QFileInfo::exists(nowhere));
     QVERIFY(tableImage(*table_) == tableBefore);
@@ -250,7 +250,7 @@ void TestDrugDatabaseUpdate::deviceInPlaceOfTheDatabase() {
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dbPath_));
     const QByteArray tableBefore = tableImage(*table_);
     const DrugUpdateOutcome outcome = update();
-    QVERIFY(!outcome.result.ok);
+    QVERIFY(!outcome.result.ok());
     QVERIFY2(outcome.result.error.contains(QStringLiteral("ليس ملفا عاديا")),
              qPrintable(outcome.result.error));
     QVERIFY(QFileInfo(dbPath_).isSymLink());

@@ -271,7 +271,7 @@ void TestDrugList::listOver64MegabytesIsRefused() {
     file.close();
     DrugList list;
     const FileResult result = ReadDrugList(path, list);
-    QVERIFY(!result.ok);
+    QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(QStringLiteral("64 ميغابايت")), qPrintable(result.error));
     QVERIFY(list.drugs.empty());
 }
@@ -303,9 +303,9 @@ void TestDrugList::buildLoadAndDumpRoundTrip() {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DEB.Dll"));
-    QVERIFY(WriteDrugDatabase(path, list.drugs).ok);
+    QVERIFY(WriteDrugDatabase(path, list.drugs).ok());
     DrugTable table;
-    QVERIFY(LoadDrugTable(path, table).ok);
+    QVERIFY(LoadDrugTable(path, table).ok());
     QCOMPARE(table[1].Company.text(), QStringLiteral("شركة فارقيل للأدوية"));
     QCOMPARE(table[1].Price, 10.5f);
     QCOMPARE(table[2].TradeName.text(), QStringLiteral("Comma, Quote \" Co"));

@@ -228,14 +228,14 @@ void TestPrinting::savedPdfIsOneA4SheetWithTexts() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
     const FileResult saved = SaveReportPagePdf(SamplePage(), path, PrintDate);
-    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
     CheckOneA4SheetWithTexts(path);
 }
 
 void TestPrinting::savedPdfPlacesTextsInMillimetres() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
-    QVERIFY(SaveReportPagePdf(SamplePage(), path, PrintDate).ok);
+    QVERIFY(SaveReportPagePdf(SamplePage(), path, PrintDate).ok());
     CheckSheetGeometry(path, {6.35, 6.35, 1}); // the saved sheet's margins, room enough
 }
 
@@ -243,7 +243,7 @@ void TestPrinting::saveIntoMissingFolderFails() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/sheet.pdf"));
     const FileResult saved = SaveReportPagePdf(SamplePage(), path, PrintDate);
-    QVERIFY(!saved.ok);
+    QVERIFY(!saved.ok());
     QVERIFY2(saved.error.contains(path), qPrintable(saved.error));
     QVERIFY(!QFile::exists(path));
 }

@@ -41,7 +41,7 @@ void TestReportCsv::bookRoundTrip() {
     const ExpirePages book = sampleBook();
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("book.csv"));
-    QVERIFY(SaveBookCsv(book, path).ok);
+    QVERIFY(SaveBookCsv(book, path).ok());
     bool ok = false;
     const QList<QStringList> lines = parseCsv(reporttest::readAll(path), ok);
     QVERIFY(ok);
@@ -95,14 +95,14 @@ void TestReportCsv::savesSafely() {
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/book.csv"));
     const FileResult result = SaveBookCsv(sampleBook(), path);
-    QVERIFY(!result.ok);
+    QVERIFY(!result.ok());
     QVERIFY(result.error.contains(QStringLiteral("book.csv")));
     QVERIFY(!QFileInfo::exists(path));
 
     // An export written over an older one replaces it whole.
     const QString existing = dir.filePath(QStringLiteral("page.csv"));
     QVERIFY(reporttest::writeAll(existing, "old"));
-    QVERIFY(SavePageCsv(sampleBook()[2], 2, existing).ok);
+    QVERIFY(SavePageCsv(sampleBook()[2], 2, existing).ok());
     QCOMPARE(reporttest::readAll(existing), PageCsv(sampleBook(), 2));
 }
 
