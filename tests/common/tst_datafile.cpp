@@ -8,6 +8,7 @@
 #include "drugs/classification.h"
 #include "drugs/drugtable.h"
 #include "store/expirepage.h"
+#include "support/faildevice.h"
 #include "support/filefault.h"
 #include "support/testfiles.h"
 
@@ -91,6 +92,8 @@ private Q_SLOTS:
     void refusingWriterNeverFollowsLinks();
     void faultReasonsInArabic_data();
     void faultReasonsInArabic();
+    void writeStepFaults_data();
+    void writeStepFaults();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -210,9 +213,12 @@ void TestDataFile::sizeLimits() {
         QCOMPARE(part.ok(), fits);
         QCOMPARE(recs.ok(), fits);
         QCOMPARE(records, fits ? 5 : 0);
-        if (!fits)
+        if (!fits) {
+            QCOMPARE(whole.cause, FileFault::TooLarge);
+            QCOMPARE(recs.cause, FileFault::TooLarge);
             QVERIFY2(whole.error.contains(QStringLiteral("أطول مما يكون")) && whole.error.contains(u"101"),
                      qPrintable(whole.error));
+        }
     }
     // The report file: its 500 records and at most 64 MB behind them.
     QCOMPARE(ExpirePages::LargestFile, ExpirePages::FileSize + 64 * 1024 * 1024);
@@ -386,6 +392,55 @@ void TestDataFile::faultReasonsInArabic() {
         FileFaultReason(dir_->filePath(QStringLiteral("file")), QStringLiteral("Odd fault"));
     QCOMPARE(odd.cause, FileFault::OtherIo);
     QCOMPARE(odd.text, QStringLiteral("Odd fault"));
+}
+
+// The writing step of every safe save (the book, the exports, the copies):
+// a device that fails at a write or at the flush stands for a disk that fills
+// up or breaks, and the cause comes from the device's words.
+void TestDataFile::writeStepFaults_data() {
+    QTest::addColumn<int>("failingWrite");
+    QTest::addColumn<bool>("flushFails");
+    QTest::addColumn<int>("systemError");
+    QTest::addColumn<FileFault>("cause");
+    QTest::addColumn<int>("writesTried");
+    QTest::newRow("all written") << 0 << false << 0 << FileFault::None << 3;
+    QTest::newRow("disk full at the first write") << 1 << false << ENOSPC << FileFault::DiskFull << 1;
+    QTest::newRow("disk full at the last write") << 3 << false << ENOSPC << FileFault::DiskFull << 3;
+    QTest::newRow("disk full at the flush") << 0 << true << ENOSPC << FileFault::DiskFull << 3;
+#ifdef EDQUOT
+    QTest::newRow("quota spent at the flush") << 0 << true << EDQUOT << FileFault::DiskFull << 3;
+#endif
+    QTest::newRow("disk turned read-only") << 2 << false << EROFS << FileFault::ReadOnlyDisk << 2;
+    QTest::newRow("input/output error") << 2 << false << EIO << FileFault::OtherIo << 2;
+}
+
+void TestDataFile::writeStepFaults() {
+    QFETCH(int, failingWrite);
+    QFETCH(bool, flushFails);
+    QFETCH(int, systemError);
+    QFETCH(FileFault, cause);
+    QFETCH(int, writesTried);
+    const QString words = systemError ? QString::fromLocal8Bit(std::strerror(systemError)) : QString();
+    FailDevice device(failingWrite, flushFails, words);
+    const QList<QByteArray> parts = {"header\r\n", "row 1\r\n", "row 2\r\n"};
+    // Written in parts that stop at the first refused one, as a long export is.
+    const auto writeParts = [&parts](QIODevice& out) {
+        for (const QByteArray& part : parts)
+            if (out.write(part) != part.size())
+                return false;
+        return true;
+    };
+    // A path in good order: the cause must come from the device, not the disk.
+    const QString path = dir_->filePath(QStringLiteral("export.csv"));
+    const FaultReason fault = WriteAndFlush(device, path, writeParts, [&device] { return device.flush(); });
+    QCOMPARE(fault.cause, cause);
+    QCOMPARE(device.writes(), writesTried);
+    if (cause == FileFault::None)
+        QCOMPARE(device.taken(), parts.join());
+    else if (cause == FileFault::OtherIo)
+        QCOMPARE(fault.text, words);
+    else
+        QVERIFY2(fault.text.endsWith(QStringLiteral(" (") + words + u')'), qPrintable(fault.text));
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

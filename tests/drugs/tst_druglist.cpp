@@ -2,6 +2,8 @@
 #include "drugs/drugtable.h"
 #include "drugtestsupport.h"
 
+#include "support/filefault.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -271,7 +273,7 @@ void TestDrugList::listOver64MegabytesIsRefused() {
     file.close();
     DrugList list;
     const FileResult result = ReadDrugList(path, list);
-    QVERIFY(!result.ok());
+    QCOMPARE(result.cause, FileFault::TooLarge);
     QVERIFY2(result.error.contains(QStringLiteral("64 ميغابايت")), qPrintable(result.error));
     QVERIFY(list.drugs.empty());
 }

@@ -2,6 +2,8 @@
 #include "drugs/drugtable.h"
 #include "drugtestsupport.h"
 
+#include "support/filefault.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -182,7 +184,7 @@ void TestDrugTable::unreadableFileIsAnErrorAndKeepsTheTable() {
     DrugTable table;
     table[1].TradeName.assign(u"kept");
     const FileResult r = LoadDrugTable(path, table);
-    QVERIFY(!r.ok());
+    QCOMPARE(r.cause, FileFault::FolderInTheWay);
     QVERIFY(r.error.contains(QStringLiteral("DEB.Dll")));
     QCOMPARE(table[1].TradeName.text(), QStringLiteral("kept"));
 

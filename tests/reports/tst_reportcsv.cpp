@@ -3,6 +3,8 @@
 
 #include "reporttestsupport.h"
 
+#include "support/filefault.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -95,7 +97,7 @@ void TestReportCsv::savesSafely() {
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/book.csv"));
     const FileResult result = SaveBookCsv(sampleBook(), path);
-    QVERIFY(!result.ok());
+    QCOMPARE(result.cause, FileFault::NotFound);
     QVERIFY(result.error.contains(QStringLiteral("book.csv")));
     QVERIFY(!QFileInfo::exists(path));
 

@@ -2,6 +2,8 @@
 
 #include "storetestsupport.h"
 
+#include "support/filefault.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,7 +134,7 @@ void TestDailyBackup::failureIsReported() {
     // A file where the backup folder should be.
     QVERIFY(writeAll(DailyBackupFolder(report_), "in the way"));
     const FileResult result = BackUpReportOncePerDay(report_, QDate(2026, 12, 13));
-    QVERIFY(!result.ok());
+    QCOMPARE(result.cause, FileFault::NotRegularFile);
     QVERIFY(result.error.contains(QStringLiteral("النسخة الاحتياطية")));
     QCOMPARE(readAll(report_), QByteArray("book"));
 }

@@ -3,6 +3,8 @@
 #include "store/pagegrid.h"
 #include "storetestsupport.h"
 
+#include "support/filefault.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -335,8 +337,7 @@ void TestPageGrid::failedSaveKeepsGridRowsInPage() {
     QVERIFY(QDir(folder).removeRecursively());
 
     const FileResult saved = StoreGridInPage(grid, book, 1, path);
-    QVERIFY(!saved.ok());
-    QVERIFY(saved.error.contains(QStringLiteral("تعذر حفظ الملف")));
+    QCOMPARE(saved.cause, FileFault::NotFound);
     QCOMPARE(book[1].Names[1].text(), QStringLiteral("Panorel"));
     QCOMPARE(book[1].Prices[1], 12.5f);
     QVERIFY(!QFileInfo::exists(folder));

@@ -1,6 +1,7 @@
 #include "store/dailybackup.h"
 #include "store/expirepage.h"
 #include "storetestsupport.h"
+#include "support/filefault.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <cstring>
 
 #include <atomic>
+#include <memory>
 #include <new>
 
 #include <sys/mman.h>
@@ -42,6 +44,11 @@ QStringList strayFiles(const QString& folder) {
     names.removeAll(QStringLiteral("Expire.Rpt"));
     names.removeAll(QStringLiteral("Backup"));
     return names;
+}
+
+QString causeName(const FileResult& result) {
+    const std::unique_ptr<char[]> name(toString(result.cause));
+    return QString::fromLatin1(name.get()) + QStringLiteral(": ") + result.error;
 }
 
 // Checks made inside a child process, reported back as text.
@@ -99,10 +106,7 @@ void TestStoreFailures::loadUnreadableFile() {
         [&] {
             ExpirePages book = sampleBook(2);
             const FileResult r = LoadExpirePages(path, book);
-            return expect(!r.ok(), QStringLiteral("load reported success")) +
-                   expect(r.error.contains(ReadFailure), QStringLiteral("message: ") + r.error) +
-                   expect(r.error.contains(QStringLiteral("لا توجد صلاحية")),
-                          QStringLiteral("reason: ") + r.error) +
+            return expect(r.cause == FileFault::NoPermission, QStringLiteral("cause: ") + causeName(r)) +
                    expect(sameBook(book, sampleBook(2)), QStringLiteral("pages changed"));
         },
         true);
@@ -118,12 +122,13 @@ void TestStoreFailures::folderInPlaceOfFile() {
     ExpirePages book = sampleBook(3);
 
     const FileResult loaded = LoadExpirePages(path, book);
-    QVERIFY(!loaded.ok());
+    QCOMPARE(loaded.cause, FileFault::FolderInTheWay);
+    // The one check of the words around every read and save failure.
     QVERIFY2(loaded.error.contains(ReadFailure), qPrintable(loaded.error));
     QVERIFY(sameBook(book, sampleBook(3)));
 
     const FileResult saved = SaveExpirePages(path, book);
-    QVERIFY(!saved.ok());
+    QCOMPARE(saved.cause, FileFault::FolderInTheWay);
     QVERIFY2(saved.error.contains(WriteFailure), qPrintable(saved.error));
     QVERIFY(QFileInfo(path).isDir());
 }
@@ -143,8 +148,7 @@ void TestStoreFailures::saveIntoReadOnlyFolder() {
             book[1].Names[1].assign(u"unsaved work");
             const FileResult r = SaveExpirePages(path, book);
             return expect(loaded.ok(), QStringLiteral("load failed: ") + loaded.error) +
-                   expect(!r.ok(), QStringLiteral("save reported success")) +
-                   expect(r.error.contains(WriteFailure), QStringLiteral("message: ") + r.error) +
+                   expect(r.cause == FileFault::NoPermission, QStringLiteral("cause: ") + causeName(r)) +
                    expect(book[1].Names[1].text() == u"unsaved work", QStringLiteral("pages changed"));
         },
         true);
@@ -170,8 +174,9 @@ void TestStoreFailures::saveOverReadOnlyFile() {
             book[1].Names[1].assign(u"unsaved work");
             const FileResult r = SaveExpirePages(path, book);
             return expect(loaded.ok(), QStringLiteral("load failed: ") + loaded.error) +
-                   expect(!r.ok(), QStringLiteral("save reported success")) +
-                   expect(r.error.contains(WriteFailure), QStringLiteral("message: ") + r.error);
+                   // Qt refuses the file in words of its own that name no
+                   // common fault.
+                   expect(r.cause == FileFault::OtherIo, QStringLiteral("cause: ") + causeName(r));
         },
         true);
     if (!outcome.ran)
@@ -193,8 +198,7 @@ void TestStoreFailures::saveCannotReadBytesBehindTheBook() {
     const ChildOutcome outcome = runInChild(
         [&] {
             const FileResult r = SaveExpirePages(path, sampleBook(6));
-            return expect(!r.ok(), QStringLiteral("save reported success")) +
-                   expect(r.error.contains(WriteFailure), QStringLiteral("message: ") + r.error);
+            return expect(r.cause == FileFault::NoPermission, QStringLiteral("cause: ") + causeName(r));
         },
         true);
     if (!outcome.ran)
@@ -224,9 +228,7 @@ void TestStoreFailures::saveOnFullDisk() {
 
     ExpirePages changed = sampleBook(4);
     const FileResult r = SaveExpirePages(path, changed);
-    QVERIFY(!r.ok());
-    QVERIFY2(r.error.contains(WriteFailure), qPrintable(r.error));
-    QVERIFY2(r.error.contains(QStringLiteral("لا يوجد مكان كاف على القرص")), qPrintable(r.error));
+    QCOMPARE(r.cause, FileFault::DiskFull);
     QVERIFY(readAll(path) == goodImage_);
     QCOMPARE(strayFiles(folder), QStringList{QStringLiteral("filler")});
     QVERIFY(sameBook(changed, sampleBook(4)));
