@@ -17,7 +17,7 @@ bool readCheckedList(const QString& csvPath, DrugList& list, QTextStream& err) {
     // a trade name; they build back byte for byte.
     DrugListOptions options;
     options.tradeNameRequired = false;
-    if (const FileResult read = ReadDrugList(csvPath, list, options); !read.ok) {
+    if (const FileResult read = ReadDrugList(csvPath, list, options); !read.ok()) {
         err << read.error << '\n';
         return false;
     }
@@ -32,7 +32,7 @@ bool readCheckedList(const QString& csvPath, DrugList& list, QTextStream& err) {
 }
 
 bool write(const QString& path, const QByteArray& content, QTextStream& err) {
-    if (const FileResult written = WriteDataFileAtomically(path, content); !written.ok) {
+    if (const FileResult written = WriteDataFileAtomically(path, content); !written.ok()) {
         err << written.error << '\n';
         return false;
     }
@@ -55,7 +55,7 @@ int DumpDrugDatabaseCommand(const QString& databasePath, const QString& csvPath,
         return 1;
     }
     QByteArray database;
-    if (const FileResult read = ReadDataFile(databasePath, DrugTable::FileSize, database); !read.ok) {
+    if (const FileResult read = ReadDataFile(databasePath, DrugTable::FileSize, database); !read.ok()) {
         err << read.error << '\n';
         return 1;
     }

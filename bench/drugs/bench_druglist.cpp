@@ -48,7 +48,7 @@ void checkList(benchmark::State& state, const char* name) {
     std::size_t drugs = 0;
     for (auto _ : state) {
         DrugList list;
-        if (!ReadDrugList(path, list).ok)
+        if (!ReadDrugList(path, list).ok())
             state.SkipWithError("the list could not be read");
         faults = list.problems.size();
         drugs = list.drugs.size();

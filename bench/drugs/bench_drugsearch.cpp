@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     const DrugList list = ParseDrugList(csv.readAll());
     const QString database = dir.filePath(QStringLiteral("DEB.Dll"));
     static DrugTable table;
-    if (!list.ok() || !WriteDrugDatabase(database, list.drugs).ok || !LoadDrugTable(database, table).ok) {
+    if (!list.ok() || !WriteDrugDatabase(database, list.drugs).ok() || !LoadDrugTable(database, table).ok()) {
         std::fprintf(stderr, "cannot build the drug database\n");
         return 1;
     }

@@ -18,7 +18,7 @@ QString g_database;
 void BM_LoadDrugTable(benchmark::State& state) {
     DrugTable table;
     for (auto _ : state) {
-        if (!LoadDrugTable(g_database, table).ok)
+        if (!LoadDrugTable(g_database, table).ok())
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(table[12000].Price);
     }
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     }
     const DrugList list = ParseDrugList(csv.readAll());
     g_database = dir.filePath(QStringLiteral("DEB.Dll"));
-    if (!list.ok() || !WriteDrugDatabase(g_database, list.drugs).ok) {
+    if (!list.ok() || !WriteDrugDatabase(g_database, list.drugs).ok()) {
         std::fprintf(stderr, "cannot build the drug database\n");
         return 1;
     }

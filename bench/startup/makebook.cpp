@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     ExpirePages book;
     FillFullBook(book);
     const FileResult saved = SaveExpirePages(QString::fromLocal8Bit(argv[1]), book);
-    if (!saved.ok) {
+    if (!saved.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(saved.error));
         return 1;
     }

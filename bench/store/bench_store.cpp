@@ -25,7 +25,7 @@ void BM_LoadExpirePages(benchmark::State& state) {
     ExpirePages book;
     for (auto _ : state) {
         const FileResult r = LoadExpirePages(g_reportFile, book);
-        if (!r.ok)
+        if (!r.ok())
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(book[500].PageDate);
     }
@@ -46,7 +46,7 @@ void BM_BaselineReadWholeFile(benchmark::State& state) {
 void BM_SaveExpirePages(benchmark::State& state) {
     for (auto _ : state) {
         const FileResult r = SaveExpirePages(g_reportFile, *g_book);
-        if (!r.ok)
+        if (!r.ok())
             state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(state.iterations() * ExpirePages::FileSize);
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     ExpirePages book;
     FillFullBook(book);
     g_book = &book;
-    if (!SaveExpirePages(g_reportFile, book).ok)
+    if (!SaveExpirePages(g_reportFile, book).ok())
         return 1;
     QFile file(g_reportFile);
     if (!file.open(QIODevice::ReadOnly))

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #ifdef Q_OS_WIN
@@ -31,67 +32,91 @@ bool systemSays(const QString& words, int error) {
 }
 
 // The common fault behind the system's words, when the words name one.
-QString faultOfWords(const QString& words) {
+FileFault faultOfWords(const QString& words) {
     if (words.isEmpty())
-        return {};
+        return FileFault::None;
     if (systemSays(words, EACCES) || systemSays(words, EPERM))
-        return Texts::noFileAccess();
+        return FileFault::NoPermission;
     if (systemSays(words, ENOSPC))
-        return Texts::diskFull();
+        return FileFault::DiskFull;
 #ifdef EDQUOT
     if (systemSays(words, EDQUOT))
-        return Texts::diskFull();
+        return FileFault::DiskFull;
 #endif
     if (systemSays(words, ENOENT))
-        return Texts::fileOrFolderMissing();
+        return FileFault::NotFound;
 #ifdef EROFS
     if (systemSays(words, EROFS))
-        return Texts::diskReadOnly();
+        return FileFault::ReadOnlyDisk;
 #endif
     if (systemSays(words, EISDIR))
-        return Texts::folderInTheWay();
-    return {};
+        return FileFault::FolderInTheWay;
+    return FileFault::None;
 }
 
 // The common fault seen in the state of the file and its disk, for words that
 // name none (other systems' words, or "Unknown error").
-QString faultOfState(const QString& path) {
+FileFault faultOfState(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir())
-        return Texts::folderInTheWay();
+        return FileFault::FolderInTheWay;
     if (info.exists() && !info.isFile())
-        return Texts::notRegularFile();
+        return FileFault::NotRegularFile;
     if (!info.exists() && !QFileInfo(info.absolutePath()).isDir())
-        return Texts::fileOrFolderMissing();
+        return FileFault::NotFound;
     if (info.exists() && !info.isReadable())
-        return Texts::noFileAccess();
+        return FileFault::NoPermission;
     const QStorageInfo disk(info.absolutePath());
     if (disk.isValid() && disk.isReadOnly())
-        return Texts::diskReadOnly();
+        return FileFault::ReadOnlyDisk;
     if (disk.isValid() && disk.bytesAvailable() < NearlyFull)
+        return FileFault::DiskFull;
+    return FileFault::None;
+}
+
+// The Arabic words of a common fault.
+QString reasonText(FileFault fault) {
+    switch (fault) {
+    case FileFault::NotFound:
+        return Texts::fileOrFolderMissing();
+    case FileFault::FolderInTheWay:
+        return Texts::folderInTheWay();
+    case FileFault::NotRegularFile:
+        return Texts::notRegularFile();
+    case FileFault::NoPermission:
+        return Texts::noFileAccess();
+    case FileFault::ReadOnlyDisk:
+        return Texts::diskReadOnly();
+    case FileFault::DiskFull:
         return Texts::diskFull();
-    return {};
+    default:
+        return {};
+    }
 }
 
 // The checks every read of a data file makes before it opens the file.
-QString refusalBeforeReading(const QFileInfo& info, qint64 largestFile) {
+std::optional<FaultReason> refusalBeforeReading(const QFileInfo& info, qint64 largestFile) {
     if (info.isDir())
-        return Texts::folderInTheWay();
-    if (!info.exists())
-        return Texts::fileOrFolderMissing(); // a link that leads nowhere
+        return FaultReason{FileFault::FolderInTheWay, Texts::folderInTheWay()};
+    if (!info.exists()) // a link that leads nowhere
+        return FaultReason{FileFault::NotFound, Texts::fileOrFolderMissing()};
     if (!info.isFile())
-        return Texts::notRegularFile();
+        return FaultReason{FileFault::NotRegularFile, Texts::notRegularFile()};
     if (largestFile > 0 && info.size() > largestFile)
-        return Texts::fileTooLong(info.size(), largestFile);
-    return {};
+        return FaultReason{FileFault::TooLarge, Texts::fileTooLong(info.size(), largestFile)};
+    return std::nullopt;
+}
+
+FileResult readFailure(const QString& path, const FaultReason& reason) {
+    return FileResult::failure(reason.cause, ReadErrorMessage(path, reason.text));
 }
 
 FileResult openRegular(const QString& path, qint64 largestFile, QFile& file) {
-    if (const QString refusal = refusalBeforeReading(QFileInfo(path), largestFile); !refusal.isEmpty())
-        return FileResult::failure(ReadErrorMessage(path, refusal));
+    if (const auto refusal = refusalBeforeReading(QFileInfo(path), largestFile))
+        return readFailure(path, *refusal);
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(ReadErrorMessage(path, FileFaultReason(path, file.errorString())));
+        return readFailure(path, FileFaultReason(path, file.errorString(), file.error()));
     return FileResult::success();
 }
 
@@ -99,24 +124,24 @@ FileResult readOpened(const QString& path, QFile& file, qint64 maxBytes, QByteAr
     bytes = file.read(maxBytes);
     if (file.error() != QFileDevice::NoError) {
         bytes.clear();
-        return FileResult::failure(ReadErrorMessage(path, FileFaultReason(path, file.errorString())));
+        return readFailure(path, FileFaultReason(path, file.errorString(), file.error()));
     }
     return FileResult::success();
 }
 
-QString readPart(const QString& path, qint64 from, qint64 largestFile, QByteArray& bytes) {
+std::optional<FaultReason> readPart(const QString& path, qint64 from, qint64 largestFile, QByteArray& bytes) {
     bytes.clear();
-    if (const QString refusal = refusalBeforeReading(QFileInfo(path), largestFile); !refusal.isEmpty())
+    if (auto refusal = refusalBeforeReading(QFileInfo(path), largestFile))
         return refusal;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(from))
-        return FileFaultReason(path, file.errorString());
+        return FileFaultReason(path, file.errorString(), file.error());
     bytes = file.read(std::max<qint64>(largestFile - from, 0));
     if (file.error() != QFileDevice::NoError) {
         bytes.clear();
-        return FileFaultReason(path, file.errorString());
+        return FileFaultReason(path, file.errorString(), file.error());
     }
-    return {};
+    return std::nullopt;
 }
 
 bool syncToDisk(QFile& file) {
@@ -143,13 +168,16 @@ bool syncToDisk(QFile& file) {
 // renamed over the path, which replaces a file but never writes through a link.
 FileResult writeWithoutLinks(const QString& path, const std::function<bool(QIODevice&)>& write,
                              const std::function<QString(const QString& reason)>& message) {
+    const auto fail = [&message](const FaultReason& reason) {
+        return FileResult::failure(reason.cause, message(reason.text));
+    };
     const QFileInfo info(path);
     if (info.isSymLink())
-        return FileResult::failure(message(Texts::linkInTheWay()));
+        return fail({FileFault::NotRegularFile, Texts::linkInTheWay()});
     if (info.isDir())
-        return FileResult::failure(message(Texts::folderInTheWay()));
+        return fail({FileFault::FolderInTheWay, Texts::folderInTheWay()});
     if (info.exists() && !info.isFile())
-        return FileResult::failure(message(Texts::notRegularFile()));
+        return fail({FileFault::NotRegularFile, Texts::notRegularFile()});
 
     // A temporary file of our own beside the target, made new (never an
     // existing file or link) and really closed before the rename: Windows
@@ -163,18 +191,13 @@ FileResult writeWithoutLinks(const QString& path, const std::function<bool(QIODe
             break;
     }
     if (!temp.isOpen())
-        return FileResult::failure(message(FileFaultReason(info.absolutePath(), temp.errorString())));
-    const auto dropTemp = [&temp] {
+        return fail(FileFaultReason(info.absolutePath(), temp.errorString(), temp.error()));
+    const FaultReason written =
+        WriteAndFlush(temp, temp.fileName(), write, [&temp] { return temp.flush() && syncToDisk(temp); });
+    if (written.cause != FileFault::None) {
         temp.close();
         temp.remove();
-    };
-    if (!write(temp) || !temp.flush() || !syncToDisk(temp)) {
-        const QString words = temp.error() != QFileDevice::NoError
-                                  ? temp.errorString()
-                                  : QString::fromLocal8Bit(std::strerror(errno));
-        const QString reason = FileFaultReason(temp.fileName(), words);
-        dropTemp();
-        return FileResult::failure(message(reason));
+        return fail(written);
     }
     temp.close();
     std::error_code error;
@@ -182,8 +205,7 @@ FileResult writeWithoutLinks(const QString& path, const std::function<bool(QIODe
                             info.filesystemAbsoluteFilePath(), error);
     if (error) {
         temp.remove();
-        return FileResult::failure(
-            message(FileFaultReason(path, QString::fromLocal8Bit(error.message().c_str()))));
+        return fail(FileFaultReason(path, QString::fromLocal8Bit(error.message().c_str())));
     }
     return FileResult::success();
 }
@@ -199,15 +221,41 @@ bool FileExists(const QString& path) {
     return ok;
 }
 
-QString FileFaultReason(const QString& path, const QString& systemWords) {
-    QString fault = faultOfWords(systemWords);
-    if (fault.isEmpty())
-        fault = faultOfState(path);
-    if (fault.isEmpty())
-        return systemWords;
-    if (systemWords.isEmpty() || systemWords == fault)
+FileFault FaultOfSystem(QFileDevice::FileError error, const QString& systemWords) {
+    if (const FileFault fault = faultOfWords(systemWords); fault != FileFault::None)
         return fault;
-    return fault + QStringLiteral(" (") + systemWords + u')';
+    // Qt's other codes (OpenError, WriteError, ResourceError ...) each stand
+    // for several system faults; only the words tell them apart.
+    if (error == QFileDevice::PermissionsError)
+        return FileFault::NoPermission;
+    return FileFault::OtherIo;
+}
+
+FaultReason FileFaultReason(const QString& path, const QString& systemWords, QFileDevice::FileError error) {
+    FileFault fault = FaultOfSystem(error, systemWords);
+    if (fault == FileFault::OtherIo)
+        fault = faultOfState(path);
+    if (fault == FileFault::None)
+        return {FileFault::OtherIo, systemWords};
+    const QString text = reasonText(fault);
+    if (systemWords.isEmpty() || systemWords == text)
+        return {fault, text};
+    return {fault, text + QStringLiteral(" (") + systemWords + u')'};
+}
+
+FaultReason WriteAndFlush(QIODevice& device, const QString& path,
+                          const std::function<bool(QIODevice&)>& write, const std::function<bool()>& flush) {
+    errno = 0;
+    if (write(device) && flush())
+        return {FileFault::None, {}};
+    const int systemError = errno;
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    if (file && file->error() != QFileDevice::NoError)
+        return FileFaultReason(path, file->errorString(), file->error());
+    // A failed flush to the disk leaves its reason in errno alone.
+    if (file && systemError != 0)
+        return FileFaultReason(path, QString::fromLocal8Bit(std::strerror(systemError)));
+    return FileFaultReason(path, device.errorString());
 }
 
 QString ReadErrorMessage(const QString& path, const QString& reason) {
@@ -237,19 +285,22 @@ FileResult ReadDataFile(const QString& path, qint64 maxBytes, QByteArray& bytes,
     bytes.clear();
     QFile file;
     bool missing = false;
-    if (FileResult opened = OpenDataFile(path, largestFile, file, missing); !opened.ok || missing)
+    if (FileResult opened = OpenDataFile(path, largestFile, file, missing); !opened || missing)
         return opened;
     return readOpened(path, file, maxBytes, bytes);
 }
 
 FileResult ReadWholeFile(const QString& path, qint64 largestFile, QByteArray& bytes) {
-    if (const QString reason = readPart(path, 0, largestFile, bytes); !reason.isEmpty())
-        return FileResult::failure(ReadErrorMessage(path, reason));
+    if (const auto reason = readPart(path, 0, largestFile, bytes))
+        return readFailure(path, *reason);
     return FileResult::success();
 }
 
-QString ReadFilePart(const QString& path, qint64 from, qint64 largestFile, QByteArray& bytes) {
-    return readPart(path, from, largestFile, bytes);
+FileResult ReadFilePart(const QString& path, qint64 from, qint64 largestFile, QByteArray& bytes,
+                        const std::function<QString(const QString& reason)>& message) {
+    if (const auto reason = readPart(path, from, largestFile, bytes))
+        return FileResult::failure(reason->cause, message(reason->text));
+    return FileResult::success();
 }
 
 FileResult WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
@@ -257,17 +308,20 @@ FileResult WriteFileAtomically(const QString& path, const std::function<bool(QIO
                                LinkPolicy links) {
     if (links == LinkPolicy::Refuse)
         return writeWithoutLinks(path, write, message);
+    const auto fail = [&message](const FaultReason& reason) {
+        return FileResult::failure(reason.cause, message(reason.text));
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(message(FileFaultReason(path, file.errorString())));
-    if (!write(file)) {
-        const QString reason = FileFaultReason(path, file.errorString());
-        file.cancelWriting();
-        return FileResult::failure(message(reason));
-    }
+        return fail(FileFaultReason(path, file.errorString(), file.error()));
     // commit() flushes to disk (fsync) before it renames over the old file.
+    if (const FaultReason written = WriteAndFlush(file, path, write, [] { return true; });
+        written.cause != FileFault::None) {
+        file.cancelWriting();
+        return fail(written);
+    }
     if (!file.commit())
-        return FileResult::failure(message(FileFaultReason(path, file.errorString())));
+        return fail(FileFaultReason(path, file.errorString(), file.error()));
     return FileResult::success();
 }
 

@@ -1,28 +1,55 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 #include <functional>
 
 class QFile;
-class QIODevice;
 
 /// What a data file may carry behind its fixed records (the report file keeps
 /// such bytes as it finds them); a longer file is refused before it is read.
 inline constexpr qint64 MaxBytesBehindRecords = 64 * 1024 * 1024;
 
+/// Why reading or writing a file (or taking the user's list) failed, beside
+/// the user's message, so that callers and tests need not read the words.
+enum class FileFault {
+    None,           ///< all went well
+    NotFound,       ///< the file, or a folder on its way, is missing
+    FolderInTheWay, ///< a folder stands where the file should be
+    NotRegularFile, ///< a device, a pipe, or a link where none may be
+    TooLarge,       ///< longer than the program takes
+    NoPermission,   ///< the system refuses the access
+    ReadOnlyDisk,   ///< the disk takes no writes
+    DiskFull,       ///< no room left (or the user's quota is spent)
+    BadInput,       ///< what the user handed in cannot be used (a list with faulty lines, a command line)
+    Declined,       ///< the user said No; nothing changed and there is nothing more to tell
+    OtherIo,        ///< any other fault the system reported
+};
+
 /// The outcome of reading or writing a data file. `error` is a message for the
-/// user, in Arabic, naming the file; empty when all went well.
-struct FileResult {
-    bool ok = true;
+/// user, in Arabic, naming the file; empty when all went well (and when the
+/// user declined).
+struct [[nodiscard]] FileResult {
+    FileFault cause = FileFault::None;
     QString error;
     /// A message for the user when the work itself was done but something
     /// beside it was not (the day's backup copy before a save).
     QString warning = {};
 
+    bool ok() const { return cause == FileFault::None; }
+    explicit operator bool() const { return ok(); }
+
     static FileResult success() { return {}; }
-    static FileResult failure(QString message) { return {false, std::move(message)}; }
+    static FileResult failure(FileFault cause, QString message) { return {cause, std::move(message)}; }
+};
+
+/// A fault before the caller words its message: the cause and the reason in
+/// Arabic (see FileFaultReason).
+struct [[nodiscard]] FaultReason {
+    FileFault cause = FileFault::OtherIo;
+    QString text;
 };
 
 /// True when the file can be opened for reading; it is closed again at once.
@@ -45,9 +72,10 @@ FileResult ReadDataFile(const QString& path, qint64 maxBytes, QByteArray& bytes,
 FileResult ReadWholeFile(const QString& path, qint64 largestFile, QByteArray& bytes);
 
 /// Reads the bytes of an existing regular file of at most `largestFile` bytes
-/// from offset `from` to its end. Returns the reason of a failure in Arabic,
-/// empty when all went well; the caller words the message.
-QString ReadFilePart(const QString& path, qint64 from, qint64 largestFile, QByteArray& bytes);
+/// from offset `from` to its end. `message` turns the reason of a failure into
+/// the user's message.
+FileResult ReadFilePart(const QString& path, qint64 from, qint64 largestFile, QByteArray& bytes,
+                        const std::function<QString(const QString& reason)>& message);
 
 /// Whether the safe replacement may write through a symbolic link.
 enum class LinkPolicy {
@@ -73,10 +101,23 @@ FileResult WriteFileAtomically(const QString& path, const std::function<bool(QIO
                                LinkPolicy links = LinkPolicy::Follow);
 
 /// The reason of a file fault in Arabic (no permission, disk full, not found,
-/// read-only, a folder in the way, not a regular file), found from the
-/// system's words and the state of `path`; the system's own words follow in
-/// brackets. Words that match no common fault are kept as they are.
-QString FileFaultReason(const QString& path, const QString& systemWords);
+/// read-only, a folder in the way, not a regular file) and its cause, found
+/// from the device's error and the system's words, else from the state of
+/// `path`; the system's own words follow in brackets. Words that match no
+/// common fault are kept as they are, as OtherIo.
+FaultReason FileFaultReason(const QString& path, const QString& systemWords,
+                            QFileDevice::FileError error = QFileDevice::UnspecifiedError);
+
+/// The cause the system names: a device's error where it is telling, else the
+/// system's words (of errno); OtherIo when neither names a common fault.
+FileFault FaultOfSystem(QFileDevice::FileError error, const QString& systemWords);
+
+/// The writing step of the safe replacement: `write` fills `device`, then
+/// `flush` pushes it to the disk. On a failure the cause and reason come from
+/// the device's error (a file's error code, else its words), else from errno.
+/// The atomic writers go through it; tests hand it a device that fails.
+FaultReason WriteAndFlush(QIODevice& device, const QString& path,
+                          const std::function<bool(QIODevice&)>& write, const std::function<bool()>& flush);
 
 /// The user's message for a file that could not be read or written.
 QString ReadErrorMessage(const QString& path, const QString& reason);

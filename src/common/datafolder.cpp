@@ -50,14 +50,14 @@ DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places) {
         QString value;
         if (arg == option) {
             if (i + 1 >= places.arguments.size() || places.arguments.at(i + 1).isEmpty()) {
-                choice.error = badDataOption();
+                choice.result = FileResult::failure(FileFault::BadInput, badDataOption());
                 return choice;
             }
             value = places.arguments.at(i + 1);
         } else if (arg.startsWith(option + QLatin1Char('='))) {
             value = arg.mid(option.size() + 1);
             if (value.isEmpty()) {
-                choice.error = badDataOption();
+                choice.result = FileResult::failure(FileFault::BadInput, badDataOption());
                 return choice;
             }
         } else {
@@ -82,7 +82,7 @@ DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places) {
         choice.unavailableRemembered = QDir::toNativeSeparators(places.remembered);
     }
     if (places.userData.isEmpty()) {
-        choice.error = Texts::noUserDataFolder();
+        choice.result = FileResult::failure(FileFault::NotFound, Texts::noUserDataFolder());
         return choice;
     }
     choice.folder = absolute(places.userData);
@@ -119,12 +119,14 @@ FileResult LayOutSampleData(const QString& sampleFolder, const QString& folder) 
         if (QFileInfo::exists(target))
             continue;
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            return FileResult::failure(WriteErrorMessage(target, Texts::folderNotMade()));
+            return FileResult::failure(FileFault::NotFound,
+                                       WriteErrorMessage(target, Texts::folderNotMade()));
         QFile source(from.filePath(name));
         if (!source.copy(target)) {
             // A half-copied file must not pass for a good one next time.
             QFile::remove(target);
-            return FileResult::failure(WriteErrorMessage(target, source.errorString()));
+            return FileResult::failure(FaultOfSystem(source.error(), source.errorString()),
+                                       WriteErrorMessage(target, source.errorString()));
         }
         // Copies of installed files are read-only where the installed ones are.
         QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);

@@ -25,13 +25,14 @@ struct DataFolderPlaces {
 enum class DataFolderSource { CommandLine, BesideProgram, Remembered, UserData };
 
 struct DataFolderChoice {
-    QString folder; ///< the folder that holds (or is to hold) `Files/`; empty on `error`
+    QString folder; ///< the folder that holds (or is to hold) `Files/`; empty when `result` failed
     DataFolderSource source = DataFolderSource::UserData;
     /// The remembered folder when it is gone or holds no book now (a share
     /// that is offline): the user must hear of it, never find an empty book.
     QString unavailableRemembered;
-    /// A command line the program cannot follow, as a message for the user.
-    QString error;
+    /// A command line the program cannot follow (BadInput), or no user data
+    /// folder to fall back on (NotFound), with the message for the user.
+    FileResult result;
 };
 
 DataFolderChoice ChooseDataFolder(const DataFolderPlaces& places);

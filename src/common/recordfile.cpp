@@ -34,8 +34,8 @@ FileResult ReadDataRecords(const QString& path, qint64 recordSize, int count, co
                            qint64 largestFile) {
     QFile file;
     bool missing = false;
-    if (FileResult opened = OpenDataFile(path, largestFile, file, missing); !opened.ok || missing) {
-        if (opened.ok)
+    if (FileResult opened = OpenDataFile(path, largestFile, file, missing); !opened.ok() || missing) {
+        if (opened.ok())
             ForEachRecord({}, recordSize, count, take);
         return opened;
     }
@@ -50,8 +50,10 @@ FileResult ReadDataRecords(const QString& path, qint64 recordSize, int count, co
         qint64 filled = 0;
         while (filled < size) {
             const qint64 got = file.read(chunk.data() + filled, size - filled);
-            if (got < 0 || file.error() != QFileDevice::NoError)
-                return FileResult::failure(ReadErrorMessage(path, FileFaultReason(path, file.errorString())));
+            if (got < 0 || file.error() != QFileDevice::NoError) {
+                const FaultReason reason = FileFaultReason(path, file.errorString(), file.error());
+                return FileResult::failure(reason.cause, ReadErrorMessage(path, reason.text));
+            }
             if (got == 0) {
                 atEnd = true;
                 break;

@@ -43,7 +43,7 @@ FileResult LoadRecordTable(const QString& path, qint64 recordSize, int count, Ta
             decode(n, record, entries.emplace_back());
         },
         largestFile);
-    if (read.ok)
+    if (read.ok())
         table = std::move(entries);
     return read;
 }

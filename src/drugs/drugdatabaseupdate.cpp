@@ -127,36 +127,34 @@ DrugUpdateOutcome UpdateDrugDatabase(const QString& csvPath, const QString& dbPa
     DrugList list;
     DrugListOptions listOptions;
     listOptions.progress = options.progress;
-    if (FileResult read = ReadDrugList(csvPath, list, listOptions); !read.ok)
+    if (FileResult read = ReadDrugList(csvPath, list, listOptions); !read.ok())
         return fail(read);
     if (!list.ok())
-        return fail(FileResult::failure(DrugListFaultMessage(csvPath, list)));
+        return fail(FileResult::failure(FileFault::BadInput, DrugListFaultMessage(csvPath, list)));
     // A list with a header and nothing else would blank the whole database.
     if (list.drugs.empty())
-        return fail(FileResult::failure(Texts::drugListWithoutDrugs(QDir::toNativeSeparators(csvPath))));
+        return fail(FileResult::failure(
+            FileFault::BadInput, Texts::drugListWithoutDrugs(QDir::toNativeSeparators(csvPath))));
 
     bool oldExists = false;
     QByteArray old;
-    if (FileResult read = readOldDatabase(dbPath, oldExists, old); !read.ok)
+    if (FileResult read = readOldDatabase(dbPath, oldExists, old); !read.ok())
         return fail(read);
 
     if (options.confirm) {
         const DrugUpdateCounts counts{static_cast<int>(list.drugs.size()), namedRecords(old), oldExists};
-        if (!options.confirm(counts)) {
-            outcome.result = FileResult::failure(QString());
-            outcome.declined = true;
-            return outcome;
-        }
+        if (!options.confirm(counts))
+            return fail(FileResult::failure(FileFault::Declined, QString()));
     }
 
     if (oldExists) {
         const QDateTime now = options.now.isValid() ? options.now : QDateTime::currentDateTime();
-        if (FileResult backup = WriteDataFileAtomically(freeBackupPath(dbPath, now), old); !backup.ok)
+        if (FileResult backup = WriteDataFileAtomically(freeBackupPath(dbPath, now), old); !backup.ok())
             return fail(backup);
     }
 
     const QByteArray bytes = DrugDatabaseBytes(list.drugs);
-    if (FileResult write = WriteDataFileAtomically(dbPath, bytes); !write.ok)
+    if (FileResult write = WriteDataFileAtomically(dbPath, bytes); !write.ok())
         return fail(write);
 
     std::unique_ptr<DrugTable> fresh = tableOf(bytes);

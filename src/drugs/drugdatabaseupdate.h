@@ -28,9 +28,10 @@ struct DrugUpdateOptions {
 };
 
 struct DrugUpdateOutcome {
-    FileResult result;     ///< not ok: why, as the user's message (empty when declined)
-    bool declined = false; ///< the user said No: nothing changed, nothing more to tell
-    int drugCount = 0;     ///< the drugs of the new list, after a good update
+    /// Not ok: why, as the user's message; Declined when the user said No
+    /// (nothing changed, nothing more to tell).
+    FileResult result;
+    int drugCount = 0; ///< the drugs of the new list, after a good update
 };
 
 /// Replaces the drug database file with one built from a CSV drug list (see

@@ -452,11 +452,12 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
         if (good && count <= static_cast<std::size_t>(DrugTable::EntryCount))
             list.drugs.push_back(std::move(entry));
     }
-    if (bytes.failed())
-        list.unreadable = csv.errorString();
-    else if (bytes.tooLarge())
-        list.unreadable = tooLargeText();
-    else if (!haveHeader)
+    if (bytes.failed()) {
+        list.read = FileResult::failure(FaultOfSystem(QFileDevice::UnspecifiedError, csv.errorString()),
+                                        csv.errorString());
+    } else if (bytes.tooLarge()) {
+        list.read = FileResult::failure(FileFault::TooLarge, tooLargeText());
+    } else if (!haveHeader)
         addProblem(list, 1, [] { return Texts::drugListWithoutHeader(); });
     return list;
 }
@@ -472,16 +473,17 @@ FileResult ReadDrugList(const QString& path, DrugList& list, const DrugListOptio
     list = DrugList{};
     QFile file(path);
     if (!QFileInfo(path).isFile())
-        return FileResult::failure(ReadErrorMessage(path, Texts::drugListMissing()));
+        return FileResult::failure(FileFault::NotFound, ReadErrorMessage(path, Texts::drugListMissing()));
     if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(ReadErrorMessage(path, file.errorString()));
+        return FileResult::failure(FaultOfSystem(file.error(), file.errorString()),
+                                   ReadErrorMessage(path, file.errorString()));
     if (file.size() > MaxCsvBytes)
-        return FileResult::failure(ReadErrorMessage(path, tooLargeText()));
+        return FileResult::failure(FileFault::TooLarge, ReadErrorMessage(path, tooLargeText()));
     list = ParseDrugList(file, options);
-    if (!list.unreadable.isEmpty()) {
-        const QString reason = list.unreadable;
+    if (!list.read.ok()) {
+        const FileResult read = list.read;
         list = DrugList{};
-        return FileResult::failure(ReadErrorMessage(path, reason));
+        return FileResult::failure(read.cause, ReadErrorMessage(path, read.error));
     }
     return FileResult::success();
 }

@@ -45,10 +45,10 @@ struct DrugList {
     /// How many faults were found in all.
     std::size_t problemCount = 0;
     /// Why the text could not be read to its end (a read fault, or more than
-    /// 64 MB); empty when it was read whole.
-    QString unreadable;
+    /// 64 MB), with the reason as its message; ok when it was read whole.
+    FileResult read;
 
-    bool ok() const { return problemCount == 0 && unreadable.isEmpty(); }
+    bool ok() const { return problemCount == 0 && read.ok(); }
 };
 
 /// How far the reading of a list has come: bytes read, and the size of the

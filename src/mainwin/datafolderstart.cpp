@@ -61,7 +61,7 @@ bool layOut(const QString& folder, const QString& sampleFolder, Prompter& prompt
         return false;
     }
     const FileResult result = LayOutSampleData(sampleFolder, folder);
-    if (!result.ok) {
+    if (!result.ok()) {
         prompter.message(result.error);
         return false;
     }
@@ -80,8 +80,8 @@ bool OfferSampleLayout(const QString& folder, const QString& sampleFolder, Promp
 
 QString PrepareDataFolder(const DataFolderPlaces& places, const QString& sampleFolder, Prompter& prompter) {
     const DataFolderChoice choice = ChooseDataFolder(places);
-    if (!choice.error.isEmpty()) {
-        prompter.message(choice.error);
+    if (!choice.result.ok()) {
+        prompter.message(choice.result.error);
         return {};
     }
     if (!choice.unavailableRemembered.isEmpty() &&

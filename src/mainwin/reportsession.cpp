@@ -69,18 +69,18 @@ bool ReportSession::startUp() {
     // The data loads in their order; a file that exists but cannot be read
     // stops the start-up before anything could be written over it.
     const FileResult drugs = LoadDrugTable(drugFilePath(), *drugs_);
-    if (!drugs.ok) {
+    if (!drugs.ok()) {
         prompter_.message(drugs.error);
         return false;
     }
     const FileResult classes =
         LoadClassificationTable(files.filePath(QStringLiteral("DBI/OrbLists.5F100")), *classifications_);
-    if (!classes.ok) {
+    if (!classes.ok()) {
         prompter_.message(classes.error);
         return false;
     }
     const FileResult report = LoadExpirePages(reportFilePath(), book_);
-    if (!report.ok) {
+    if (!report.ok()) {
         prompter_.message(report.error);
         return false;
     }
@@ -125,7 +125,7 @@ bool ReportSession::saveBook() {
 
 bool ReportSession::writeBook(const QString& afterFailure) {
     const FileResult result = SaveExpirePages(reportFilePath(), book_);
-    if (result.ok) {
+    if (result.ok()) {
         savedPages_.saved();
         Q_EMIT bookSaved();
     }
@@ -141,7 +141,7 @@ ExpirePages ReportSession::savedBook() const {
 }
 
 bool ReportSession::reportSave(const FileResult& result, const QString& afterFailure) {
-    if (!result.ok) {
+    if (!result.ok()) {
         prompter_.message(afterFailure.isEmpty() ? result.error
                                                  : result.error + QStringLiteral("\n\n") + afterFailure);
         return false;
@@ -478,9 +478,9 @@ bool ReportSession::exportPageFile(const QString& path, const PageFileWriter& wr
 }
 
 bool ReportSession::reportExport(const FileResult& result) {
-    if (!result.ok)
+    if (!result.ok())
         prompter_.message(result.error);
-    return result.ok;
+    return result.ok();
 }
 
 bool ReportSession::updateDrugDatabase(const QString& csvPath, const DrugListProgress& progress) {
@@ -492,8 +492,8 @@ bool ReportSession::updateDrugDatabase(const QString& csvPath, const DrugListPro
         return prompter_.askYesNo(Texts::drugUpdateQuestion(counts.listDrugs, current));
     };
     const DrugUpdateOutcome outcome = UpdateDrugDatabase(csvPath, drugFilePath(), *drugs_, options);
-    if (outcome.declined)
+    if (outcome.result.cause == FileFault::Declined)
         return false;
-    prompter_.message(outcome.result.ok ? DrugUpdateDoneMessage(outcome.drugCount) : outcome.result.error);
-    return outcome.result.ok;
+    prompter_.message(outcome.result.ok() ? DrugUpdateDoneMessage(outcome.drugCount) : outcome.result.error);
+    return outcome.result.ok();
 }

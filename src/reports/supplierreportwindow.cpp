@@ -124,7 +124,7 @@ QString SupplierReportWindow::askForFile(const QString& caption, const QString& 
 }
 
 void SupplierReportWindow::showSaveResult(const FileResult& result, const QString& path) {
-    if (result.ok) {
+    if (result.ok()) {
         status_->setText(Texts::savedIn(QDir::toNativeSeparators(path)));
         return;
     }

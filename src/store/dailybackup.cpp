@@ -15,8 +15,12 @@
 
 namespace {
 
-FileResult backupFailure(const QString& path, const QString& reason) {
-    return FileResult::failure(Texts::backupFailure(QDir::toNativeSeparators(path), reason));
+QString backupFailureMessage(const QString& path, const QString& reason) {
+    return Texts::backupFailure(QDir::toNativeSeparators(path), reason);
+}
+
+FileResult backupFailure(const QString& path, const FaultReason& reason) {
+    return FileResult::failure(reason.cause, backupFailureMessage(path, reason.text));
 }
 
 // Made whole in a temporary file and renamed, so that a full disk never
@@ -25,7 +29,8 @@ FileResult backupFailure(const QString& path, const QString& reason) {
 FileResult writeCopy(const QString& target, const QByteArray& bytes) {
     return WriteFileAtomically(
         target, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); },
-        [&target](const QString& reason) { return backupFailure(target, reason).error; }, LinkPolicy::Refuse);
+        [&target](const QString& reason) { return backupFailureMessage(target, reason); },
+        LinkPolicy::Refuse);
 }
 
 // The save comes first: the copy is made only when the disk has room for it
@@ -85,14 +90,18 @@ FileResult pruneOldCopies(const QString& reportFile, const QString& madeNow) {
     std::vector<std::pair<QDate, QString>> copies = datedCopies(reportFile);
     std::erase_if(copies, [&madeNow](const auto& copy) { return copy.second == madeNow; });
     QStringList failed;
+    FileFault cause = FileFault::None;
     for (std::size_t i = 0; i + (KeptDailyBackups - 1) < copies.size(); ++i) {
         QFile old(copies[i].second);
-        if (!old.remove())
-            failed.append(QDir::toNativeSeparators(copies[i].second) + QStringLiteral(": ") +
-                          FileFaultReason(copies[i].second, old.errorString()));
+        if (old.remove())
+            continue;
+        const FaultReason reason = FileFaultReason(copies[i].second, old.errorString(), old.error());
+        if (cause == FileFault::None)
+            cause = reason.cause;
+        failed.append(QDir::toNativeSeparators(copies[i].second) + QStringLiteral(": ") + reason.text);
     }
     if (!failed.isEmpty())
-        return FileResult::failure(Texts::oldBackupsKept(failed.join(u'\n')));
+        return FileResult::failure(cause, Texts::oldBackupsKept(failed.join(u'\n')));
     return FileResult::success();
 }
 
@@ -115,27 +124,29 @@ FileResult BackUpReportOncePerDay(const QString& reportFile, const QDate& today,
     const QString folder = DailyBackupFolder(reportFile);
     const QFileInfo folderInfo(folder);
     if (folderInfo.isSymLink())
-        return backupFailure(folder, Texts::backupFolderIsLink());
+        return backupFailure(folder, {FileFault::NotRegularFile, Texts::backupFolderIsLink()});
     if (folderInfo.exists() && !folderInfo.isDir())
-        return backupFailure(folder, Texts::fileInPlaceOfBackupFolder());
+        return backupFailure(folder, {FileFault::NotRegularFile, Texts::fileInPlaceOfBackupFolder()});
 
     const QString target = DailyBackupPath(reportFile, today);
     const QFileInfo targetInfo(target);
     if (targetInfo.isFile() && !targetInfo.isSymLink())
         return FileResult::success();
     if (targetInfo.exists() || targetInfo.isSymLink())
-        return backupFailure(target, Texts::oddThingInPlaceOfBackup());
+        return backupFailure(target, {FileFault::NotRegularFile, Texts::oddThingInPlaceOfBackup()});
 
     QByteArray bytes;
-    if (const QString reason = ReadFilePart(reportFile, 0, ExpirePages::LargestFile, bytes);
-        !reason.isEmpty())
-        return backupFailure(reportFile, reason);
+    if (FileResult read = ReadFilePart(
+            reportFile, 0, ExpirePages::LargestFile, bytes,
+            [&reportFile](const QString& reason) { return backupFailureMessage(reportFile, reason); });
+        !read.ok())
+        return read;
 
     if (!QDir().mkpath(folder))
         return backupFailure(folder, FileFaultReason(folder, Texts::backupFolderNotMade()));
     if (!roomForCopyAndSave(reportFile, folder, bytes.size(), saveBytes))
-        return backupFailure(target, Texts::noRoomForBackup());
-    if (FileResult written = writeCopy(target, bytes); !written.ok)
+        return backupFailure(target, {FileFault::DiskFull, Texts::noRoomForBackup()});
+    if (FileResult written = writeCopy(target, bytes); !written.ok())
         return written;
     return pruneOldCopies(reportFile, target);
 }

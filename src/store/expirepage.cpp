@@ -92,18 +92,17 @@ FileResult readTail(const QString& reportFile, QByteArray& tail) {
     const QFileInfo info(reportFile);
     if (!info.isFile() || info.size() <= ExpirePages::FileSize)
         return FileResult::success();
-    if (const QString reason =
-            ReadFilePart(reportFile, ExpirePages::FileSize, ExpirePages::LargestFile, tail);
-        !reason.isEmpty())
-        return FileResult::failure(WriteErrorMessage(reportFile, Texts::reportTailUnreadable(reason)));
-    return FileResult::success();
+    return ReadFilePart(reportFile, ExpirePages::FileSize, ExpirePages::LargestFile, tail,
+                        [&reportFile](const QString& reason) {
+                            return WriteErrorMessage(reportFile, Texts::reportTailUnreadable(reason));
+                        });
 }
 
 } // namespace
 
 FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book) {
     QByteArray tail;
-    if (const FileResult r = readTail(reportFile, tail); !r.ok)
+    if (const FileResult r = readTail(reportFile, tail); !r.ok())
         return r;
 
     QByteArray content(ExpirePages::FileSize + tail.size(), Qt::Uninitialized);
@@ -119,7 +118,7 @@ FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book) {
     // of it as a warning.
     const FileResult backup = BackUpReportOncePerDay(reportFile, QDate::currentDate(), content.size());
     FileResult saved = WriteDataFileAtomically(reportFile, content);
-    if (saved.ok && !backup.ok)
+    if (saved.ok() && !backup.ok())
         saved.warning = backup.error;
     return saved;
 }

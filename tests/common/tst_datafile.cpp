@@ -8,6 +8,8 @@
 #include "drugs/classification.h"
 #include "drugs/drugtable.h"
 #include "store/expirepage.h"
+#include "support/faildevice.h"
+#include "support/filefault.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -90,6 +92,8 @@ private Q_SLOTS:
     void refusingWriterNeverFollowsLinks();
     void faultReasonsInArabic_data();
     void faultReasonsInArabic();
+    void writeStepFaults_data();
+    void writeStepFaults();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -170,7 +174,7 @@ void TestDataFile::recordsFromFileInChunks() {
             return FileResult::success();
         },
         7);
-    QVERIFY(result.ok);
+    QVERIFY(result.ok());
     QCOMPARE(fromFile.size(), count);
     QCOMPARE(fromFile, fromBytes);
 }
@@ -180,7 +184,7 @@ void TestDataFile::missingDataFileIsCreatedEmpty() {
     FileResult result;
     const auto seen =
         collect([&](const RecordSink& take) { return ReadDataRecords(path, 4, 2, take); }, 4, &result);
-    QVERIFY(result.ok);
+    QVERIFY(result.ok());
     QCOMPARE(seen, (QList<QByteArray>{QByteArray(4, '\0'), QByteArray(4, '\0')}));
     QVERIFY(QFileInfo(path).isFile());
     QCOMPARE(QFileInfo(path).size(), 0);
@@ -189,7 +193,7 @@ void TestDataFile::missingDataFileIsCreatedEmpty() {
     const QString nowhere = dir_->filePath(QStringLiteral("missing/DEB.Dll"));
     QVERIFY(collect([&](const RecordSink& take) { return ReadDataRecords(nowhere, 4, 1, take); }, 4, &result)
                 .size() == 1);
-    QVERIFY(result.ok);
+    QVERIFY(result.ok());
 }
 
 // A file longer than its format allows is refused before it is read; one of
@@ -205,13 +209,16 @@ void TestDataFile::sizeLimits() {
         const FileResult recs = ReadDataRecords(
             path, 10, 5, [&](int, const char*) { ++records; }, 100);
         const bool fits = size <= 100;
-        QCOMPARE(whole.ok, fits);
-        QCOMPARE(part.ok, fits);
-        QCOMPARE(recs.ok, fits);
+        QCOMPARE(whole.ok(), fits);
+        QCOMPARE(part.ok(), fits);
+        QCOMPARE(recs.ok(), fits);
         QCOMPARE(records, fits ? 5 : 0);
-        if (!fits)
+        if (!fits) {
+            QCOMPARE(whole.cause, FileFault::TooLarge);
+            QCOMPARE(recs.cause, FileFault::TooLarge);
             QVERIFY2(whole.error.contains(QStringLiteral("أطول مما يكون")) && whole.error.contains(u"101"),
                      qPrintable(whole.error));
+        }
     }
     // The report file: its 500 records and at most 64 MB behind them.
     QCOMPARE(ExpirePages::LargestFile, ExpirePages::FileSize + 64 * 1024 * 1024);
@@ -219,7 +226,7 @@ void TestDataFile::sizeLimits() {
     ExpirePages book;
     book[1].Names[1].assign(u"kept");
     const FileResult loaded = LoadExpirePages(path, book);
-    QVERIFY(!loaded.ok);
+    QVERIFY(!loaded.ok());
     QCOMPARE(book[1].Names[1].text(), QStringLiteral("kept"));
 }
 
@@ -251,7 +258,7 @@ void TestDataFile::onlyRegularFilesAreRead() {
         QVERIFY(QFile::link(fifo, path = dir_->filePath(QStringLiteral("data"))));
 
     const FileResult r = readerNamed(reader)(path);
-    QVERIFY(!r.ok);
+    QVERIFY(!r.ok());
     QVERIFY2(r.error.contains(NotRegular), qPrintable(r.error));
     QVERIFY2(r.error.contains(QDir::toNativeSeparators(path)), qPrintable(r.error));
 #endif
@@ -299,7 +306,7 @@ void TestDataFile::refusingWriterNeverFollowsLinks() {
 
     const FileResult r =
         WriteDataFileAtomically(path, "new", refuse ? LinkPolicy::Refuse : LinkPolicy::Follow);
-    QCOMPARE(r.ok, written);
+    QCOMPARE(r.ok(), written);
     const QStringList left =
         QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
     if (!written) {
@@ -327,25 +334,30 @@ void TestDataFile::faultReasonsInArabic_data() {
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("words");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<FileFault>("cause");
     const auto sys = [](int error) {
         return QString::fromLocal8Bit(std::strerror(error));
     };
-    QTest::newRow("no permission") << "" << sys(EACCES) << "لا توجد صلاحية";
-    QTest::newRow("operation not permitted") << "" << sys(EPERM) << "لا توجد صلاحية";
-    QTest::newRow("disk full") << "" << sys(ENOSPC) << "لا يوجد مكان كاف على القرص";
-    QTest::newRow("not found") << "" << sys(ENOENT) << "غير موجود";
-    QTest::newRow("read-only") << "" << sys(EROFS) << "للقراءة فقط";
-    QTest::newRow("is a folder") << "" << sys(EISDIR) << "يوجد مجلد";
+    QTest::newRow("no permission") << "" << sys(EACCES) << "لا توجد صلاحية" << FileFault::NoPermission;
+    QTest::newRow("operation not permitted")
+        << "" << sys(EPERM) << "لا توجد صلاحية" << FileFault::NoPermission;
+    QTest::newRow("disk full") << "" << sys(ENOSPC) << "لا يوجد مكان كاف على القرص" << FileFault::DiskFull;
+#ifdef EDQUOT
+    QTest::newRow("quota spent") << "" << sys(EDQUOT) << "لا يوجد مكان كاف على القرص" << FileFault::DiskFull;
+#endif
+    QTest::newRow("not found") << "" << sys(ENOENT) << "غير موجود" << FileFault::NotFound;
+    QTest::newRow("read-only") << "" << sys(EROFS) << "للقراءة فقط" << FileFault::ReadOnlyDisk;
+    QTest::newRow("is a folder") << "" << sys(EISDIR) << "يوجد مجلد" << FileFault::FolderInTheWay;
     QTest::newRow("unknown words, a folder there") << "folder"
                                                    << "Unknown error"
-                                                   << "يوجد مجلد";
+                                                   << "يوجد مجلد" << FileFault::FolderInTheWay;
     QTest::newRow("unknown words, folder missing") << "no folder"
                                                    << "Unknown error"
-                                                   << "غير موجود";
+                                                   << "غير موجود" << FileFault::NotFound;
 #ifdef Q_OS_UNIX
     QTest::newRow("unknown words, a fifo there") << "fifo"
                                                  << "Unknown error"
-                                                 << "ليس ملفا عاديا";
+                                                 << "ليس ملفا عاديا" << FileFault::NotRegularFile;
 #endif
 }
 
@@ -353,6 +365,7 @@ void TestDataFile::faultReasonsInArabic() {
     QFETCH(QString, state);
     QFETCH(QString, words);
     QFETCH(QString, reason);
+    QFETCH(FileFault, cause);
     QString path = dir_->filePath(QStringLiteral("file"));
     QVERIFY(writeAll(path, "x"));
     if (state == u"folder") {
@@ -367,14 +380,67 @@ void TestDataFile::faultReasonsInArabic() {
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     }
 #endif
-    const QString text = FileFaultReason(path, words);
+    const FaultReason fault = FileFaultReason(path, words);
+    QCOMPARE(fault.cause, cause);
+    const QString& text = fault.text;
     QVERIFY2(text.section(QStringLiteral(" ("), 0, 0).contains(reason), qPrintable(text));
     // The system's own words follow in brackets.
     QVERIFY2(text.endsWith(QStringLiteral(" (") + words + u')'), qPrintable(text));
 
     // Words that name no common fault on a file in good order stay as they are.
-    QCOMPARE(FileFaultReason(dir_->filePath(QStringLiteral("file")), QStringLiteral("Odd fault")),
-             QStringLiteral("Odd fault"));
+    const FaultReason odd =
+        FileFaultReason(dir_->filePath(QStringLiteral("file")), QStringLiteral("Odd fault"));
+    QCOMPARE(odd.cause, FileFault::OtherIo);
+    QCOMPARE(odd.text, QStringLiteral("Odd fault"));
+}
+
+// The writing step of every safe save (the book, the exports, the copies):
+// a device that fails at a write or at the flush stands for a disk that fills
+// up or breaks, and the cause comes from the device's words.
+void TestDataFile::writeStepFaults_data() {
+    QTest::addColumn<int>("failingWrite");
+    QTest::addColumn<bool>("flushFails");
+    QTest::addColumn<int>("systemError");
+    QTest::addColumn<FileFault>("cause");
+    QTest::addColumn<int>("writesTried");
+    QTest::newRow("all written") << 0 << false << 0 << FileFault::None << 3;
+    QTest::newRow("disk full at the first write") << 1 << false << ENOSPC << FileFault::DiskFull << 1;
+    QTest::newRow("disk full at the last write") << 3 << false << ENOSPC << FileFault::DiskFull << 3;
+    QTest::newRow("disk full at the flush") << 0 << true << ENOSPC << FileFault::DiskFull << 3;
+#ifdef EDQUOT
+    QTest::newRow("quota spent at the flush") << 0 << true << EDQUOT << FileFault::DiskFull << 3;
+#endif
+    QTest::newRow("disk turned read-only") << 2 << false << EROFS << FileFault::ReadOnlyDisk << 2;
+    QTest::newRow("input/output error") << 2 << false << EIO << FileFault::OtherIo << 2;
+}
+
+void TestDataFile::writeStepFaults() {
+    QFETCH(int, failingWrite);
+    QFETCH(bool, flushFails);
+    QFETCH(int, systemError);
+    QFETCH(FileFault, cause);
+    QFETCH(int, writesTried);
+    const QString words = systemError ? QString::fromLocal8Bit(std::strerror(systemError)) : QString();
+    FailDevice device(failingWrite, flushFails, words);
+    const QList<QByteArray> parts = {"header\r\n", "row 1\r\n", "row 2\r\n"};
+    // Written in parts that stop at the first refused one, as a long export is.
+    const auto writeParts = [&parts](QIODevice& out) {
+        for (const QByteArray& part : parts)
+            if (out.write(part) != part.size())
+                return false;
+        return true;
+    };
+    // A path in good order: the cause must come from the device, not the disk.
+    const QString path = dir_->filePath(QStringLiteral("export.csv"));
+    const FaultReason fault = WriteAndFlush(device, path, writeParts, [&device] { return device.flush(); });
+    QCOMPARE(fault.cause, cause);
+    QCOMPARE(device.writes(), writesTried);
+    if (cause == FileFault::None)
+        QCOMPARE(device.taken(), parts.join());
+    else if (cause == FileFault::OtherIo)
+        QCOMPARE(fault.text, words);
+    else
+        QVERIFY2(fault.text.endsWith(QStringLiteral(" (") + words + u')'), qPrintable(fault.text));
 }
 
 QTEST_GUILESS_MAIN(TestDataFile)

@@ -123,10 +123,11 @@ void TestDataFolder::choice() {
     const DataFolderChoice choice = ChooseDataFolder(places);
     if (folder.isEmpty()) {
         QVERIFY(choice.folder.isEmpty());
-        QVERIFY(choice.error.contains(QStringLiteral("--data")));
+        QCOMPARE(choice.result.cause, FileFault::BadInput);
+        QVERIFY(choice.result.error.contains(QStringLiteral("--data")));
         return;
     }
-    QVERIFY2(choice.error.isEmpty(), qPrintable(choice.error));
+    QVERIFY2(choice.result.ok(), qPrintable(choice.result.error));
     QCOMPARE(choice.folder, path(folder));
     QCOMPARE(int(choice.source), source);
     QCOMPARE(!choice.unavailableRemembered.isEmpty(), toldOfRemembered);
@@ -156,7 +157,7 @@ void TestDataFolder::layOutCopiesOnlyWhatIsMissing() {
 
     QVERIFY(!HasDataMarker(target));
     const FileResult result = LayOutSampleData(sample, target);
-    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY2(result.ok(), qPrintable(result.error));
     QVERIFY(HasDataMarker(target));
     QCOMPARE(testfiles::readAll(target + QStringLiteral("/Files/DBI/DEB.Dll")), QByteArray("own drugs"));
     QCOMPARE(testfiles::readAll(target + QStringLiteral("/Files/DBI/OrbLists.5F100")), QByteArray("classes"));
@@ -173,7 +174,7 @@ void TestDataFolder::failedLayOutLeavesNoMarker() {
     QVERIFY(testfiles::writeAll(target + QStringLiteral("/Files/DBI"), QByteArray("in the way")));
 
     const FileResult result = LayOutSampleData(sample, target);
-    QVERIFY(!result.ok);
+    QVERIFY(!result.ok());
     QVERIFY(result.error.contains(QStringLiteral("DEB.Dll")));
     QVERIFY(!HasDataMarker(target));
 }

@@ -100,14 +100,14 @@ void TestDataTool::layoutCreatesTheDataFolder() {
     QVERIFY(!QFileInfo::exists(files + QStringLiteral("/Expire.Rpt"))); // the program makes its own
 
     DrugTable drugs;
-    QVERIFY(LoadDrugTable(files + QStringLiteral("/DBI/DEB.Dll"), drugs).ok);
+    QVERIFY(LoadDrugTable(files + QStringLiteral("/DBI/DEB.Dll"), drugs).ok());
     QCOMPARE(drugs[2].Company.text(), QStringLiteral("شركة فارقيل للأدوية"));
     QCOMPARE(drugs[2].Price, 80.0f);
     QVERIFY(drugs[4].TradeName.isEmpty());
 
     // One classification entry per distinct path, in list order, then blanks.
     ClassificationTable classes;
-    QVERIFY(LoadClassificationTable(files + QStringLiteral("/DBI/OrbLists.5F100"), classes).ok);
+    QVERIFY(LoadClassificationTable(files + QStringLiteral("/DBI/OrbLists.5F100"), classes).ok());
     QCOMPARE(classes[1].Texts[0].text(), QStringLiteral("Nervous system.Analgesics"));
     QCOMPARE(classes[2].Texts[0].text(), QStringLiteral("Anti-infectives.Cephalosporins"));
     QVERIFY(classes[2].Texts[1].isEmpty());

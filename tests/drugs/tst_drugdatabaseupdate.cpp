@@ -4,6 +4,8 @@
 #include "drugs/drugtable.h"
 #include "support/testfiles.h"
 
+#include "support/filefault.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,14 +80,14 @@ void TestDrugDatabaseUpdate::init() {
     csvPath_ = dir_->filePath(QStringLiteral("list.csv"));
     QVERIFY(writeAll(dbPath_, oldBytes()));
     table_ = std::make_unique<DrugTable>();
-    QVERIFY(LoadDrugTable(dbPath_, *table_).ok);
+    QVERIFY(LoadDrugTable(dbPath_, *table_).ok());
     QCOMPARE((*table_)[1].TradeName.text(), QStringLiteral("Old drug"));
 }
 
 void TestDrugDatabaseUpdate::goodListReplacesAndReloads() {
     QVERIFY(writeAll(csvPath_, goodList));
     const DrugUpdateOutcome outcome = update();
-    QVERIFY2(outcome.result.ok, qPrintable(outcome.result.error));
+    QVERIFY2(outcome.result.ok(), qPrintable(outcome.result.error));
     QCOMPARE(outcome.drugCount, 3);
 
     const QString backup = dir_->filePath(QStringLiteral("DBI/DEB-20261213-170501.Dll.bak"));
@@ -97,7 +99,7 @@ void TestDrugDatabaseUpdate::goodListReplacesAndReloads() {
 
     // The table in memory is what a fresh start would load from the new file.
     DrugTable loaded;
-    QVERIFY(LoadDrugTable(dbPath_, loaded).ok);
+    QVERIFY(LoadDrugTable(dbPath_, loaded).ok());
     QVERIFY(tableImage(*table_) == tableImage(loaded));
     QCOMPARE((*table_)[1].TradeName.text(), QStringLiteral("بنادول"));
     QCOMPARE((*table_)[2].TradeName.text(), QStringLiteral("Brulex, 400"));
@@ -120,8 +122,8 @@ void TestDrugDatabaseUpdate::asksWithTheCountsFirst() {
         return false;
     };
     DrugUpdateOutcome outcome = UpdateDrugDatabase(csvPath_, dbPath_, *table_, options);
-    QVERIFY(outcome.declined);
-    QVERIFY(!outcome.result.ok);
+    QCOMPARE(outcome.result.cause, FileFault::Declined);
+    QVERIFY(!outcome.result.ok());
     QCOMPARE(asked.size(), 1);
     QCOMPARE(databaseWhenAsked, oldBytes());
     QCOMPARE(asked.at(0).listDrugs, 3);
@@ -133,7 +135,7 @@ void TestDrugDatabaseUpdate::asksWithTheCountsFirst() {
 
     // A bad list is not asked about; without a database there is none to count.
     QVERIFY(writeAll(csvPath_, badList));
-    QVERIFY(!UpdateDrugDatabase(csvPath_, dbPath_, *table_, options).result.ok);
+    QCOMPARE(UpdateDrugDatabase(csvPath_, dbPath_, *table_, options).result.cause, FileFault::BadInput);
     QCOMPARE(asked.size(), 1);
     QVERIFY(QFile::remove(dbPath_));
     QVERIFY(writeAll(csvPath_, goodList));
@@ -142,7 +144,7 @@ void TestDrugDatabaseUpdate::asksWithTheCountsFirst() {
         return true;
     };
     outcome = UpdateDrugDatabase(csvPath_, dbPath_, *table_, options);
-    QVERIFY(outcome.result.ok);
+    QVERIFY(outcome.result.ok());
     QCOMPARE(asked.size(), 2);
     QVERIFY(!asked.at(1).currentExists);
     QCOMPARE(asked.at(1).currentDrugs, 0);
@@ -169,7 +171,7 @@ void TestDrugDatabaseUpdate::keepsTheLastFiveReplaced() {
         replaced.append(readAll(dbPath_));
         QVERIFY(writeAll(csvPath_, "trade_name,price\nDrug " + QByteArray::number(i) + ",1\n"));
         const DrugUpdateOutcome outcome = update();
-        QVERIFY2(outcome.result.ok, qPrintable(outcome.result.error));
+        QVERIFY2(outcome.result.ok(), qPrintable(outcome.result.error));
     }
     const QStringList kept = DrugDatabaseBackups(dbPath_);
     QCOMPARE(kept, QStringList({DrugDatabaseBackupPath(dbPath_, When.addSecs(1)),
@@ -186,17 +188,21 @@ void TestDrugDatabaseUpdate::keepsTheLastFiveReplaced() {
 void TestDrugDatabaseUpdate::refusedLists_data() {
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QStringList>("inMessage");
+    QTest::addColumn<FileFault>("cause");
     QTest::newRow("bad lines") << badList
                                << QStringList({QStringLiteral("السطر 3:"), QStringLiteral("twelve"),
-                                               QStringLiteral("السطر 5:"), QStringLiteral("لم يتم تحديث")});
+                                               QStringLiteral("السطر 5:"), QStringLiteral("لم يتم تحديث")})
+                               << FileFault::BadInput;
     // A drug without a name would count as a free row of a page.
     QTest::newRow("empty trade name")
         << QByteArray("trade_name,price\r\nبنادول,12.5\r\n  ,3\r\n")
-        << QStringList({QStringLiteral("السطر 3:"), QStringLiteral("\"trade_name\"")});
+        << QStringList({QStringLiteral("السطر 3:"), QStringLiteral("\"trade_name\"")}) << FileFault::BadInput;
     QTest::newRow("header only") << QByteArray("trade_name,price\r\n")
-                                 << QStringList({QStringLiteral("لا تحوي أي دواء")});
-    QTest::newRow("not a list") << QByteArray("\x01\x02 binary") << QStringList({QStringLiteral("السطر 1:")});
-    QTest::newRow("no file") << QByteArray() << QStringList({QStringLiteral("الملف غير موجود")});
+                                 << QStringList({QStringLiteral("لا تحوي أي دواء")}) << FileFault::BadInput;
+    QTest::newRow("not a list") << QByteArray("\x01\x02 binary") << QStringList({QStringLiteral("السطر 1:")})
+                                << FileFault::BadInput;
+    QTest::newRow("no file") << QByteArray() << QStringList({QStringLiteral("الملف غير موجود")})
+                             << FileFault::NotFound;
 }
 
 // A list that is not wholly good leaves the database file, its backups and
@@ -204,12 +210,12 @@ void TestDrugDatabaseUpdate::refusedLists_data() {
 void TestDrugDatabaseUpdate::refusedLists() {
     QFETCH(QByteArray, csv);
     QFETCH(QStringList, inMessage);
+    QFETCH(FileFault, cause);
     if (!csv.isEmpty())
         QVERIFY(writeAll(csvPath_, csv));
     const QByteArray tableBefore = tableImage(*table_);
     const DrugUpdateOutcome outcome = update();
-    QVERIFY(!outcome.result.ok);
-    QVERIFY(!outcome.declined);
+    QCOMPARE(outcome.result.cause, cause);
     for (const QString& part : inMessage)
         QVERIFY2(outcome.result.error.contains(part), qPrintable(outcome.result.error));
     QCOMPARE(readAll(dbPath_), oldBytes());
@@ -224,7 +230,7 @@ void TestDrugDatabaseUpdate::failedWritesChangeNothing() {
     // The backup cannot be written (a folder holds its name): the database stays.
     QVERIFY(QDir().mkpath(DrugDatabaseBackupPath(dbPath_, When)));
     DrugUpdateOutcome outcome = update();
-    QVERIFY(!outcome.result.ok);
+    QCOMPARE(outcome.result.cause, FileFault::FolderInTheWay);
     QVERIFY(!outcome.result.error.isEmpty());
     QCOMPARE(readAll(dbPath_), oldBytes());
     QVERIFY(tableImage(*table_) == tableBefore);
@@ -232,7 +238,7 @@ void TestDrugDatabaseUpdate::failedWritesChangeNothing() {
     // The database itself cannot be written (its folder is missing).
     const QString nowhere = dir_->filePath(QStringLiteral("missing/DEB.Dll"));
     outcome = UpdateDrugDatabase(csvPath_, nowhere, *table_);
-    QVERIFY(!outcome.result.ok);
+    QCOMPARE(outcome.result.cause, FileFault::NotFound);
     QVERIFY(outcome.result.error.contains(QStringLiteral("DEB.Dll")));
     QVERIFY(!QFileInfo::exists(nowhere));
     QVERIFY(tableImage(*table_) == tableBefore);
@@ -250,9 +256,7 @@ void TestDrugDatabaseUpdate::deviceInPlaceOfTheDatabase() {
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dbPath_));
     const QByteArray tableBefore = tableImage(*table_);
     const DrugUpdateOutcome outcome = update();
-    QVERIFY(!outcome.result.ok);
-    QVERIFY2(outcome.result.error.contains(QStringLiteral("ليس ملفا عاديا")),
-             qPrintable(outcome.result.error));
+    QCOMPARE(outcome.result.cause, FileFault::NotRegularFile);
     QVERIFY(QFileInfo(dbPath_).isSymLink());
     QVERIFY(DrugDatabaseBackups(dbPath_).isEmpty());
     QVERIFY(tableImage(*table_) == tableBefore);

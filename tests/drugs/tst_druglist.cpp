@@ -2,6 +2,8 @@
 #include "drugs/drugtable.h"
 #include "drugtestsupport.h"
 
+#include "support/filefault.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -271,7 +273,7 @@ void TestDrugList::listOver64MegabytesIsRefused() {
     file.close();
     DrugList list;
     const FileResult result = ReadDrugList(path, list);
-    QVERIFY(!result.ok);
+    QCOMPARE(result.cause, FileFault::TooLarge);
     QVERIFY2(result.error.contains(QStringLiteral("64 ميغابايت")), qPrintable(result.error));
     QVERIFY(list.drugs.empty());
 }
@@ -303,9 +305,9 @@ void TestDrugList::buildLoadAndDumpRoundTrip() {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("DEB.Dll"));
-    QVERIFY(WriteDrugDatabase(path, list.drugs).ok);
+    QVERIFY(WriteDrugDatabase(path, list.drugs).ok());
     DrugTable table;
-    QVERIFY(LoadDrugTable(path, table).ok);
+    QVERIFY(LoadDrugTable(path, table).ok());
     QCOMPARE(table[1].Company.text(), QStringLiteral("شركة فارقيل للأدوية"));
     QCOMPARE(table[1].Price, 10.5f);
     QCOMPARE(table[2].TradeName.text(), QStringLiteral("Comma, Quote \" Co"));

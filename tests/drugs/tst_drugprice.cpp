@@ -29,12 +29,12 @@ struct Sample {
 const Sample& LoadSample() {
     static const Sample sample = [] {
         Sample s;
-        if (!ReadDrugList(QStringLiteral(EX_SAMPLE_DRUGS), s.list).ok || !s.list.ok())
+        if (!ReadDrugList(QStringLiteral(EX_SAMPLE_DRUGS), s.list).ok() || !s.list.ok())
             return s;
         s.file = DrugDatabaseBytes(s.list.drugs);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("DEB.Dll"));
-        if (!writeFile(path, s.file) || !LoadDrugTable(path, s.table).ok)
+        if (!writeFile(path, s.file) || !LoadDrugTable(path, s.table).ok())
             s.file.clear();
         return s;
     }();

@@ -2,6 +2,8 @@
 #include "drugs/drugtable.h"
 #include "drugtestsupport.h"
 
+#include "support/filefault.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -77,7 +79,7 @@ void TestDrugTable::fieldsAtTheirOffsets() {
 
     DrugTable table;
     const FileResult r = LoadDrugTable(path, table);
-    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(r.ok(), qPrintable(r.error));
     const DrugRecord& d = table[2];
     QCOMPARE(d.TradeName.text(), QStringLiteral("Zavotel 150mg 10 fc Tabs"));
     QCOMPARE(d.TradeName.raw().size(), 100); // kept at full width, spaces included
@@ -118,7 +120,7 @@ void TestDrugTable::storedPricesBecomeRealPrices() {
     QVERIFY(writeFile(path, file));
 
     DrugTable table;
-    QVERIFY(LoadDrugTable(path, table).ok);
+    QVERIFY(LoadDrugTable(path, table).ok());
     QCOMPARE(table[n].Price, real);
     QCOMPARE(table[n == 1 ? 2 : n - 1].Price, RealPrice(1000.0f, n == 1 ? 2 : n - 1));
     // Entry 0 is never filled.
@@ -140,7 +142,7 @@ void TestDrugTable::shortFileLeavesTheRestEmpty() {
     QVERIFY(writeFile(path, file));
 
     DrugTable table;
-    QVERIFY(LoadDrugTable(path, table).ok);
+    QVERIFY(LoadDrugTable(path, table).ok());
     QCOMPARE(table[3].TradeName.text(), QStringLiteral("Qelvoran"));
     QCOMPARE(table[3].Price, 2.0f); // 5 - PriceOffset(3)
     QCOMPARE(table[4].TradeName.text(), QStringLiteral("Tivenquin"));
@@ -160,7 +162,7 @@ void TestDrugTable::missingFileOrFolder() {
     const QString path = dir.filePath(QStringLiteral("DEB.Dll"));
     DrugTable table;
     table[1].TradeName.assign(u"left over");
-    QVERIFY(LoadDrugTable(path, table).ok);
+    QVERIFY(LoadDrugTable(path, table).ok());
     QVERIFY(QFileInfo(path).isFile());
     QCOMPARE(QFileInfo(path).size(), 0);
     QVERIFY(isUntouched(table[1]));
@@ -169,7 +171,7 @@ void TestDrugTable::missingFileOrFolder() {
     // Missing folder: no error, nothing created, the table empty.
     const QString inMissingFolder = dir.filePath(QStringLiteral("DBI/DEB.Dll"));
     table[1].TradeName.assign(u"left over");
-    QVERIFY(LoadDrugTable(inMissingFolder, table).ok);
+    QVERIFY(LoadDrugTable(inMissingFolder, table).ok());
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("DBI"))));
     QVERIFY(isUntouched(table[1]));
 }
@@ -182,14 +184,14 @@ void TestDrugTable::unreadableFileIsAnErrorAndKeepsTheTable() {
     DrugTable table;
     table[1].TradeName.assign(u"kept");
     const FileResult r = LoadDrugTable(path, table);
-    QVERIFY(!r.ok);
+    QCOMPARE(r.cause, FileFault::FolderInTheWay);
     QVERIFY(r.error.contains(QStringLiteral("DEB.Dll")));
     QCOMPARE(table[1].TradeName.text(), QStringLiteral("kept"));
 
     ClassificationTable classes;
     classes[1].Texts[0].assign(u"kept");
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("OrbLists.5F100")));
-    QVERIFY(!LoadClassificationTable(dir.filePath(QStringLiteral("OrbLists.5F100")), classes).ok);
+    QVERIFY(!LoadClassificationTable(dir.filePath(QStringLiteral("OrbLists.5F100")), classes).ok());
     QCOMPARE(classes[1].Texts[0].text(), QStringLiteral("kept"));
 }
 
@@ -234,7 +236,7 @@ void TestDrugTable::classificationList() {
     QVERIFY(writeFile(path, file));
 
     ClassificationTable table;
-    QVERIFY(LoadClassificationTable(path, table).ok);
+    QVERIFY(LoadClassificationTable(path, table).ok());
     QVERIFY(table[1].Texts[0].isEmpty());
     QCOMPARE(table[2].Texts[0].text(), QStringLiteral("Cardiovascular system.Beta blocking agents"));
     QCOMPARE(table[2].Texts[1].text(), QStringLiteral("حاصرات بيتا"));
@@ -246,7 +248,7 @@ void TestDrugTable::classificationList() {
 
     // A missing list is created empty.
     const QString missing = dir.filePath(QStringLiteral("other.5F100"));
-    QVERIFY(LoadClassificationTable(missing, table).ok);
+    QVERIFY(LoadClassificationTable(missing, table).ok());
     QVERIFY(QFileInfo(missing).isFile());
     QVERIFY(table[2].Texts[0].isEmpty());
 }

@@ -63,7 +63,8 @@ struct Dialog {
         session.drugs() = *sampleDrugs();
         session.book() = ExpirePages{}; // the session's book is empty until a start-up loads it
         session.book()[2].Names[1].assign(QStringLiteral("Kept"));
-        SaveExpirePages(reportPath(), session.book());
+        if (!SaveExpirePages(reportPath(), session.book()))
+            qFatal("the fixture's report file cannot be written");
         session.showPage(2);
         session.reserveRowForAdd(); // the first free row of page 2: row 2
         dialog = std::make_unique<DrugSearchDialog>(
@@ -99,7 +100,8 @@ struct Dialog {
     }
     ExpirePages stored() const {
         ExpirePages out;
-        LoadExpirePages(reportPath(), out);
+        if (!LoadExpirePages(reportPath(), out))
+            qFatal("the fixture's report file cannot be read");
         return out;
     }
 };

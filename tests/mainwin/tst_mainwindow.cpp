@@ -53,7 +53,8 @@ struct Window {
         QDir(dir.path()).mkpath(QStringLiteral("Files/DBI"));
         QFile marker(dir.filePath(QStringLiteral("Files/1.ver")));
         marker.open(QIODevice::WriteOnly);
-        SaveExpirePages(reportPath(), book);
+        if (!SaveExpirePages(reportPath(), book))
+            qFatal("the fixture's report file cannot be written");
         session = std::make_unique<ReportSession>(dir.path(), prompter);
         const bool started = session->startUp();
         prompter.starting = false;
@@ -282,7 +283,7 @@ void TestMainWindow::deleteAndEditWithTheMouse() {
     QVERIFY(edit.done());
     QCOMPARE(w.cell(2, 3), QStringLiteral("8.5"));
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok());
     QCOMPARE(stored[1].Names[1].text(), QStringLiteral("Alpha")); // the deletion was saved with the edit
     QCOMPARE(stored[1].Quantities[2], 8.5f);
 }
@@ -326,7 +327,7 @@ void TestMainWindow::menuSortAndPages() {
     QCOMPARE(w.child<QPushButton>("pageNumberButton")->text(), QStringLiteral("1"));
     QCOMPARE(w.cell(1, 1), QStringLiteral("Bravo")); // the sort was not saved
     ExpirePages stamped;
-    QVERIFY(LoadExpirePages(w.reportPath(), stamped).ok);
+    QVERIFY(LoadExpirePages(w.reportPath(), stamped).ok());
     QVERIFY(stamped[2].PageDate != 0);
 
     // The pharmacy name typed into the box is what the save stores; the title
@@ -338,7 +339,7 @@ void TestMainWindow::menuSortAndPages() {
     w.click("saveButton");
     QVERIFY(!w.form->isWindowModified());
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok());
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("New Name"));
 }
 
@@ -372,7 +373,7 @@ void TestMainWindow::printAndCloseAsk() {
     }
     QVERIFY(!w.form->isVisible());
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok());
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("Typed"));
 }
 
@@ -433,7 +434,7 @@ void TestMainWindow::keyboard() {
     QTest::keyClick(pharmacy, Qt::Key_Delete); // deletes text in the box, asks nothing
     QTest::keyClick(pharmacy, Qt::Key_S, Qt::ControlModifier);
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok());
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("Keyboard"));
     QCOMPARE(stored[1].Quantities[2], 6.0f);
 }
@@ -514,7 +515,7 @@ void TestMainWindow::keyboardOnlyCycle() {
     QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
     QTest::keyClick(w.form.get(), Qt::Key_S, Qt::ControlModifier);
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(w.reportPath(), stored).ok());
     QCOMPARE(stored[1].Names[4].text(), QStringLiteral("Tabrix 20mg"));
 
     w.form->activateWindow();

@@ -38,7 +38,7 @@ struct Fixture {
 
     QString reportPath() const { return dir.filePath(QStringLiteral("Files/Expire.Rpt")); }
 
-    void writeBook(const ExpirePages& book) { QVERIFY(SaveExpirePages(reportPath(), book).ok); }
+    void writeBook(const ExpirePages& book) { QVERIFY(SaveExpirePages(reportPath(), book).ok()); }
 
     QByteArray reportBytes() const { return testfiles::readAll(reportPath()); }
 
@@ -342,7 +342,7 @@ void TestReportSession::newPage() {
     // the page stays empty: it is no unsaved work.
     QCOMPARE(saves, 1);
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[5].PageDate, session.book()[5].PageDate);
     QCOMPARE(stored[5].PharmacyName.text(), QStringLiteral("Pharmacy 4"));
     QCOMPARE(FindFirstEmptyPage(stored), 5);
@@ -469,7 +469,7 @@ void TestReportSession::addByHandStoresAfterRefusals() {
     QVERIFY(f.prompter.messages.isEmpty());
     QVERIFY(f.prompter.unexpected.isEmpty());
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[1].Names[2].text(), QStringLiteral("Panorel 500"));
     QCOMPARE(stored[1].Prices[2], 12.5f);
     QCOMPARE(stored[1].Expires[2].text(), QStringLiteral("06-2028"));
@@ -504,7 +504,7 @@ void TestReportSession::addByHandStores() {
              (QStringList{QStringLiteral("100 text"), QStringLiteral("0 number"), QStringLiteral("7 number"),
                           QStringLiteral("0 number"), QStringLiteral("100 text")}));
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[1].Names[3].text(), QStringLiteral("x"));
     QCOMPARE(stored[1].Prices[3], 12.0f);
     QCOMPARE(stored[1].Quantities[3], -5.0f);
@@ -517,7 +517,7 @@ void TestReportSession::addByHandStores() {
     f.prompter.inputs = {QStringLiteral("Fifth"), QStringLiteral("3"), QStringLiteral(" 6-2016"),
                          QStringLiteral("2"), QStringLiteral("  Acme  ")};
     session.addByHand();
-    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[1].Names[5].text(), QStringLiteral("Fifth"));
     QCOMPARE(stored[1].Expires[5].text(), QStringLiteral("06-2016"));
     QCOMPARE(stored[1].Companies[5].text(), QStringLiteral("Acme"));
@@ -527,7 +527,7 @@ void TestReportSession::addByHandStores() {
                          QStringLiteral("۳"), QStringLiteral("Acme")};
     session.addByHand();
     QCOMPARE(f.prompter.messages, QStringList{});
-    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[1].Prices[6], 12.5f);
     QCOMPARE(stored[1].Expires[6].text(), QStringLiteral("06-2015"));
     QCOMPARE(stored[1].Quantities[6], 3.0f);
@@ -593,7 +593,7 @@ void TestReportSession::failedAddThenSave() {
     QCOMPARE(f.reportBytes(), before);
     QVERIFY(session.savePage());
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[1].Names[2].text(), QStringLiteral("Fifth"));
     QCOMPARE(stored[1].Quantities[2], 2.0f);
     QCOMPARE(stored[1].Expires[2].text(), QStringLiteral("06-2016"));
@@ -619,7 +619,7 @@ void TestReportSession::droppedAddIsNotSavedLater() {
     session.setPharmacyText(QStringLiteral("Renamed"));
     QVERIFY(session.savePage());
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("Renamed"));
     QVERIFY(stored[2].Names[2].isEmpty());
 }
@@ -766,7 +766,7 @@ void TestReportSession::leavingQuestion() {
         f.unblockSaves();
     }
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[2].PharmacyName.text(),
              answer == u"save" ? QStringLiteral("Typed") : QStringLiteral("Pharmacy 2"));
     // Kept in the window when the action did not happen, dropped from memory when not saved.
@@ -899,7 +899,7 @@ void TestReportSession::editCell() {
     } else {
         QCOMPARE(session.grid().text(2, col), cellAfter);
         ExpirePages stored;
-        QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+        QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
         TextGrid shown(51, 6);
         ShowPage(shown, stored, 1);
         QCOMPARE(shown.text(2, col), cellAfter);
@@ -935,7 +935,7 @@ void TestReportSession::editNumberShowsPlainDecimal() {
     session.editCurrentCell();
     QCOMPARE(session.grid().text(1, ColQuantity), cellAfter.isEmpty() ? QStringLiteral("3") : cellAfter);
     ExpirePages after;
-    QVERIFY(LoadExpirePages(f.reportPath(), after).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), after).ok());
     QCOMPARE(after[1].Quantities[1], stored);
 }
 
@@ -997,7 +997,7 @@ void TestReportSession::deleteThenEditStoresDeletion() {
     f.prompter.inputs = {QStringLiteral("9")};
     session.editCurrentCell();
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[1].Names[1].text(), QStringLiteral("Second"));
     QCOMPARE(stored[1].Quantities[1], 9.0f);
     QVERIFY(stored[1].Names[2].isEmpty());
@@ -1016,7 +1016,7 @@ void TestReportSession::savePharmacyName() {
     QVERIFY(backup.open(QIODevice::ReadOnly));
     QCOMPARE(backup.readAll(), before);
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
     QVERIFY(f.prompter.messages.isEmpty());
 }
@@ -1034,7 +1034,7 @@ void TestReportSession::backupFailureIsToldOnce() {
     QVERIFY(session.savePage());
     QCOMPARE(f.prompter.messages.size(), 1);
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("Second"));
 }
 
@@ -1064,7 +1064,7 @@ void TestReportSession::addFromDatabaseStoresAsShown() {
     QCOMPARE(f.prompter.messages.size(), 1); // the backup that could not be made
     QVERIFY(f.prompter.messages.first().contains(QStringLiteral("Backup")));
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[1].Names[2].text(), QStringLiteral("Tabrix 20mg"));
     QCOMPARE(stored[1].Companies[2].text(), QStringLiteral("Nile Pharma"));
     QCOMPARE(stored[1].Prices[2], 12.5f);
@@ -1098,7 +1098,7 @@ void TestReportSession::saveFailureKeepsWork() {
     QVERIFY(QDir(f.reportPath()).removeRecursively());
     QVERIFY(session.savePage());
     ExpirePages stored;
-    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[1].Names[1].text(), QStringLiteral("Renamed"));
 }
 
@@ -1255,7 +1255,7 @@ void TestReportSession::pageFileExport() {
     QCOMPARE(written, QStringLiteral("Pharmacy 2"));
 
     QVERIFY(!session.exportPageFile(QStringLiteral("page.pdf"), [](const ExpirePage&, const QString&) {
-        return FileResult::failure(QStringLiteral("no room"));
+        return FileResult::failure(FileFault::DiskFull, QStringLiteral("no room"));
     }));
     QCOMPARE(f.prompter.messages.last(), QStringLiteral("no room"));
 }

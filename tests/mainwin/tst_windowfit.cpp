@@ -61,7 +61,7 @@ void TestWindowFit::initTestCase() {
     QVERIFY(marker.open(QIODevice::WriteOnly));
     ExpirePages book;
     book[1].Names[1].assign(QStringLiteral("Tabrix 20mg"));
-    QVERIFY(SaveExpirePages(dir_.filePath(QStringLiteral("Files/Expire.Rpt")), book).ok);
+    QVERIFY(SaveExpirePages(dir_.filePath(QStringLiteral("Files/Expire.Rpt")), book).ok());
     session_ = std::make_unique<ReportSession>(dir_.path(), prompter_);
     QVERIFY(session_->startUp());
 }

@@ -232,14 +232,14 @@ void TestPrinting::savedPdfIsOneA4SheetWithTexts() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
     const FileResult saved = SaveReportPagePdf(SamplePage(), path, PrintDate);
-    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
     CheckOneA4SheetWithTexts(path);
 }
 
 void TestPrinting::savedPdfPlacesTextsInMillimetres() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
-    QVERIFY(SaveReportPagePdf(SamplePage(), path, PrintDate).ok);
+    QVERIFY(SaveReportPagePdf(SamplePage(), path, PrintDate).ok());
     CheckSheetGeometry(path, {6.35, 6.35, 1}); // the saved sheet's margins, room enough
 }
 
@@ -247,7 +247,7 @@ void TestPrinting::saveIntoMissingFolderFails() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/sheet.pdf"));
     const FileResult saved = SaveReportPagePdf(SamplePage(), path, PrintDate);
-    QVERIFY(!saved.ok);
+    QVERIFY(!saved.ok());
     QVERIFY2(saved.error.contains(path), qPrintable(saved.error));
     QVERIFY(!QFile::exists(path));
 }
@@ -448,7 +448,7 @@ void TestPrinting::serverRefusalInArabicWithServerWords() {
     REQUIRE_PRINT_SERVER();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
-    QVERIFY(SaveReportPagePdf(SamplePage(), pdf).ok);
+    QVERIFY(SaveReportPagePdf(SamplePage(), pdf).ok());
     const QString error = SubmitPdfToCups(QStringLiteral("ex-no-such-queue"), pdf, QStringLiteral("t"));
     // An Arabic sentence, then the server's English words in brackets.
     QVERIFY2(error.startsWith(QStringLiteral("رفض خادم الطباعة")), qPrintable(error));

@@ -3,6 +3,8 @@
 
 #include "reporttestsupport.h"
 
+#include "support/filefault.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,7 +43,7 @@ void TestReportCsv::bookRoundTrip() {
     const ExpirePages book = sampleBook();
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("book.csv"));
-    QVERIFY(SaveBookCsv(book, path).ok);
+    QVERIFY(SaveBookCsv(book, path).ok());
     bool ok = false;
     const QList<QStringList> lines = parseCsv(reporttest::readAll(path), ok);
     QVERIFY(ok);
@@ -95,14 +97,14 @@ void TestReportCsv::savesSafely() {
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/book.csv"));
     const FileResult result = SaveBookCsv(sampleBook(), path);
-    QVERIFY(!result.ok);
+    QCOMPARE(result.cause, FileFault::NotFound);
     QVERIFY(result.error.contains(QStringLiteral("book.csv")));
     QVERIFY(!QFileInfo::exists(path));
 
     // An export written over an older one replaces it whole.
     const QString existing = dir.filePath(QStringLiteral("page.csv"));
     QVERIFY(reporttest::writeAll(existing, "old"));
-    QVERIFY(SavePageCsv(sampleBook()[2], 2, existing).ok);
+    QVERIFY(SavePageCsv(sampleBook()[2], 2, existing).ok());
     QCOMPARE(reporttest::readAll(existing), PageCsv(sampleBook(), 2));
 }
 

@@ -107,7 +107,7 @@ void TestSupplierReport::csvReadsBack() {
     const SupplierReport report = BuildSupplierReport(book);
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("suppliers.csv"));
-    QVERIFY(SaveSupplierReportCsv(report, path).ok);
+    QVERIFY(SaveSupplierReportCsv(report, path).ok());
     bool ok = false;
     const QList<QStringList> lines = parseCsv(reporttest::readAll(path), ok);
     QVERIFY(ok);

@@ -262,7 +262,7 @@ void TestSupplierWindow::pdfHasTheTableAndGrowsBySheets() {
     const QTemporaryDir dir;
     const QString one = dir.filePath(QStringLiteral("one.pdf"));
     const SupplierReport small = BuildSupplierReport(threeCompanies());
-    QVERIFY(SaveSupplierReportPdf(small, one, QDate(2026, 12, 13)).ok);
+    QVERIFY(SaveSupplierReportPdf(small, one, QDate(2026, 12, 13)).ok());
     QString info = run(QStringLiteral("pdfinfo"), {one});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 841\\.89 pts|"
@@ -283,7 +283,7 @@ void TestSupplierWindow::pdfHasTheTableAndGrowsBySheets() {
         putRow(book[i / 50 + 1], i % 50 + 1, QStringLiteral("x"), 1, static_cast<float>(i + 1),
                QStringLiteral("Company %1").arg(i + 1));
     const QString many = dir.filePath(QStringLiteral("many.pdf"));
-    QVERIFY(SaveSupplierReportPdf(BuildSupplierReport(book), many).ok);
+    QVERIFY(SaveSupplierReportPdf(BuildSupplierReport(book), many).ok());
     info = run(QStringLiteral("pdfinfo"), {many});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
     const QString manyText = run(QStringLiteral("pdftotext"), {many, QStringLiteral("-")});
@@ -292,7 +292,7 @@ void TestSupplierWindow::pdfHasTheTableAndGrowsBySheets() {
         QVERIFY2(manyText.contains(wanted), qPrintable(wanted));
 
     // A failed save keeps an older file whole.
-    QVERIFY(!SaveSupplierReportPdf(small, dir.filePath(QStringLiteral("missing/x.pdf"))).ok);
+    QVERIFY(!SaveSupplierReportPdf(small, dir.filePath(QStringLiteral("missing/x.pdf"))).ok());
 }
 
 int main(int argc, char** argv) {

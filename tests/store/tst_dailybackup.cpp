@@ -2,6 +2,8 @@
 
 #include "storetestsupport.h"
 
+#include "support/filefault.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,16 +55,16 @@ void TestDailyBackup::namesAndPlace() {
 
 void TestDailyBackup::oncePerDay() {
     QVERIFY(writeAll(report_, "morning book"));
-    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok);
+    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok());
     const QString copy = DailyBackupPath(report_, QDate(2026, 12, 13));
     QCOMPARE(readAll(copy), QByteArray("morning book"));
 
     // Later saves of the same day keep the copy made before the first one.
     QVERIFY(writeAll(report_, "noon book"));
-    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok);
+    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok());
     QCOMPARE(readAll(copy), QByteArray("morning book"));
 
-    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 14)).ok);
+    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 14)).ok());
     QCOMPARE(readAll(DailyBackupPath(report_, QDate(2026, 12, 14))), QByteArray("noon book"));
     QCOMPARE(backupNames(),
              QStringList({QStringLiteral("Expire-2026-12-13.Rpt"), QStringLiteral("Expire-2026-12-14.Rpt")}));
@@ -79,11 +81,11 @@ void TestDailyBackup::nothingToCopy() {
     QFETCH(bool, exists);
     if (exists)
         QVERIFY(writeAll(report_, QByteArray()));
-    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok);
+    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok());
     QVERIFY(!QFileInfo::exists(DailyBackupFolder(report_)));
     // The copy of the day is still made once there is something to copy.
     QVERIFY(writeAll(report_, "first page"));
-    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok);
+    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok());
     QCOMPARE(readAll(DailyBackupPath(report_, QDate(2026, 12, 13))), QByteArray("first page"));
 }
 
@@ -105,7 +107,7 @@ void TestDailyBackup::keepsTheNewestThirty() {
         QVERIFY(writeAll(QDir(DailyBackupFolder(report_)).filePath(name), "keep"));
 
     const QDate today(2026, 2, 1);
-    QVERIFY(BackUpReportOncePerDay(report_, today).ok);
+    QVERIFY(BackUpReportOncePerDay(report_, today).ok());
 
     QStringList expected = others;
     for (int i = 0; i < 29; ++i) // today's copy and the 29 newest before it
@@ -121,7 +123,7 @@ void TestDailyBackup::keepsTodaysCopyAfterAClockThatRanAhead() {
     for (int i = 0; i < 30; ++i)
         QVERIFY(writeAll(DailyBackupPath(report_, QDate(2030, 1, 1).addDays(i)), "future"));
     const QDate today(2026, 12, 13);
-    QVERIFY(BackUpReportOncePerDay(report_, today).ok);
+    QVERIFY(BackUpReportOncePerDay(report_, today).ok());
     QCOMPARE(readAll(DailyBackupPath(report_, today)), QByteArray("book"));
     QCOMPARE(backupNames().size(), 30);
     QVERIFY(!QFileInfo::exists(DailyBackupPath(report_, QDate(2030, 1, 1))));
@@ -132,7 +134,7 @@ void TestDailyBackup::failureIsReported() {
     // A file where the backup folder should be.
     QVERIFY(writeAll(DailyBackupFolder(report_), "in the way"));
     const FileResult result = BackUpReportOncePerDay(report_, QDate(2026, 12, 13));
-    QVERIFY(!result.ok);
+    QCOMPARE(result.cause, FileFault::NotRegularFile);
     QVERIFY(result.error.contains(QStringLiteral("النسخة الاحتياطية")));
     QCOMPARE(readAll(report_), QByteArray("book"));
 }
@@ -181,7 +183,7 @@ void TestDailyBackup::linksAreNeverFollowed() {
     }
 
     const FileResult result = BackUpReportOncePerDay(report_, today);
-    QVERIFY(!result.ok);
+    QVERIFY(!result.ok());
     QVERIFY2(result.error.contains(QStringLiteral("النسخة الاحتياطية")), qPrintable(result.error));
     QCOMPARE(QDir(elsewhere).entryList(QDir::Files),
              before + (link == u"copy, to a file" ? QStringList{QStringLiteral("target")} : QStringList{}));
@@ -208,7 +210,7 @@ void TestDailyBackup::pruneLeavesLinksAlone() {
     const QString oldestName = QFileInfo(DailyBackupPath(report_, QDate(2025, 1, 1))).fileName();
     QVERIFY(QFile::link(precious, folder.filePath(oldestName)));
 
-    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok);
+    QVERIFY(BackUpReportOncePerDay(report_, QDate(2026, 12, 13)).ok());
     QVERIFY(QFileInfo(folder.filePath(oldestName)).isSymLink());
     QCOMPARE(readAll(precious), QByteArray("keep"));
     // Today's copy and the 29 newest regular copies, beside the link.

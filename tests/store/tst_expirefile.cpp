@@ -232,7 +232,7 @@ void TestExpireFile::missingFileIsCreatedEmpty() {
     ExpirePages book = sampleBook(1);
 
     const FileResult loaded = LoadExpirePages(path, book);
-    QVERIFY2(loaded.ok, qPrintable(loaded.error));
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
     QVERIFY(QFileInfo(path).isFile());
     QCOMPARE(QFileInfo(path).size(), 0);
     QVERIFY(sameBook(book, ExpirePages{}));
@@ -240,7 +240,7 @@ void TestExpireFile::missingFileIsCreatedEmpty() {
 
     book[1].Names[1].assign(u"Panorel");
     const FileResult saved = SaveExpirePages(path, book);
-    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
     const QByteArray file = readAll(path);
     QCOMPARE(file.size(), 5496500);
     QCOMPARE(file.mid(100, 10), QByteArray("Panorel   "));
@@ -274,7 +274,7 @@ void TestExpireFile::shortFile() {
     QVERIFY(writeAll(path, file));
     ExpirePages book = sampleBook(2);
     const FileResult loaded = LoadExpirePages(path, book);
-    QVERIFY2(loaded.ok, qPrintable(loaded.error));
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error));
 
     QByteArray expected = file;
     expected.append(QByteArray(ExpirePages::FileSize - file.size(), '\0'));
@@ -291,7 +291,7 @@ void TestExpireFile::shortFile() {
         QVERIFY2(samePage(book[n], ExpirePage{}), qPrintable(QString::number(n)));
 
     const FileResult saved = SaveExpirePages(path, book);
-    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
     const QByteArray after = readAll(path);
     QVERIFY2(after == expected, qPrintable(firstDifference(after, expected)));
 }
@@ -310,12 +310,12 @@ void TestExpireFile::bytesBehindTheBookSurviveSave() {
     const QString path = dir.filePath(QStringLiteral("Expire.Rpt"));
     QVERIFY(writeAll(path, file));
     ExpirePages book;
-    QVERIFY(LoadExpirePages(path, book).ok);
+    QVERIFY(LoadExpirePages(path, book).ok());
     QCOMPARE(book[500].Names[1].text(), QStringLiteral("Page 500"));
     QVERIFY(samePage(book[1], ExpirePage{}));
 
     book[500].Names[2].assign(u"Added");
-    QVERIFY(SaveExpirePages(path, book).ok);
+    QVERIFY(SaveExpirePages(path, book).ok());
     const QByteArray after = readAll(path);
     QCOMPARE(after.size(), file.size());
     QVERIFY(after.sliced(ExpirePages::FileSize) == tail);
@@ -343,10 +343,10 @@ void TestExpireFile::indexZeroKeepsLoadedBytes() {
     const QString path = dir.filePath(QStringLiteral("Expire.Rpt"));
     QVERIFY(writeAll(path, file));
     ExpirePages book;
-    QVERIFY(LoadExpirePages(path, book).ok);
+    QVERIFY(LoadExpirePages(path, book).ok());
     book[1].Names[1].assign(u"New row");
     book[2].Prices[1] = 4.5f;
-    QVERIFY(SaveExpirePages(path, book).ok);
+    QVERIFY(SaveExpirePages(path, book).ok());
 
     const QByteArray after = readAll(path);
     QCOMPARE(after.size(), ExpirePages::FileSize);
@@ -369,10 +369,10 @@ void TestExpireFile::roundTrip() {
     book[500].Prices[50] = 0.1f;
     book[500].Quantities[50] = 1e30f;
     book[500].PageDate = 45000.123456789;
-    QVERIFY(SaveExpirePages(path, book).ok);
+    QVERIFY(SaveExpirePages(path, book).ok());
 
     ExpirePages loaded;
-    QVERIFY(LoadExpirePages(path, loaded).ok);
+    QVERIFY(LoadExpirePages(path, loaded).ok());
     QVERIFY(sameBook(book, loaded));
     QCOMPARE(loaded[500].Names[50].text(), QStringLiteral("باراسيتامول 500"));
     QCOMPARE(loaded[500].Prices[50], 0.1f);

@@ -3,6 +3,8 @@
 #include "store/pagegrid.h"
 #include "storetestsupport.h"
 
+#include "support/filefault.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,7 +177,7 @@ void TestPageGrid::storeAfterShowRoundsNumbersOnly() {
     setTitles(grid);
     ShowPage(grid, book, 3);
     const FileResult saved = storeGridInPage(grid, book, 3, path_);
-    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QVERIFY2(saved.ok(), qPrintable(saved.error));
 
     QCOMPARE(page.Prices[1], 12.35f);
     QCOMPARE(page.Quantities[1], 2.12f);
@@ -293,7 +295,7 @@ void TestPageGrid::storeCells() {
     grid.setText(6, ColQuantity, quantity);
     grid.setText(6, ColPrice, price);
     grid.setText(6, ColCompany, company);
-    QVERIFY(storeGridInPage(grid, book, 12, path_).ok);
+    QVERIFY(storeGridInPage(grid, book, 12, path_).ok());
 
     QTEST(page.Names[6].text(), "storedName");
     QTEST(page.Expires[6].text(), "storedExpire");
@@ -302,7 +304,7 @@ void TestPageGrid::storeCells() {
     QTEST(page.Companies[6].text(), "storedCompany");
 
     ExpirePages reread;
-    QVERIFY(LoadExpirePages(path_, reread).ok);
+    QVERIFY(LoadExpirePages(path_, reread).ok());
     QTEST(reread[12].Names[6].text(), "storedName");
     QTEST(reread[12].Prices[6], "storedPrice");
 }
@@ -317,7 +319,7 @@ void TestPageGrid::storeTakesOnlyTheGridsRows() {
     small.setRowCount(11);
     for (int r = 1; r < 11; ++r)
         small.setText(r, ColName, QStringLiteral("new %1").arg(r));
-    QVERIFY(storeGridInPage(small, book, 4, path_).ok);
+    QVERIFY(storeGridInPage(small, book, 4, path_).ok());
     QCOMPARE(book[4].Names[10].text(), QStringLiteral("new 10"));
     QCOMPARE(book[4].Names[11].text(), QStringLiteral("kept 11"));
 
@@ -325,7 +327,7 @@ void TestPageGrid::storeTakesOnlyTheGridsRows() {
     large.setRowCount(60);
     for (int r = 1; r < 60; ++r)
         large.setText(r, ColName, QStringLiteral("row %1").arg(r));
-    QVERIFY(storeGridInPage(large, book, 4, path_).ok);
+    QVERIFY(storeGridInPage(large, book, 4, path_).ok());
     QCOMPARE(book[4].Names[50].text(), QStringLiteral("row 50"));
     QCOMPARE(book[5].Names[1].text(), QString());
 }
@@ -337,7 +339,7 @@ void TestPageGrid::failedSaveKeepsGridRowsInPage() {
     QVERIFY(QDir().mkpath(folder));
     const QString path = folder + QStringLiteral("/Expire.Rpt");
     ExpirePages book;
-    QVERIFY(LoadExpirePages(path, book).ok);
+    QVERIFY(LoadExpirePages(path, book).ok());
     TextGrid grid(51, 6);
     setTitles(grid);
     ShowPage(grid, book, 1);
@@ -346,16 +348,15 @@ void TestPageGrid::failedSaveKeepsGridRowsInPage() {
     QVERIFY(QDir(folder).removeRecursively());
 
     const FileResult saved = storeGridInPage(grid, book, 1, path);
-    QVERIFY(!saved.ok);
-    QVERIFY(saved.error.contains(QStringLiteral("تعذر حفظ الملف")));
+    QCOMPARE(saved.cause, FileFault::NotFound);
     QCOMPARE(book[1].Names[1].text(), QStringLiteral("Panorel"));
     QCOMPARE(book[1].Prices[1], 12.5f);
     QVERIFY(!QFileInfo::exists(folder));
 
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(SaveExpirePages(path, book).ok);
+    QVERIFY(SaveExpirePages(path, book).ok());
     ExpirePages reread;
-    QVERIFY(LoadExpirePages(path, reread).ok);
+    QVERIFY(LoadExpirePages(path, reread).ok());
     QCOMPARE(reread[1].Names[1].text(), QStringLiteral("Panorel"));
 }
 

@@ -1,6 +1,7 @@
 #include "store/dailybackup.h"
 #include "store/expirepage.h"
 #include "storetestsupport.h"
+#include "support/filefault.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <cstring>
 
 #include <atomic>
+#include <memory>
 #include <new>
 
 #include <sys/mman.h>
@@ -42,6 +44,11 @@ QStringList strayFiles(const QString& folder) {
     names.removeAll(QStringLiteral("Expire.Rpt"));
     names.removeAll(QStringLiteral("Backup"));
     return names;
+}
+
+QString causeName(const FileResult& result) {
+    const std::unique_ptr<char[]> name(toString(result.cause));
+    return QString::fromLatin1(name.get()) + QStringLiteral(": ") + result.error;
 }
 
 // Checks made inside a child process, reported back as text.
@@ -99,10 +106,7 @@ void TestStoreFailures::loadUnreadableFile() {
         [&] {
             ExpirePages book = sampleBook(2);
             const FileResult r = LoadExpirePages(path, book);
-            return expect(!r.ok, QStringLiteral("load reported success")) +
-                   expect(r.error.contains(ReadFailure), QStringLiteral("message: ") + r.error) +
-                   expect(r.error.contains(QStringLiteral("لا توجد صلاحية")),
-                          QStringLiteral("reason: ") + r.error) +
+            return expect(r.cause == FileFault::NoPermission, QStringLiteral("cause: ") + causeName(r)) +
                    expect(sameBook(book, sampleBook(2)), QStringLiteral("pages changed"));
         },
         true);
@@ -118,12 +122,13 @@ void TestStoreFailures::folderInPlaceOfFile() {
     ExpirePages book = sampleBook(3);
 
     const FileResult loaded = LoadExpirePages(path, book);
-    QVERIFY(!loaded.ok);
+    QCOMPARE(loaded.cause, FileFault::FolderInTheWay);
+    // The one check of the words around every read and save failure.
     QVERIFY2(loaded.error.contains(ReadFailure), qPrintable(loaded.error));
     QVERIFY(sameBook(book, sampleBook(3)));
 
     const FileResult saved = SaveExpirePages(path, book);
-    QVERIFY(!saved.ok);
+    QCOMPARE(saved.cause, FileFault::FolderInTheWay);
     QVERIFY2(saved.error.contains(WriteFailure), qPrintable(saved.error));
     QVERIFY(QFileInfo(path).isDir());
 }
@@ -142,9 +147,8 @@ void TestStoreFailures::saveIntoReadOnlyFolder() {
             const FileResult loaded = LoadExpirePages(path, book);
             book[1].Names[1].assign(u"unsaved work");
             const FileResult r = SaveExpirePages(path, book);
-            return expect(loaded.ok, QStringLiteral("load failed: ") + loaded.error) +
-                   expect(!r.ok, QStringLiteral("save reported success")) +
-                   expect(r.error.contains(WriteFailure), QStringLiteral("message: ") + r.error) +
+            return expect(loaded.ok(), QStringLiteral("load failed: ") + loaded.error) +
+                   expect(r.cause == FileFault::NoPermission, QStringLiteral("cause: ") + causeName(r)) +
                    expect(book[1].Names[1].text() == u"unsaved work", QStringLiteral("pages changed"));
         },
         true);
@@ -169,9 +173,10 @@ void TestStoreFailures::saveOverReadOnlyFile() {
             const FileResult loaded = LoadExpirePages(path, book);
             book[1].Names[1].assign(u"unsaved work");
             const FileResult r = SaveExpirePages(path, book);
-            return expect(loaded.ok, QStringLiteral("load failed: ") + loaded.error) +
-                   expect(!r.ok, QStringLiteral("save reported success")) +
-                   expect(r.error.contains(WriteFailure), QStringLiteral("message: ") + r.error);
+            return expect(loaded.ok(), QStringLiteral("load failed: ") + loaded.error) +
+                   // Qt refuses the file in words of its own that name no
+                   // common fault.
+                   expect(r.cause == FileFault::OtherIo, QStringLiteral("cause: ") + causeName(r));
         },
         true);
     if (!outcome.ran)
@@ -193,8 +198,7 @@ void TestStoreFailures::saveCannotReadBytesBehindTheBook() {
     const ChildOutcome outcome = runInChild(
         [&] {
             const FileResult r = SaveExpirePages(path, sampleBook(6));
-            return expect(!r.ok, QStringLiteral("save reported success")) +
-                   expect(r.error.contains(WriteFailure), QStringLiteral("message: ") + r.error);
+            return expect(r.cause == FileFault::NoPermission, QStringLiteral("cause: ") + causeName(r));
         },
         true);
     if (!outcome.ran)
@@ -218,15 +222,13 @@ void TestStoreFailures::saveOnFullDisk() {
     } unmount{mountPoint};
 
     const QString path = folder + QStringLiteral("/Expire.Rpt");
-    QVERIFY(SaveExpirePages(path, good_).ok);
+    QVERIFY(SaveExpirePages(path, good_).ok());
     // Fill the disk up so that not even a part of another book fits.
     QVERIFY(writeAll(folder + QStringLiteral("/filler"), QByteArray(2 * 1024 * 1024, 'f')));
 
     ExpirePages changed = sampleBook(4);
     const FileResult r = SaveExpirePages(path, changed);
-    QVERIFY(!r.ok);
-    QVERIFY2(r.error.contains(WriteFailure), qPrintable(r.error));
-    QVERIFY2(r.error.contains(QStringLiteral("لا يوجد مكان كاف على القرص")), qPrintable(r.error));
+    QCOMPARE(r.cause, FileFault::DiskFull);
     QVERIFY(readAll(path) == goodImage_);
     QCOMPARE(strayFiles(folder), QStringList{QStringLiteral("filler")});
     QVERIFY(sameBook(changed, sampleBook(4)));
@@ -260,11 +262,11 @@ void TestStoreFailures::backupGivesWayToTheSave() {
 
     const QString path = folder + QStringLiteral("/Expire.Rpt");
     const FileResult first = SaveExpirePages(path, good_);
-    QVERIFY2(first.ok && first.warning.isEmpty(), qPrintable(first.error + first.warning));
+    QVERIFY2(first.ok() && first.warning.isEmpty(), qPrintable(first.error + first.warning));
 
     const ExpirePages changed = sampleBook(7);
     const FileResult r = SaveExpirePages(path, changed);
-    QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(r.ok(), qPrintable(r.error));
     QCOMPARE(readAll(path), bookImage(changed));
     const QString copy = DailyBackupPath(path, QDate::currentDate());
     QCOMPARE(QFileInfo::exists(copy), backupMade);
@@ -289,7 +291,7 @@ void TestStoreFailures::saveKilledAtRandomMoments() {
 
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(SaveExpirePages(path, good_).ok);
+    QVERIFY(SaveExpirePages(path, good_).ok());
     const qint64 saveMicros = std::max<qint64>(clock.nsecsElapsed() / 1000, 1000);
 
     int seenGood = 0;
@@ -313,7 +315,8 @@ void TestStoreFailures::saveKilledAtRandomMoments() {
         if (child == 0) {
             for (int i = 0;; ++i) {
                 inSave->store(1);
-                SaveExpirePages(path, i % 2 == 0 ? other : good_);
+                // Killed at some moment of a save: only the file on disk is judged.
+                (void)SaveExpirePages(path, i % 2 == 0 ? other : good_);
                 inSave->store(0);
             }
         }
