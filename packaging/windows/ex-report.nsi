@@ -19,7 +19,8 @@ RequestExecutionLevel admin
 SetCompressor /SOLID lzma
 BrandingText "${APPNAME} ${VERSION}"
 
-VIProductVersion "${VERSION}.0.0"
+; VERSION is major.minor.patch, as the top CMakeLists.txt has it.
+VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1025 "ProductName" "${APPNAME}"
 VIAddVersionKey /LANG=1025 "FileDescription" "${SHORTCUT}"
 VIAddVersionKey /LANG=1025 "FileVersion" "${VERSION}"

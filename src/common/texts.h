@@ -235,6 +235,22 @@ inline QString newDrugListTitle() {
     return QStringLiteral("قائمة الأدوية الجديدة");
 }
 
+/// The Help menu and its item that shows the About box.
+inline QString helpMenu() {
+    return QStringLiteral("مساعدة");
+}
+inline QString aboutMenuItem() {
+    return QStringLiteral("حول البرنامج");
+}
+/// The About box: "%1" is the version, "%2" the copyright line, embedded left
+/// to right so that its sign, year and name keep their order, in a line that
+/// a right-to-left mark keeps right-aligned like the Arabic lines above it.
+inline QString aboutProgram() {
+    return QStringLiteral("تقرير الأدوية المرتجعة (ex-report)\n"
+                          "دفتر الأدوية منتهية الصلاحية في الصيدلية\n\n"
+                          "الإصدار %1\n\u200F\u202A%2\u202C");
+}
+
 /// "%1" is the page number.
 inline QString previewTitle() {
     return QStringLiteral("معاينة الصفحة %1");

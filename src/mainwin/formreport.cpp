@@ -1,5 +1,6 @@
 #include "formreport.h"
 
+#include "common/about.h"
 #include "common/texts.h"
 #include "drugs/fffds.h"
 #include "grid/flexgridmodel.h"
@@ -284,6 +285,12 @@ void FormReport::buildToolsMenu() {
     tools->addSeparator();
     addMenuAction(tools, "mnu_DataFolder", Texts::openOtherDataFolder(), {},
                   [this] { openOtherDataFolder(); });
+
+    QMenu* help = menuBar()->addMenu(Texts::helpMenu());
+    help->setObjectName(QStringLiteral("helpMenu"));
+    ShowProgramText(help);
+    addMenuAction(help, "aboutAction", Texts::aboutMenuItem(), {},
+                  [this] { prompter_.message(AboutText()); });
 }
 
 void FormReport::updateDrugDatabase(const QString& csvPath) {

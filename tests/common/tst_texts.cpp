@@ -1,3 +1,4 @@
+#include "common/about.h"
 #include "common/cleantext.h"
 #include "common/codepage.h"
 #include "common/fixedtext.h"
@@ -114,6 +115,14 @@ private Q_SLOTS:
         std::copy(std::begin(blank), std::end(blank), field.bytes.begin());
         QVERIFY(field.isEmpty());
         QCOMPARE(field.text(), QString());
+    }
+
+    // The About box names the version and the maker of the top CMakeLists.txt,
+    // each in its place.
+    void aboutTextNamesVersionAndMaker() {
+        const QStringList lines = AboutText().split(u'\n');
+        QVERIFY(lines.contains(QStringLiteral("الإصدار " EX_PROJECT_VERSION)));
+        QVERIFY(lines.last().contains(QStringLiteral(EX_COMPANY)));
     }
 };
 

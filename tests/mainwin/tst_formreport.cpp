@@ -3,6 +3,7 @@
 #include "printing/fakeprinterservice.h"
 #include "support/typetext.h"
 
+#include "common/about.h"
 #include "common/addtarget.h"
 #include "common/texts.h"
 #include "drugs/drugtable.h"
@@ -154,6 +155,7 @@ private Q_SLOTS:
     void addFromDatabaseCancelled();
     void printAndCloseAsk();
     void keyboardOnlyCycle();
+    void aboutBox();
 };
 
 void TestFormReport::layout() {
@@ -501,6 +503,21 @@ void TestFormReport::keyboardOnlyCycle() {
                                 QStringLiteral("07-2028"), Texts::choosePrinterTitle(),
                                 QStringLiteral("messageBox")}));
     QCOMPARE(printers.selected, QStringList{QStringLiteral("ex-keys-a")});
+}
+
+// Help, About: the menu item shows the About text in a box.
+void TestFormReport::aboutBox() {
+    Window w(sampleBook());
+    QVERIFY2(w.form, w.startFailure().constData());
+    QCOMPARE(w.form->menuBar()->actions().last()->text(), QStringLiteral("مساعدة"));
+    auto* about = w.form->findChild<QAction*>(QStringLiteral("aboutAction"));
+    QVERIFY(about);
+    DialogAnswerer answerer;
+    answerer.expectMessage();
+    about->trigger();
+    QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+    QVERIFY(answerer.done());
+    QCOMPARE(answerer.seenTexts, QStringList{AboutText()});
 }
 
 QTEST_MAIN(TestFormReport)
