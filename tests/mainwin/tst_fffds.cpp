@@ -108,7 +108,7 @@ struct Dialog {
 class TestFFFDS : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { Theme::InstallFontSubstitutions(); }
+    void initTestCase() { Theme::InstallProgramFonts(); }
     void layoutAndFocus();
     void searching();
     void addChecksInOrder();

@@ -146,7 +146,7 @@ QWidget* focused() {
 class TestFormReport : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { Theme::InstallFontSubstitutions(); }
+    void initTestCase() { Theme::InstallProgramFonts(); }
     void layout();
     void addByHandThroughRealBoxes();
     void deleteAndEditWithTheMouse();

@@ -431,7 +431,7 @@ void TestPrinting::printCommandPrintsAfterCloseBox() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    Theme::InstallFontSubstitutions();
+    Theme::InstallProgramFonts();
     TestPrinting test;
     return QTest::qExec(&test, argc, argv);
 }
