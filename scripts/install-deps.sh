@@ -20,7 +20,7 @@ packages=(
 )
 if [ "${1:-}" = packaging ]; then
   packages+=(
-    dpkg-dev fakeroot
+    dpkg-dev fakeroot lintian
     g++-mingw-w64-x86-64-posix qt6-base-private-dev
     wine64 nsis zip unzip
     qt6-translations-l10n
