@@ -14,6 +14,9 @@ dist="$root/dist"
 version=$(sed -n 's/^project(ex-report VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 [ -n "$version" ] || { echo "no project version in CMakeLists.txt" >&2; exit 1; }
 
+# shellcheck source=scripts/pe-imports.sh
+source "$root/scripts/pe-imports.sh"
+
 usage() {
   echo "usage: bash scripts/package.sh deb|windows" >&2
   exit 2
@@ -128,6 +131,10 @@ package_windows() {
     copy_dll_closure "$f" "$app" "${dll_dirs[@]}"
   done
   x86_64-w64-mingw32-strip --strip-unneeded "$app"/*.dll "$app"/*/*.dll "$app/ex-report.exe"
+  # Every DLL that the program, its DLLs and its plugins import is beside the
+  # program or part of Windows; a DLL that the copying above missed stops the
+  # packaging here rather than the program on a pharmacy's desk.
+  check_pe_imports "$app"
   printf '[Paths]\r\nPrefix = .\r\n' >"$app/qt.conf"
   local noto=/usr/share/fonts/truetype/noto
   cp "$noto/NotoSansArabic-Regular.ttf" "$noto/NotoSansArabic-Bold.ttf" \
