@@ -1,6 +1,9 @@
 # What `cmake --install` puts where, and the Debian package made by CPack.
-# The Windows folder and installer are laid out by scripts/package.sh.
+# The Windows folder and installer are laid out by scripts/package.sh; the
+# installer script takes the version and the maker from version.nsh here.
 if(WIN32)
+  configure_file(${CMAKE_SOURCE_DIR}/packaging/windows/version.nsh.in ${CMAKE_BINARY_DIR}/packaging/version.nsh
+                 @ONLY)
   return()
 endif()
 

@@ -168,7 +168,8 @@ package_windows() {
   (cd "$setup_stage" && find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|^|  RMDir "$INSTDIR\\|; s|$|"|') \
     >>"$build/uninstall-files.nsh"
   local setup="$dist/ex-report-$version-win64-setup.exe"
-  makensis -V2 -DVERSION="$version" -DSTAGE="$setup_stage" -DUNINSTALL_LIST="$build/uninstall-files.nsh" \
+  makensis -V2 -DBUILD_INFO="$build/packaging/version.nsh" -DSTAGE="$setup_stage" \
+    -DUNINSTALL_LIST="$build/uninstall-files.nsh" \
     -DICON="$build/icons/ex-report.ico" -DOUTFILE="$setup" "$root/packaging/windows/ex-report.nsi"
   echo "$zip"
   echo "$setup"
