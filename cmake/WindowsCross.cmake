@@ -24,7 +24,7 @@ file(WRITE "${EXREPORT_WINE_RUNNER}" "#!/bin/sh
 # Runs a Windows program of this build under wine (written by CMake).
 export WINEPREFIX='${EXREPORT_WINE_PREFIX}'
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES='mscoree,mshtml='
+export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
 export WINEPATH='${_qt_bin};${_gcc_bin};${_pthread_bin}'
 exec '${EXREPORT_WINE}' \"$@\"
 ")

@@ -21,9 +21,9 @@ packages=(
 )
 if [ "${1:-}" = packaging ]; then
   packages+=(
-    dpkg-dev fakeroot
+    dpkg-dev fakeroot lintian
     g++-mingw-w64-x86-64-posix qt6-base-private-dev
-    wine64 nsis zip unzip
+    wine64 nsis zip unzip fonts-dejavu-core python3
     qt6-translations-l10n
     openbox xdotool x11-utils
   )

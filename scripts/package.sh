@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes the packages of the program under dist/:
-#   bash scripts/package.sh deb       dist/ex-report_<version>_amd64.deb
+#   bash scripts/package.sh deb       dist/ex-report_<version>_amd64.deb and its
+#                                     debug symbols, ex-report-dbgsym_<version>_amd64.ddeb;
+#                                     lintian checks the package when installed
 #   bash scripts/package.sh windows   dist/ex-report-<version>-win64.zip and
 #                                     dist/ex-report-<version>-win64-setup.exe
 # The Windows build needs Qt cross-built for Windows; scripts/build-cross-qt.sh
@@ -8,7 +10,12 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dist="$root/dist"
+# The version is the project's, in the top CMakeLists.txt.
 version=$(sed -n 's/^project(ex-report VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+[ -n "$version" ] || { echo "no project version in CMakeLists.txt" >&2; exit 1; }
+
+# shellcheck source=scripts/pe-imports.sh
+source "$root/scripts/pe-imports.sh"
 
 usage() {
   echo "usage: bash scripts/package.sh deb|windows" >&2
@@ -21,14 +28,53 @@ package_deb() {
   bash "$root/scripts/install-deps.sh" packaging
   local build="$root/build/package-deb"
   # A fresh build folder: the sample must hold only what the build laid out.
+  # Built with debug information, which CPack moves into ex-report-dbgsym
+  # before it strips the program.
   rm -rf "$build"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DEXREPORT_TESTS=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g \
+    -DEXREPORT_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
   cmake --build "$build"
   (cd "$build" && cpack -G DEB >/dev/null)
   mkdir -p "$dist"
-  cp "$build/dist/ex-report_${version}_amd64.deb" "$dist/"
-  echo "$dist/ex-report_${version}_amd64.deb"
+  local deb="$dist/ex-report_${version}_amd64.deb"
+  local ddeb="$dist/ex-report-dbgsym_${version}_amd64.ddeb"
+  cp "$build/dist/ex-report_${version}_amd64.deb" "$deb"
+  cp "$build/dist/ex-report-dbgsym_${version}_amd64.ddeb" "$ddeb"
+  mend_ddeb "$ddeb"
+  check_deb "$deb"
+  check_deb "$ddeb"
+  echo "$deb"
+  echo "$ddeb"
+}
+
+# CPack writes the debug package's md5sums with the paths of its own staging
+# folder, which no installed file has. The package is made again with the
+# paths inside the package, and with its documentation folder a link to the
+# program's, as Debian's own debug packages have it.
+mend_ddeb() {
+  local ddeb=$1 tmp
+  tmp=$(mktemp -d)
+  dpkg-deb -R "$ddeb" "$tmp/root"
+  (cd "$tmp/root" && find usr -type f -print0 | sort -z | xargs -0 md5sum >DEBIAN/md5sums)
+  mkdir -p "$tmp/root/usr/share/doc"
+  ln -s ex-report "$tmp/root/usr/share/doc/ex-report-dbgsym"
+  dpkg-deb --root-owner-group -Zxz -b "$tmp/root" "$ddeb" >/dev/null
+  rm -rf "$tmp"
+}
+
+# Lintian's verdict on the package, when lintian is installed: an error
+# fails the packaging; warnings and notes are shown.
+check_deb() {
+  local deb=$1
+  if ! command -v lintian >/dev/null; then
+    echo "lintian is not installed; the package is not checked" >&2
+    return 0
+  fi
+  echo "lintian $(basename "$deb"):" >&2
+  if ! lintian --display-info --fail-on error "$deb" >&2; then
+    echo "lintian found errors in $deb" >&2
+    return 1
+  fi
 }
 
 # Copies a Windows program or DLL's DLLs from the cross Qt and the MinGW
@@ -85,6 +131,10 @@ package_windows() {
     copy_dll_closure "$f" "$app" "${dll_dirs[@]}"
   done
   x86_64-w64-mingw32-strip --strip-unneeded "$app"/*.dll "$app"/*/*.dll "$app/ex-report.exe"
+  # Every DLL that the program, its DLLs and its plugins import is beside the
+  # program or part of Windows; a DLL that the copying above missed stops the
+  # packaging here rather than the program on a pharmacy's desk.
+  check_pe_imports "$app"
   printf '[Paths]\r\nPrefix = .\r\n' >"$app/qt.conf"
   local noto=/usr/share/fonts/truetype/noto
   cp "$noto/NotoSansArabic-Regular.ttf" "$noto/NotoSansArabic-Bold.ttf" \
@@ -118,7 +168,8 @@ package_windows() {
   (cd "$setup_stage" && find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|^|  RMDir "$INSTDIR\\|; s|$|"|') \
     >>"$build/uninstall-files.nsh"
   local setup="$dist/ex-report-$version-win64-setup.exe"
-  makensis -V2 -DVERSION="$version" -DSTAGE="$setup_stage" -DUNINSTALL_LIST="$build/uninstall-files.nsh" \
+  makensis -V2 -DBUILD_INFO="$build/packaging/version.nsh" -DSTAGE="$setup_stage" \
+    -DUNINSTALL_LIST="$build/uninstall-files.nsh" \
     -DICON="$build/icons/ex-report.ico" -DOUTFILE="$setup" "$root/packaging/windows/ex-report.nsi"
   echo "$zip"
   echo "$setup"

@@ -3,11 +3,14 @@
 #  1. unpacks the portable zip into a fresh wine prefix, starts ex-report.exe
 #     on a virtual screen, adds a drug with an Arabic company through the
 #     search dialog and checks the bytes the program wrote to Files/Expire.Rpt;
-#  2. installs the setup program silently (/S), starts the installed copy and
-#     checks that it laid out its data in the user's own folder, not beside
-#     the program;
+#  2. shows the setup program's first pages (screenshots) and cancels it;
+#     installs it silently (/S), starts the installed copy and checks that it
+#     laid out its data in the user's own folder, not beside the program;
 #  3. builds the tests that need no display for Windows and runs them under wine.
 # Screenshots go to dist/smoke/. Run `bash scripts/package.sh windows` first.
+# It works on the screen that DISPLAY names, else on a virtual screen of its
+# own; wine runs in a fresh prefix of its own, without its menu builder, so
+# nothing is left in this machine's menus.
 #
 # EXREPORT_SMOKE_NATIVE=<folder with ex-report and Files/> runs step 1 against
 # a Linux build instead, to check the checks themselves.
@@ -37,15 +40,38 @@ cleanup() {
 trap cleanup EXIT
 mkdir -p "$shots"
 
-# A screen of our own, with a window manager that gives focus as a desktop does.
-display_no=$((90 + RANDOM % 100))
-Xvfb ":$display_no" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=":$display_no"
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+# The screen to work on: the one that DISPLAY names when it is set (a desktop
+# session, or a virtual screen of the caller's), else a virtual screen of our
+# own. Xvfb picks a display number that is free itself (-displayfd) and says
+# which once it takes connections, so the checks never drive a screen that
+# they were not given and did not start. Our own screen gets a window manager
+# that gives focus as a desktop does.
+start_own_screen() {
+  local numbers="$work/display" xvfb number
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numbers" >/dev/null 2>&1 &
+  xvfb=$!
+  pids+=("$xvfb")
+  for _ in $(seq 1 100); do
+    [ -s "$numbers" ] && break
+    kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start"
+    sleep 0.1
+  done
+  number=$(tr -dc 0-9 <"$numbers")
+  [ -n "$number" ] || fail "Xvfb named no display within 10 seconds"
+  kill -0 "$xvfb" 2>/dev/null || fail "Xvfb ended after taking display :$number"
+  export DISPLAY=":$number"
+  xdpyinfo >/dev/null 2>&1 || fail "our Xvfb does not answer on $DISPLAY"
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+}
+if [ -n "${DISPLAY:-}" ]; then
+  xdpyinfo >/dev/null 2>&1 || fail "DISPLAY is $DISPLAY, but no X server answers there"
+  say "working on the screen of DISPLAY=$DISPLAY"
+else
+  start_own_screen
+  say "working on a virtual screen of our own, $DISPLAY"
+fi
 
 wait_for_window() { # name, seconds
   local id
@@ -131,10 +157,53 @@ if [ -n "${EXREPORT_SMOKE_NATIVE:-}" ]; then
   exit 0
 fi
 
+# Windows' dialog font in a fresh wine prefix is wine's own Tahoma, which has
+# no Arabic letters: the installer's pages and the system's boxes would show
+# empty squares where a Windows desk shows Arabic. The dialog faces are mapped
+# to DejaVu Sans, which has Latin and Arabic letters as Tahoma has on Windows.
+map_dialog_fonts() {
+  local substitutes='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' face
+  for face in "MS Shell Dlg" "MS Shell Dlg 2"; do
+    "$wine" reg add "$substitutes" /v "$face" /d "DejaVu Sans" /f >/dev/null 2>&1 ||
+      fail "cannot map the dialog font $face"
+  done
+  "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Tahoma /d "DejaVu Sans" /f >/dev/null 2>&1 ||
+    fail "cannot replace Tahoma"
+}
+
+# A look at the installer's pages, as a user starting it sees them: the first
+# page (what is installed and on which Windows it runs) and the folder
+# page; then Cancel, which leaves nothing installed.
+look_at_installer() {
+  local window
+  "$wine" "$setup" >"$work/setup-pages.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 1 60); do
+    window=$(xdotool search --onlyvisible --class "$(basename "$setup")" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 1
+  done
+  [ -n "$window" ] || fail "the setup program shows no window"
+  sleep 2
+  import -window root "$shots/setup-1-welcome.png"
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool key --clearmodifiers Return
+  sleep 2
+  import -window root "$shots/setup-2-folder.png"
+  xdotool key --clearmodifiers Escape
+  timeout 60 "$(dirname "$wine")/wineserver" -w || fail "the setup program did not end on Cancel"
+  [ ! -e "$WINEPREFIX/drive_c/Program Files/ex-report" ] || fail "a cancelled setup left files behind"
+}
+
 [ -f "$zip" ] && [ -f "$setup" ] || fail "run 'bash scripts/package.sh windows' first"
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+# No .NET or HTML engines to install, and no menu builder: the shortcuts that
+# the setup program makes must not become entries in this machine's menus.
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
 say "making a fresh wine prefix"
 "$wine" wineboot -i >/dev/null 2>&1
+# The Windows that the packages are made for; the setup program refuses older ones.
+"$wine" winecfg -v win10 >/dev/null 2>&1 || fail "cannot make the wine prefix a Windows 10"
+map_dialog_fonts
 
 say "portable zip"
 unzip -q "$zip" -d "$work/portable"
@@ -147,6 +216,9 @@ add_drug_through_search "$main" portable
 import -window root "$shots/portable-added.png"
 check_report "$work/portable/ex-report/Files/Expire.Rpt"
 close_program "$main"
+
+say "installer's pages"
+look_at_installer
 
 say "installer"
 "$wine" "$setup" /S

@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("ex-report"));
     // No display name: Qt would append it to every window's caption.
     Theme::RegisterBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    Theme::InstallFontSubstitutions();
+    Theme::InstallProgramFonts();
     InstallQtArabic(app);
 
     QtPrompter prompter;

@@ -327,6 +327,23 @@ inline QString previewTitle(int page) {
     return QStringLiteral("معاينة الصفحة %1").arg(page);
 }
 
+/// The Help menu and its item that shows the About box.
+inline QString helpMenu() {
+    return QStringLiteral("مساعدة");
+}
+inline QString aboutMenuItem() {
+    return QStringLiteral("حول البرنامج");
+}
+/// The About box: the copyright line is embedded left to right so that its
+/// sign, year and name keep their order, in a line that a right-to-left mark
+/// keeps right-aligned like the Arabic lines above it.
+inline QString aboutProgram(const QString& version, const QString& copyright) {
+    return QStringLiteral("تقرير الأدوية المرتجعة (ex-report)\n"
+                          "دفتر الأدوية منتهية الصلاحية في الصيدلية\n\n"
+                          "الإصدار %1\n\u200F\u202A%2\u202C")
+        .arg(version, copyright);
+}
+
 // ---------------------------------------------------------------------------
 // Main window: questions and messages of its commands.
 

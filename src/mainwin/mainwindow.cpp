@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "common/about.h"
 #include "common/texts.h"
 #include "drugs/drugsearchdialog.h"
 #include "grid/textgridmodel.h"
@@ -335,6 +336,12 @@ void MainWindow::buildToolsMenu() {
     tools->addSeparator();
     addMenuAction(tools, "openDataFolderAction", Texts::openOtherDataFolder(), {},
                   [this] { openOtherDataFolder(); });
+
+    QMenu* help = menuBar()->addMenu(Texts::helpMenu());
+    help->setObjectName(QStringLiteral("helpMenu"));
+    ShowProgramText(help);
+    addMenuAction(help, "aboutAction", Texts::aboutMenuItem(), {},
+                  [this] { prompter_.message(AboutText()); });
 }
 
 void MainWindow::updateDrugDatabase(const QString& csvPath) {

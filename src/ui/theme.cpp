@@ -1,5 +1,6 @@
 #include "ui/theme.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QStringList>
@@ -15,6 +16,15 @@ QFont face(const QString& family, double points, bool bold) {
     return font;
 }
 
+// Noto Sans Arabic draws Latin digits and the full stop plainly, which
+// matters for prices; Noto Naskh Arabic draws the full stop like a comma.
+// Noto Sans draws the Latin letters; the Windows package brings both.
+const QStringList& programFaces() {
+    static const QStringList faces = {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans"),
+                                      QStringLiteral("DejaVu Sans")};
+    return faces;
+}
+
 } // namespace
 
 QFont ArabicTransparent(double points, bool bold) {
@@ -25,13 +35,17 @@ QFont MsSansSerif(double points, bool bold) {
     return face(QStringLiteral("MS Sans Serif"), points, bold);
 }
 
-void InstallFontSubstitutions() {
-    // Noto Sans Arabic draws Latin digits and the full stop plainly, which
-    // matters for prices; Noto Naskh Arabic draws the full stop like a comma.
-    const QStringList arabic = {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans"),
-                                QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("Arabic Transparent"), arabic);
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), arabic);
+QFont InterfaceFont() {
+    QFont font;
+    font.setFamilies(programFaces());
+    font.setPointSizeF(9);
+    return font;
+}
+
+void InstallProgramFonts() {
+    QFont::insertSubstitutions(QStringLiteral("Arabic Transparent"), programFaces());
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), programFaces());
+    QApplication::setFont(InterfaceFont());
 }
 
 void RegisterBundledFonts(const QString& folder) {

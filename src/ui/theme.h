@@ -21,14 +21,20 @@ inline const QColor CellGreen{0, 64, 0};
 inline const QColor TitleGreen{0xC0, 0xFF, 0xC0};
 
 /// A face at a size in points; both faces are mapped to installed fonts by
-/// InstallFontSubstitutions.
+/// InstallProgramFonts.
 QFont ArabicTransparent(double points, bool bold = true);
 QFont MsSansSerif(double points, bool bold);
 
+/// The face of everything that asks for no face of its own: menus, buttons,
+/// boxes, the status line. The program's own fonts, never the system's
+/// dialog font, so that every desk shows the interface alike.
+QFont InterfaceFont();
+
 /// The windows and the sheet ask for the faces "Arabic Transparent" and
 /// "MS Sans Serif"; they are mapped to installed fonts that shape and join
-/// Arabic. Must run before the first widget or font is made.
-void InstallFontSubstitutions();
+/// Arabic, and InterfaceFont() becomes the application's font. Must run
+/// before the first widget or font is made.
+void InstallProgramFonts();
 
 /// Makes the font files of `folder` (*.ttf, *.otf) known to this run of the
 /// program. The Windows package brings the Noto fonts in a folder "fonts"

@@ -1,3 +1,4 @@
+#include "common/about.h"
 #include "common/cleantext.h"
 #include "common/codepage.h"
 #include "common/fixedtext.h"
@@ -103,6 +104,9 @@ std::vector<CatalogueText> catalogue() {
     arabic("bookCsvMenuItem", Texts::bookCsvMenuItem(), {u"CSV"_qs});
     arabic("updateDrugsMenuItem", Texts::updateDrugsMenuItem(), {u"CSV"_qs});
     arabic("previewTitle", Texts::previewTitle(7));
+    arabic("helpMenu", Texts::helpMenu());
+    arabic("aboutMenuItem", Texts::aboutMenuItem());
+    arabic("aboutProgram", Texts::aboutProgram(u"1.1.0"_qs, u"٢٠٢٦"_qs), {u"ex"_qs, u"report"_qs});
 
     arabic("bookFull", Texts::bookFull());
     arabic("pageFull", Texts::pageFull());
@@ -485,6 +489,14 @@ private Q_SLOTS:
         std::copy(std::begin(blank), std::end(blank), field.bytes.begin());
         QVERIFY(field.isEmpty());
         QCOMPARE(field.text(), QString());
+    }
+
+    // The About box names the version and the maker of the top CMakeLists.txt,
+    // each in its place.
+    void aboutTextNamesVersionAndMaker() {
+        const QStringList lines = AboutText().split(u'\n');
+        QVERIFY(lines.contains(QStringLiteral("الإصدار " EX_PROJECT_VERSION)));
+        QVERIFY(lines.last().contains(QStringLiteral(EX_COMPANY)));
     }
 };
 

@@ -111,7 +111,7 @@ struct Dialog {
 class TestDrugSearchDialog : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { Theme::InstallFontSubstitutions(); }
+    void initTestCase() { Theme::InstallProgramFonts(); }
     void layoutAndFocus();
     void searching();
     void addChecksInOrder();

@@ -3,6 +3,7 @@
 #include "printing/fakeprinterservice.h"
 #include "support/typetext.h"
 
+#include "common/about.h"
 #include "common/addtarget.h"
 #include "common/texts.h"
 #include "drugs/drugtable.h"
@@ -146,7 +147,7 @@ QWidget* focused() {
 class TestMainWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { Theme::InstallFontSubstitutions(); }
+    void initTestCase() { Theme::InstallProgramFonts(); }
     void layout();
     void addByHandThroughRealBoxes();
     void deleteAndEditWithTheMouse();
@@ -155,6 +156,7 @@ private Q_SLOTS:
     void addFromDatabaseCancelled();
     void printAndCloseAsk();
     void keyboardOnlyCycle();
+    void aboutBox();
 };
 
 void TestMainWindow::layout() {
@@ -527,6 +529,21 @@ void TestMainWindow::keyboardOnlyCycle() {
                                 QStringLiteral("quantityBox"), QStringLiteral("7/2028"),
                                 Texts::choosePrinterTitle(), QStringLiteral("messageBox")}));
     QCOMPARE(printers.selected, QStringList{QStringLiteral("ex-keys-a")});
+}
+
+// Help, About: the menu item shows the About text in a box.
+void TestMainWindow::aboutBox() {
+    Window w(sampleBook());
+    QVERIFY2(w.form, w.startFailure().constData());
+    QCOMPARE(w.form->menuBar()->actions().last()->text(), QStringLiteral("مساعدة"));
+    auto* about = w.form->findChild<QAction*>(QStringLiteral("aboutAction"));
+    QVERIFY(about);
+    DialogAnswerer answerer;
+    answerer.expectMessage();
+    about->trigger();
+    QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+    QVERIFY(answerer.done());
+    QCOMPARE(answerer.seenTexts, QStringList{AboutText()});
 }
 
 QTEST_MAIN(TestMainWindow)

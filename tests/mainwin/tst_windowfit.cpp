@@ -54,7 +54,7 @@ private:
 };
 
 void TestWindowFit::initTestCase() {
-    Theme::InstallFontSubstitutions();
+    Theme::InstallProgramFonts();
     QVERIFY(qFuzzyCompare(QApplication::primaryScreen()->devicePixelRatio(), 1.5));
     QDir(dir_.path()).mkpath(QStringLiteral("Files/DBI"));
     QFile marker(dir_.filePath(QStringLiteral("Files/1.ver")));

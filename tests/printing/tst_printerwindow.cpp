@@ -279,7 +279,7 @@ void TestPrinterWindow::modalRunEndsWithChoice() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    Theme::InstallFontSubstitutions();
+    Theme::InstallProgramFonts();
     TestPrinterWindow test;
     return QTest::qExec(&test, argc, argv);
 }

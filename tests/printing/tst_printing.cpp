@@ -458,7 +458,7 @@ void TestPrinting::serverRefusalInArabicWithServerWords() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    Theme::InstallFontSubstitutions();
+    Theme::InstallProgramFonts();
     TestPrinting test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -298,7 +298,7 @@ void TestSupplierWindow::pdfHasTheTableAndGrowsBySheets() {
 int main(int argc, char** argv) {
     // The file dialog keeps its last folder in the user's settings: not from tests.
     QStandardPaths::setTestModeEnabled(true);
-    Theme::InstallFontSubstitutions();
+    Theme::InstallProgramFonts();
     QApplication app(argc, argv);
     TestSupplierWindow test;
     return QTest::qExec(&test, argc, argv);

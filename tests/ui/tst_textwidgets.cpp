@@ -9,8 +9,11 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -42,6 +45,7 @@ class TestTextWidgets : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void interfaceInProgramFaces();
     void boxesInArabic();
     void embeddedTextReadsInItsOrder();
     void numberBox();
@@ -49,10 +53,31 @@ private Q_SLOTS:
 };
 
 void TestTextWidgets::initTestCase() {
-    Theme::InstallFontSubstitutions();
+    Theme::InstallProgramFonts();
     QVERIFY2(InstallQtArabic(*qApp), "qtbase_ar.qm not found (qt6-translations-l10n)");
     // The windows keep their left-to-right placement.
     QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+// What asks for no face of its own (the menu bar, a menu, a button, the
+// status line, a message box) is drawn in the program's faces, not in the
+// system's dialog font.
+void TestTextWidgets::interfaceInProgramFaces() {
+    QMainWindow window;
+    QMenu* menu = window.menuBar()->addMenu(QStringLiteral("أدوات"));
+    auto* button = new QPushButton(QStringLiteral("حفظ"), &window);
+    window.statusBar()->showMessage(QStringLiteral("Files"));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ex-report"), QStringLiteral("رسالة"));
+    const QList<QWidget*> widgets = {
+        window.menuBar(),   menu, button,
+        window.statusBar(), &box, box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))};
+    for (QWidget* widget : widgets) {
+        QVERIFY(widget);
+        const QFontInfo face(widget->font());
+        QVERIFY2(face.family() == QStringLiteral("Noto Sans Arabic"),
+                 qPrintable(QString::fromLatin1(widget->metaObject()->className()) + u' ' + face.family()));
+        QCOMPARE(face.pointSizeF(), 9.0);
+    }
 }
 
 void TestTextWidgets::boxesInArabic() {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QString>
+
+/// The text of the About box: the program, its version and its maker.
+QString AboutText();
