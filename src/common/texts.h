@@ -771,4 +771,121 @@ inline QStringList bookCsvColumns() {
             QStringLiteral("القيمة"),   QStringLiteral("الشركة"), QStringLiteral("الصيدلية")};
 }
 
+// ---------------------------------------------------------------------------
+// Returned-drugs sheets per supplier: the sheets, the window's buttons and the
+// command line that writes them.
+
+/// The group of rows that name no company.
+inline QString supplierSheetNoCompany() {
+    return QStringLiteral("بدون شركة");
+}
+inline QString supplierSheetPharmacy(const QString& pharmacy) {
+    return QStringLiteral("الصيدلية: ") + pharmacy;
+}
+/// The date is embedded left to right so that its hyphens keep the parts in order.
+inline QString supplierSheetDate(const QString& isoDate) {
+    return QStringLiteral("التاريخ: \u202A") + isoDate + QStringLiteral("\u202C");
+}
+/// The column titles, from the right.
+inline QStringList supplierSheetColumns() {
+    return {QStringLiteral("م"),      QStringLiteral("الصنف"), QStringLiteral("الصلاحية"),
+            QStringLiteral("الكمية"), QStringLiteral("السعر"), QStringLiteral("القيمة"),
+            QStringLiteral("الصفحة"), QStringLiteral("السطر")};
+}
+inline QString supplierSheetItemCount() {
+    return QStringLiteral("عدد الأصناف");
+}
+inline QString supplierSheetTotalQuantity() {
+    return QStringLiteral("إجمالي الكمية");
+}
+inline QString supplierSheetTotalValue() {
+    return QStringLiteral("إجمالي القيمة");
+}
+inline QString supplierSheetPageOf(int sheet, int sheets) {
+    return QStringLiteral("صفحة %1 من %2").arg(sheet).arg(sheets);
+}
+inline QString supplierSheetPharmacist() {
+    return QStringLiteral("الصيدلي");
+}
+inline QString supplierSheetRepresentative() {
+    return QStringLiteral("مندوب الشركة");
+}
+/// The lines each signer fills in by hand.
+inline QStringList supplierSheetSignatureLines() {
+    return {QStringLiteral("الاسم"), QStringLiteral("التوقيع"), QStringLiteral("التاريخ")};
+}
+inline QString supplierSheetsDocumentTitle() {
+    return QStringLiteral("أوراق الأدوية المرتجعة حسب الشركة");
+}
+
+inline QString supplierSheetsHint() {
+    return QStringLiteral("لأوراق الإرجاع: حدد شركة أو أكثر في الجدول (دون تحديد: كل الشركات)");
+}
+inline QString supplierSheetsPrintButton() {
+    return QStringLiteral("طباعة أوراق الإرجاع...");
+}
+inline QString supplierSheetsPreviewButton() {
+    return QStringLiteral("معاينة أوراق الإرجاع");
+}
+inline QString supplierSheetsPdfButton() {
+    return QStringLiteral("أوراق الإرجاع PDF...");
+}
+inline QString supplierSheetsPreviewTitle(int companies) {
+    return QStringLiteral("معاينة أوراق الإرجاع (عدد الشركات: %1)").arg(companies);
+}
+inline QString supplierSheetsPdfQuestion(int companies) {
+    return QStringLiteral("حفظ أوراق الإرجاع لعدد %1 من الشركات:").arg(companies);
+}
+inline QString supplierSheetsPdfPerCompany() {
+    return QStringLiteral("ملف لكل شركة");
+}
+inline QString supplierSheetsPdfOneFile() {
+    return QStringLiteral("ملف واحد");
+}
+inline QString supplierSheetsFolderTitle() {
+    return QStringLiteral("مجلد ملفات أوراق الإرجاع");
+}
+/// After PDF files were written, one a line.
+inline QString supplierSheetsWritten(const QStringList& paths) {
+    return QStringLiteral("تم حفظ %1 من الملفات:\n").arg(paths.size()) + paths.join(u'\n');
+}
+/// A failure after some files were already written: they stay and are named.
+inline QString supplierSheetsPartlyWritten(const QString& failure, const QStringList& written) {
+    if (written.isEmpty())
+        return failure + QStringLiteral("\nلم يحفظ أي ملف.");
+    return failure + QStringLiteral("\nالملفات التي حفظت قبل الخطأ (%1):\n").arg(written.size()) +
+           written.join(u'\n');
+}
+
+/// Command line: ex-report --data DIR --supplier-sheets OUTDIR [--company NAME]...
+inline QString supplierSheetsUsage() {
+    return QStringLiteral("الاستعمال:\n  ex-report --data مجلد_البيانات --supplier-sheets مجلد_الملفات "
+                          "[--company اسم_الشركة]...");
+}
+inline QString supplierSheetsOptionWithoutValue(const QString& option) {
+    return QStringLiteral("بعد %1 يجب ذكر قيمة.").arg(option);
+}
+inline QString supplierSheetsUnknownOption(const QString& option) {
+    return QStringLiteral("خيار غير معروف: %1").arg(option);
+}
+inline QString supplierSheetsNoDataFolder() {
+    return QStringLiteral("اذكر مجلد البيانات بالخيار --data.");
+}
+inline QString supplierSheetsNotDataFolder(const QString& folder) {
+    return QStringLiteral("المجلد \"%1\" ليس مجلد بيانات البرنامج: لا يوجد فيه Files/1.ver.").arg(folder);
+}
+inline QString supplierSheetsNoOutputFolder(const QString& folder) {
+    return QStringLiteral("مجلد الملفات \"%1\" غير موجود أو ليس مجلدا؛ أنشئه أولا.").arg(folder);
+}
+inline QString supplierSheetsOutputIsDataFolder() {
+    return QStringLiteral("لا تكتب أوراق الإرجاع داخل مجلد البيانات Files؛ اختر مجلدا آخر.");
+}
+inline QString supplierSheetsUnknownCompanies(const QStringList& names, const QStringList& known) {
+    return QStringLiteral("لا توجد في الدفتر شركة بهذا الاسم: %1\nالشركات الموجودة: %2")
+        .arg(names.join(QStringLiteral("، ")), known.join(QStringLiteral("، ")));
+}
+inline QString supplierSheetsEmptyBook() {
+    return QStringLiteral("لا توجد في الدفتر أصناف؛ لم يكتب أي ملف.");
+}
+
 } // namespace Texts

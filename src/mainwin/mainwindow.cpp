@@ -10,6 +10,7 @@
 #include "printing/qtprinterservice.h"
 #include "printing/reportprinting.h"
 #include "reports/supplierreportwindow.h"
+#include "reports/suppliersheetspanel.h"
 #include "store/expirepage.h"
 #include "store/pagetotals.h"
 #include "ui/gridview.h"
@@ -255,7 +256,11 @@ void MainWindow::buildToolsMenu() {
     tools->setObjectName(QStringLiteral("toolsMenu"));
     ShowProgramText(tools);
     addMenuAction(tools, "supplierReportAction", Texts::supplierReportTitle(), {}, [this] {
+        // The sheets and their totals must be those of the book as saved.
+        if (!session_.confirmSavedForOutput())
+            return;
         SupplierReportWindow report(session_.savedBook(), this);
+        report.sheetsPanel()->setPrinting(printers_, prompter_);
         report.exec();
     });
     tools->addSeparator();
