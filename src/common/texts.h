@@ -779,12 +779,13 @@ inline QStringList bookCsvColumns() {
 inline QString supplierSheetNoCompany() {
     return QStringLiteral("بدون شركة");
 }
-inline QString supplierSheetPharmacy(const QString& pharmacy) {
-    return QStringLiteral("الصيدلية: ") + pharmacy;
+/// The captions of the heading's pharmacy and date; the sheet sets a colon
+/// and the value beside each.
+inline QString supplierSheetPharmacyLabel() {
+    return QStringLiteral("الصيدلية");
 }
-/// The date is embedded left to right so that its hyphens keep the parts in order.
-inline QString supplierSheetDate(const QString& isoDate) {
-    return QStringLiteral("التاريخ: \u202A") + isoDate + QStringLiteral("\u202C");
+inline QString supplierSheetDateLabel() {
+    return QStringLiteral("التاريخ");
 }
 /// The column titles, from the right.
 inline QStringList supplierSheetColumns() {
@@ -801,8 +802,9 @@ inline QString supplierSheetTotalQuantity() {
 inline QString supplierSheetTotalValue() {
     return QStringLiteral("إجمالي القيمة");
 }
-inline QString supplierSheetPageOf(int sheet, int sheets) {
-    return QStringLiteral("صفحة %1 من %2").arg(sheet).arg(sheets);
+/// "صفحة x من y" in the order an Arabic reader reads its words.
+inline QStringList supplierSheetPageOf(int sheet, int sheets) {
+    return {QStringLiteral("صفحة"), QString::number(sheet), QStringLiteral("من"), QString::number(sheets)};
 }
 inline QString supplierSheetPharmacist() {
     return QStringLiteral("الصيدلي");
@@ -886,6 +888,124 @@ inline QString supplierSheetsUnknownCompanies(const QStringList& names, const QS
 }
 inline QString supplierSheetsEmptyBook() {
     return QStringLiteral("لا توجد في الدفتر أصناف؛ لم يكتب أي ملف.");
+}
+
+// ---------------------------------------------------------------------------
+// The record of returns handed over and credited (Files/returns.db).
+
+inline QString returnsRecordCannotOpen(const QString& path, const QString& reason) {
+    return QStringLiteral("تعذر فتح سجل المرتجعات \"%1\": %2\n"
+                          "الدفتر يعمل كما هو، لكن لا يسجل تسليم ولا تسوية حتى يحل ذلك.")
+        .arg(path, reason);
+}
+inline QString returnsRecordDamaged(const QString& path) {
+    return QStringLiteral("سجل المرتجعات \"%1\" تالف أو ليس من ملفات البرنامج، فلم يفتح ولم يغير.\n"
+                          "الدفتر يعمل كما هو. يمكن استرجاع نسخة يومية من السجل من المجلد Files/Backup "
+                          "(returns-السنة-الشهر-اليوم.db).")
+        .arg(path);
+}
+inline QString returnsRecordNewer(const QString& path) {
+    return QStringLiteral("سجل المرتجعات \"%1\" كتبته نسخة أحدث من البرنامج، فلم يفتح ولم يغير.\n"
+                          "الدفتر يعمل كما هو؛ للتسليم والتسوية استعمل النسخة الأحدث.")
+        .arg(path);
+}
+inline QString returnsRecordWriteFailed(const QString& path, const QString& reason) {
+    return QStringLiteral("لم يحفظ التغيير في سجل المرتجعات \"%1\": %2\nبقي السجل كما كان قبله.")
+        .arg(path, reason);
+}
+inline QString returnsRecordUnknownReturn(qint64 id) {
+    return QStringLiteral("لا يوجد في سجل المرتجعات مرتجع رقم %1؛ لم يتغير السجل.").arg(id);
+}
+/// The states of a row of the book and of a return.
+inline QString returnWaiting() {
+    return QStringLiteral("بانتظار التسليم");
+}
+inline QString returnHandedOver() {
+    return QStringLiteral("سلمت للمندوب");
+}
+inline QString returnCredited() {
+    return QStringLiteral("تمت التسوية");
+}
+/// The columns of the CSV export of the returns.
+inline QStringList returnsCsvColumns() {
+    return {QStringLiteral("رقم المرتجع"),   QStringLiteral("الشركة"),
+            QStringLiteral("تاريخ التسليم"), QStringLiteral("عدد الأصناف"),
+            QStringLiteral("الكمية"),        QStringLiteral("قيمة الورقة"),
+            QStringLiteral("الحالة"),        QStringLiteral("رقم إشعار الخصم"),
+            QStringLiteral("تاريخ التسوية"), QStringLiteral("مبلغ التسوية"),
+            QStringLiteral("الفرق")};
+}
+
+inline QString returnsNothingWaiting(const QString& company) {
+    return QStringLiteral("لا توجد أصناف بانتظار التسليم لشركة %1؛ لم يسجل شيء.").arg(company);
+}
+inline QString returnAlreadyCredited(qint64 id) {
+    return QStringLiteral("المرتجع رقم %1 تمت تسويته من قبل؛ لم يتغير شيء.").arg(id);
+}
+inline QString returnsWindowTitle() {
+    return QStringLiteral("المرتجعات والتسويات");
+}
+inline QString returnsButton() {
+    return QStringLiteral("المرتجعات والتسويات...");
+}
+inline QString returnsCompaniesHeading() {
+    return QStringLiteral("حالة كل شركة (اختر شركة ثم \"سلمت للمندوب\"):");
+}
+inline QString returnsListHeading() {
+    return QStringLiteral("المرتجعات المسجلة (اختر مرتجعا ثم \"تمت التسوية\"):");
+}
+inline QStringList returnsCompanyColumns() {
+    return {QStringLiteral("الشركة"),
+            QStringLiteral("بانتظار التسليم: عدد"),
+            QStringLiteral("بانتظار التسليم: قيمة"),
+            QStringLiteral("سلمت للمندوب: عدد"),
+            QStringLiteral("سلمت للمندوب: قيمة"),
+            QStringLiteral("تمت التسوية: عدد"),
+            QStringLiteral("تمت التسوية: قيمة")};
+}
+inline QString returnHandOverButton() {
+    return QStringLiteral("سلمت للمندوب...");
+}
+inline QString returnCreditButton() {
+    return QStringLiteral("تمت التسوية...");
+}
+inline QString returnChooseCompany() {
+    return QStringLiteral("اختر شركة في جدول الشركات أولا.");
+}
+inline QString returnChooseReturn() {
+    return QStringLiteral("اختر مرتجعا في جدول المرتجعات أولا.");
+}
+inline QString returnHandOverPrompt(const QString& company, int count, const QString& value) {
+    return QStringLiteral("تسليم ورقة %1 للمندوب: %2 صنف بقيمة %3.\nتاريخ التسليم (السنة-الشهر-اليوم):")
+        .arg(company)
+        .arg(count)
+        .arg(value);
+}
+inline QString returnHandedOverDone(qint64 id, int count, const QString& value) {
+    return QStringLiteral("سجل المرتجع رقم %1: %2 صنف بقيمة %3، سلمت للمندوب.").arg(id).arg(count).arg(value);
+}
+inline QString returnCreditNumberPrompt(qint64 id, const QString& company) {
+    return QStringLiteral("تسوية المرتجع رقم %1 (%2)\nرقم إشعار الخصم:").arg(id).arg(company);
+}
+inline QString returnCreditDatePrompt() {
+    return QStringLiteral("تاريخ التسوية (السنة-الشهر-اليوم):");
+}
+inline QString returnCreditAmountPrompt(const QString& sheetValue) {
+    return QStringLiteral("مبلغ التسوية (قيمة الورقة %1):").arg(sheetValue);
+}
+inline QString returnBadDate(const QString& typed) {
+    return QStringLiteral("التاريخ \"%1\" غير صحيح؛ اكتبه هكذا: 2024-03-09. لم يسجل شيء.").arg(typed);
+}
+inline QString returnBadAmount(const QString& typed) {
+    return QStringLiteral("المبلغ \"%1\" ليس رقما (مثال صحيح: 1250.5). لم يسجل شيء.").arg(typed);
+}
+inline QString returnCreditedDone(qint64 id, const QString& amount, const QString& difference) {
+    return QStringLiteral("سجلت تسوية المرتجع رقم %1 بمبلغ %2؛ الفرق عن قيمة الورقة: %3.")
+        .arg(id)
+        .arg(amount, difference);
+}
+inline QString returnsCsvTitle() {
+    return QStringLiteral("حفظ المرتجعات كملف CSV");
 }
 
 } // namespace Texts

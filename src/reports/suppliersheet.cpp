@@ -103,6 +103,36 @@ void drawStored(SheetCanvas& canvas, double left, double width, double y, const 
         canvas.drawText(left + padding, y, shown);
 }
 
+// A line of several pieces, each of one direction, laid from the right in the
+// order they are read. Each piece is a text of its own, so that no printing
+// path (the print preview replays texts as it likes) can reorder the line; a
+// colon follows its word without a space.
+QStringList withColon(const QString& caption, const QString& value = {}) {
+    QStringList pieces{caption, QStringLiteral(":")};
+    if (!value.isEmpty())
+        pieces.append(value);
+    return pieces;
+}
+
+double piecesWidth(SheetCanvas& canvas, const QStringList& pieces) {
+    double width = 0;
+    for (int i = 0; i < pieces.size(); ++i)
+        width += canvas.textWidth(pieces.at(i)) +
+                 (i > 0 && pieces.at(i) != QStringLiteral(":") ? canvas.textWidth(QStringLiteral(" ")) : 0);
+    return width;
+}
+
+// Returns the left edge of what was drawn.
+double drawPieces(SheetCanvas& canvas, double right, double y, const QStringList& pieces) {
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0 && pieces.at(i) != QStringLiteral(":"))
+            right -= canvas.textWidth(QStringLiteral(" "));
+        right -= canvas.textWidth(pieces.at(i));
+        canvas.drawText(right, y, pieces.at(i));
+    }
+    return right;
+}
+
 void drawHeading(SheetCanvas& canvas, const SupplierSheetSet& set, const SupplierSheetHeading& heading) {
     setFont(canvas, TitlePoints, true);
     drawCentred(canvas, Left, Width, TitleTop, Texts::sheetHeading());
@@ -110,12 +140,11 @@ void drawHeading(SheetCanvas& canvas, const SupplierSheetSet& set, const Supplie
     drawCentred(canvas, Left, Width, CompanyTop,
                 TextDirection::StoredForDisplay(fitted(canvas, set.company, Width)));
     setFont(canvas, HeadPoints, false);
-    const QString pharmacy = TextDirection::StoredForDisplay(heading.pharmacy, Qt::RightToLeft);
-    drawRightAligned(canvas, Right, PharmacyTop,
-                     TextDirection::Embedded(Texts::supplierSheetPharmacy(pharmacy), Qt::RightToLeft));
-    canvas.drawText(
-        Left, PharmacyTop,
-        TextDirection::Embedded(Texts::supplierSheetDate(SheetDateText(heading.date)), Qt::RightToLeft));
+    drawPieces(
+        canvas, Right, PharmacyTop,
+        withColon(Texts::supplierSheetPharmacyLabel(), TextDirection::StoredForDisplay(heading.pharmacy)));
+    const QStringList date = withColon(Texts::supplierSheetDateLabel(), SheetDateText(heading.date));
+    drawPieces(canvas, Left + piecesWidth(canvas, date), PharmacyTop, date);
 }
 
 void drawTable(SheetCanvas& canvas, int rows) {
@@ -174,10 +203,7 @@ void drawSignatureBlock(SheetCanvas& canvas, double right, double top, const QSt
     const QStringList lines = Texts::supplierSheetSignatureLines();
     for (int i = 0; i < lines.size(); ++i) {
         const double y = top + SignatureTitleHeight + SignatureLinePitch * i;
-        // Embedded, or the colon would stand at the label's right on the printer's left-to-right line.
-        const QString label = TextDirection::Embedded(lines.at(i) + QStringLiteral(":"), Qt::RightToLeft);
-        const double labelLeft = right - canvas.textWidth(label);
-        canvas.drawText(labelLeft, y, label);
+        const double labelLeft = drawPieces(canvas, right, y, withColon(lines.at(i)));
         const double lineY = y + HeadPoints * MmPerPoint * 1.2;
         DrawLine(canvas, right - SignatureBlockWidth, lineY, labelLeft - 2, lineY);
     }
@@ -230,6 +256,6 @@ void DrawSupplierSheet(SheetCanvas& canvas, const SupplierSheetSet& set, const S
     if (sheet + 1 == sheets)
         drawClosing(canvas, set, FirstRowTop + RowPitch * rows.count);
     setFont(canvas, TablePoints, false);
-    drawCentred(canvas, Left, Width, FooterTop,
-                TextDirection::Embedded(Texts::supplierSheetPageOf(sheet + 1, sheets), Qt::RightToLeft));
+    const QStringList pageOf = Texts::supplierSheetPageOf(sheet + 1, sheets);
+    drawPieces(canvas, Left + (Width + piecesWidth(canvas, pageOf)) / 2, FooterTop, pageOf);
 }

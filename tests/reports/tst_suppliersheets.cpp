@@ -199,9 +199,14 @@ private Q_SLOTS:
             const QStringList texts = drawnTexts(canvas);
             QVERIFY(texts.contains(QStringLiteral("تقرير ادوية مرتجعة")));
             QVERIFY(texts.contains(QStringLiteral("شركة الأمل")));
-            QVERIFY(texts.contains(QStringLiteral("الصيدلية: صيدلية الشفاء")));
-            QVERIFY(texts.contains(QStringLiteral("التاريخ: 2024-03-09")));
-            QCOMPARE(texts.count(QStringLiteral("صفحة %1 من 3").arg(sheet + 1)), 1);
+            QVERIFY(texts.join(u'|').contains(QStringLiteral("الصيدلية|:|صيدلية الشفاء")));
+            QVERIFY(texts.join(u'|').contains(QStringLiteral("التاريخ|:|2024-03-09")));
+            QCOMPARE(texts.join(u'|').count(QStringLiteral("صفحة|%1|من|3").arg(sheet + 1)), 1);
+            // Its words stand from the right in the order they are read.
+            const QList<CanvasCall> calls = canvas.callsOf(CanvasCall::Text);
+            const qsizetype at = texts.lastIndexOf(QStringLiteral("صفحة"));
+            QVERIFY(calls[at].x > calls[at + 1].x && calls[at + 1].x > calls[at + 2].x &&
+                    calls[at + 2].x > calls[at + 3].x);
             // Totals and signatures close the last sheet only.
             const bool last = sheet == 2;
             QCOMPARE(texts.contains(QStringLiteral("مندوب الشركة")), last);
