@@ -11,6 +11,9 @@
 #include "printing/reportprinting.h"
 #include "reports/supplierreportwindow.h"
 #include "reports/suppliersheetspanel.h"
+#ifdef EXREPORT_RETURNS_RECORD
+#include "reports/returnsledger.h"
+#endif
 #include "store/expirepage.h"
 #include "store/pagetotals.h"
 #include "ui/gridview.h"
@@ -259,8 +262,13 @@ void MainWindow::buildToolsMenu() {
         // The sheets and their totals must be those of the book as saved.
         if (!session_.confirmSavedForOutput())
             return;
-        SupplierReportWindow report(session_.savedBook(), this);
+        const ExpirePages saved = session_.savedBook();
+        SupplierReportWindow report(saved, this);
         report.sheetsPanel()->setPrinting(printers_, prompter_);
+#ifdef EXREPORT_RETURNS_RECORD
+        ReturnsLedger returns(session_.appFolder());
+        report.sheetsPanel()->setReturns(saved, returns);
+#endif
         report.exec();
     });
     tools->addSeparator();

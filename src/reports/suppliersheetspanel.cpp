@@ -6,8 +6,13 @@
 #include "printing/qtprinterservice.h"
 #include "printing/reportprinting.h"
 #include "reports/suppliersheet.h"
+#ifdef EXREPORT_RETURNS_RECORD
+#include "reports/returnsledger.h"
+#include "reports/returnswindow.h"
+#endif
 #include "reports/suppliersheetprinting.h"
 #include "ui/qtprompter.h"
+#include "ui/textdirection.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -20,6 +25,16 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace {
+
+// A button draws its text as a left-to-right line: embedded, an ellipsis or a
+// Latin word at its end stays at the end as an Arabic reader reads it.
+QString buttonText(const QString& text) {
+    return TextDirection::Embedded(text, Qt::RightToLeft);
+}
+
+} // namespace
+
 SupplierSheetsPanel::SupplierSheetsPanel(std::vector<SupplierSheetSet> sets, SupplierSheetHeading heading,
                                          std::function<QStringList()> chosenKeys, QWidget* parent)
     : QWidget(parent), sets_(std::move(sets)), heading_(std::move(heading)),
@@ -29,14 +44,18 @@ SupplierSheetsPanel::SupplierSheetsPanel(std::vector<SupplierSheetSet> sets, Sup
     setObjectName(QStringLiteral("SupplierSheetsPanel"));
     auto* hint = new QLabel(Texts::supplierSheetsHint(), this);
     hint->setWordWrap(true);
-    auto* print = new QPushButton(Texts::supplierSheetsPrintButton(), this);
+    auto* print = new QPushButton(buttonText(Texts::supplierSheetsPrintButton()), this);
     print->setObjectName(QStringLiteral("PrintSheets"));
-    auto* preview = new QPushButton(Texts::supplierSheetsPreviewButton(), this);
+    auto* preview = new QPushButton(buttonText(Texts::supplierSheetsPreviewButton()), this);
     preview->setObjectName(QStringLiteral("PreviewSheets"));
-    auto* pdf = new QPushButton(Texts::supplierSheetsPdfButton(), this);
+    auto* pdf = new QPushButton(buttonText(Texts::supplierSheetsPdfButton()), this);
     pdf->setObjectName(QStringLiteral("SheetsPdf"));
-    for (QPushButton* b : {print, preview, pdf})
+    returnsButton_ = new QPushButton(buttonText(Texts::returnsButton()), this);
+    returnsButton_->setObjectName(QStringLiteral("Returns"));
+    returnsButton_->hide();
+    for (QPushButton* b : {print, preview, pdf, returnsButton_})
         b->setAutoDefault(false);
+    connect(returnsButton_, &QPushButton::clicked, this, &SupplierSheetsPanel::showReturns);
     connect(print, &QPushButton::clicked, this, &SupplierSheetsPanel::printSheets);
     connect(preview, &QPushButton::clicked, this, &SupplierSheetsPanel::previewSheets);
     connect(pdf, &QPushButton::clicked, this, &SupplierSheetsPanel::saveSheetsPdf);
@@ -46,12 +65,13 @@ SupplierSheetsPanel::SupplierSheetsPanel(std::vector<SupplierSheetSet> sets, Sup
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(hint, 0, 0, 1, 4);
+    layout->addWidget(hint, 0, 0, 1, 5);
     layout->addWidget(print, 1, 0);
     layout->addWidget(preview, 1, 1);
     layout->addWidget(pdf, 1, 2);
     layout->setColumnStretch(3, 1);
-    layout->addWidget(status_, 2, 0, 1, 4);
+    layout->addWidget(returnsButton_, 1, 4);
+    layout->addWidget(status_, 2, 0, 1, 5);
 }
 
 SupplierSheetsPanel::~SupplierSheetsPanel() = default;
@@ -59,6 +79,29 @@ SupplierSheetsPanel::~SupplierSheetsPanel() = default;
 void SupplierSheetsPanel::setPrinting(PrinterService& printers, Prompter& prompter) {
     printers_ = &printers;
     prompter_ = &prompter;
+}
+
+void SupplierSheetsPanel::setReturns(const ExpirePages& savedBook, ReturnsLedger& ledger) {
+    savedBook_ = &savedBook;
+    ledger_ = &ledger;
+#ifdef EXREPORT_RETURNS_RECORD
+    returnsButton_->show();
+#endif
+}
+
+void SupplierSheetsPanel::showReturns() {
+#ifdef EXREPORT_RETURNS_RECORD
+    if (!ledger_ || !savedBook_)
+        return;
+    // The record is opened only now: one that cannot be used leaves the book as it is.
+    if (const FileResult opened = ledger_->open(); !opened.ok) {
+        prompter_->message(opened.error);
+        return;
+    }
+    ReturnsWindow window(*savedBook_, *ledger_, *prompter_, this);
+    window.setExportFolder(exportFolder_);
+    window.exec();
+#endif
 }
 
 std::vector<SupplierSheetSet> SupplierSheetsPanel::chosenSets() const {

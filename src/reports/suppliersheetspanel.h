@@ -11,6 +11,9 @@
 class PrinterService;
 class Prompter;
 class QLabel;
+class QPushButton;
+class ReturnsLedger;
+struct ExpirePages;
 
 /// The part of the supplier report window that makes returned-drugs sheets
 /// per company: a hint and the buttons Print, Preview and PDF. They work on
@@ -28,6 +31,9 @@ public:
     /// real boxes unless set).
     void setPrinting(PrinterService& printers, Prompter& prompter);
     void setExportFolder(const QString& folder) { exportFolder_ = folder; }
+    /// Offers the returns and credits of the data folder, over the book as
+    /// saved; both must outlive the panel. Without it the button stays hidden.
+    void setReturns(const ExpirePages& savedBook, ReturnsLedger& ledger);
 
     /// The sets of the companies chosen now.
     std::vector<SupplierSheetSet> chosenSets() const;
@@ -39,6 +45,9 @@ public:
     /// One company: a file dialog. Several: asks whether one file per company
     /// (a folder dialog) or one file for all (a file dialog).
     void saveSheetsPdf();
+    /// Opens the returns and credits window; a record that cannot be used is
+    /// told and nothing else happens.
+    void showReturns();
 
     /// The line under the buttons after a save (empty before).
     QString statusText() const;
@@ -55,5 +64,8 @@ private:
     PrinterService* printers_;
     Prompter* prompter_;
     QLabel* status_ = nullptr;
+    QPushButton* returnsButton_ = nullptr;
+    const ExpirePages* savedBook_ = nullptr;
+    ReturnsLedger* ledger_ = nullptr;
     QString exportFolder_;
 };
