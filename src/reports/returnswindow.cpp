@@ -7,6 +7,7 @@
 #include "reports/returnstates.h"
 #include "store/expirepage.h"
 #include "ui/prompter.h"
+#include "ui/textdirection.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
 
@@ -34,6 +35,11 @@ QTableWidget* makeTable(const QStringList& header, const QString& name, QWidget*
     return table;
 }
 
+// A sum of money in a right-to-left window: its minus sign stays in front.
+QString money(double value) {
+    return TextDirection::Embedded(TotalText(value), Qt::LeftToRight, Qt::RightToLeft);
+}
+
 void setCell(QTableWidget* table, int row, int column, const QString& text, const QVariant& key = {}) {
     auto* item = new QTableWidgetItem(text);
     item->setData(Qt::UserRole, key);
@@ -58,9 +64,12 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     status_->setObjectName(QStringLiteral("ReturnsStatus"));
     status_->setWordWrap(true);
 
-    auto* handOver = new QPushButton(Texts::returnHandOverButton(), this);
+    // A button draws its text as a left-to-right line; embedded, the ellipsis stays at the end.
+    auto* handOver =
+        new QPushButton(TextDirection::Embedded(Texts::returnHandOverButton(), Qt::RightToLeft), this);
     handOver->setObjectName(QStringLiteral("HandOver"));
-    auto* credit = new QPushButton(Texts::returnCreditButton(), this);
+    auto* credit =
+        new QPushButton(TextDirection::Embedded(Texts::returnCreditButton(), Qt::RightToLeft), this);
     credit->setObjectName(QStringLiteral("Credit"));
     auto* csv = new QPushButton(Texts::saveAsCsvButton(), this);
     csv->setObjectName(QStringLiteral("ReturnsCsv"));
@@ -122,8 +131,8 @@ void ReturnsWindow::refresh() {
                                    ReturnStateText(StateOf(ret)),
                                    ret.credited ? ret.creditNumber : QString(),
                                    ret.credited ? ret.creditDate.toString(Qt::ISODate) : QString(),
-                                   ret.credited ? TotalText(ret.creditAmount) : QString(),
-                                   ret.credited ? TotalText(ret.creditDifference()) : QString()};
+                                   ret.credited ? money(ret.creditAmount) : QString(),
+                                   ret.credited ? money(ret.creditDifference()) : QString()};
         for (int c = 0; c < cells.size(); ++c)
             setCell(returns_, r, c, cells.at(c), ret.id);
     }
@@ -212,7 +221,7 @@ void ReturnsWindow::creditSelected() {
         return;
     }
     refresh();
-    status_->setText(Texts::returnCreditedDone(id, TotalText(amount), TotalText(difference)));
+    status_->setText(Texts::returnCreditedDone(id, money(amount), money(difference)));
     if (!done.warning.isEmpty())
         prompter_.message(done.warning);
 }

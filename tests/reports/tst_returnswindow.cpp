@@ -92,7 +92,9 @@ private Q_SLOTS:
         window.creditSelected();
         QVERIFY(ledger.returns()[0].credited);
         QCOMPARE(window.returnsTable()->item(0, 6)->text(), QStringLiteral("تمت التسوية"));
-        QCOMPARE(window.returnsTable()->item(0, 10)->text(), QStringLiteral("-4.05"));
+        QString difference = window.returnsTable()->item(0, 10)->text();
+        difference.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+        QCOMPARE(difference, QStringLiteral("-4.05"));
         QCOMPARE(prompter.unexpected, QStringList());
     }
 
