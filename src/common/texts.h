@@ -1008,4 +1008,8 @@ inline QString returnsCsvTitle() {
     return QStringLiteral("حفظ المرتجعات كملف CSV");
 }
 
+inline QString returnWaitingSheetButton() {
+    return QStringLiteral("ورقة الأصناف المنتظرة PDF...");
+}
+
 } // namespace Texts

@@ -2,9 +2,11 @@
 
 #include "common/csvtext.h"
 #include "common/digits.h"
+#include "common/safefilename.h"
 #include "common/texts.h"
 #include "reports/returnsledger.h"
 #include "reports/returnstates.h"
+#include "reports/suppliersheetprinting.h"
 #include "store/expirepage.h"
 #include "ui/prompter.h"
 #include "ui/textdirection.h"
@@ -68,20 +70,25 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     auto* handOver =
         new QPushButton(TextDirection::Embedded(Texts::returnHandOverButton(), Qt::RightToLeft), this);
     handOver->setObjectName(QStringLiteral("HandOver"));
+    auto* waitingSheet =
+        new QPushButton(TextDirection::Embedded(Texts::returnWaitingSheetButton(), Qt::RightToLeft), this);
+    waitingSheet->setObjectName(QStringLiteral("WaitingSheet"));
     auto* credit =
         new QPushButton(TextDirection::Embedded(Texts::returnCreditButton(), Qt::RightToLeft), this);
     credit->setObjectName(QStringLiteral("Credit"));
     auto* csv = new QPushButton(Texts::saveAsCsvButton(), this);
     csv->setObjectName(QStringLiteral("ReturnsCsv"));
     auto* close = new QPushButton(Texts::closeButton(), this);
-    for (QPushButton* b : {handOver, credit, csv, close})
+    for (QPushButton* b : {handOver, waitingSheet, credit, csv, close})
         b->setAutoDefault(false);
     connect(handOver, &QPushButton::clicked, this, &ReturnsWindow::handOverSelected);
+    connect(waitingSheet, &QPushButton::clicked, this, &ReturnsWindow::saveWaitingSheet);
     connect(credit, &QPushButton::clicked, this, &ReturnsWindow::creditSelected);
     connect(csv, &QPushButton::clicked, this, &ReturnsWindow::exportCsv);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* companyButtons = new QHBoxLayout;
+    companyButtons->addWidget(waitingSheet);
     companyButtons->addWidget(handOver);
     companyButtons->addStretch();
     auto* returnButtons = new QHBoxLayout;
@@ -241,6 +248,39 @@ void ReturnsWindow::exportCsv() {
     exportFolder_ = dialog.directory().absolutePath();
     const QString path = dialog.selectedFiles().constFirst();
     const FileResult saved = WriteDataFileAtomically(path, ReturnsCsv(ledger_.returns()));
+    if (!saved.ok) {
+        prompter_.message(saved.error);
+        return;
+    }
+    status_->setText(Texts::savedIn().arg(QDir::toNativeSeparators(path)));
+}
+
+void ReturnsWindow::saveWaitingSheet() {
+    const QList<QTableWidgetItem*> selected = companies_->selectedItems();
+    if (selected.isEmpty()) {
+        prompter_.message(Texts::returnChooseCompany());
+        return;
+    }
+    const QString key = companies_->item(selected.first()->row(), 0)->data(Qt::UserRole).toString();
+    const std::vector<SupplierSheetSet> sets = {WaitingSheetSet(book_, ledger_.returns(), key)};
+    if (sets.front().rows.empty()) {
+        prompter_.message(Texts::returnsNothingWaiting(sets.front().company));
+        return;
+    }
+    QFileDialog dialog(
+        this, Texts::returnWaitingSheetButton(),
+        QDir(exportFolder_).filePath(SafeFileName(sets.front().company) + QStringLiteral(".pdf")),
+        QStringLiteral("PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("WaitingSheetDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    exportFolder_ = dialog.directory().absolutePath();
+    const QString path = dialog.selectedFiles().constFirst();
+    const SupplierSheetHeading heading{BookPharmacyName(book_), today_};
+    const FileResult saved = SaveSheetDocumentPdf(SupplierSheetsDocument(sets, heading), path);
     if (!saved.ok) {
         prompter_.message(saved.error);
         return;

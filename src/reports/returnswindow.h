@@ -33,6 +33,9 @@ public:
     /// Marks the selected return credited (asks for number, date and amount).
     void creditSelected();
     void exportCsv();
+    /// Saves the sheets of the selected company's rows that wait to be handed
+    /// over (what "سلمت للمندوب" would record) as a PDF file.
+    void saveWaitingSheet();
 
 private:
     void refresh();

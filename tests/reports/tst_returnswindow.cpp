@@ -5,10 +5,14 @@
 #include "reporttestsupport.h"
 #include "support/scriptedprompter.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -96,6 +100,42 @@ private Q_SLOTS:
         difference.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
         QCOMPARE(difference, QStringLiteral("-4.05"));
         QCOMPARE(prompter.unexpected, QStringList());
+    }
+
+    void waitingSheetHoldsWhatWaits() {
+        ReturnsLedger ledger(dir_.path());
+        qint64 id = 0;
+        QVERIFY(ledger.handOver(*book_, QStringLiteral("alpha"), QDate(2024, 3, 9), id).ok);
+        // Brufen's quantity edited after the hand-over: it waits again, Panadol does not.
+        auto edited = std::make_unique<ExpirePages>(*book_);
+        (*edited)[1].Quantities[2] = 4;
+        ScriptedPrompter prompter;
+        ReturnsWindow window(*edited, ledger, prompter, nullptr, QDate(2024, 3, 9));
+        window.show();
+        select(window.companies(), rowOf(window.companies(), QStringLiteral("Alpha")));
+        QCOMPARE(window.companies()->item(rowOf(window.companies(), QStringLiteral("Alpha")), 1)->text(),
+                 QStringLiteral("1"));
+
+        const QString path = dir_.filePath(QStringLiteral("waiting.pdf"));
+        QTimer::singleShot(50, [path] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!files)
+                return;
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+            static_cast<QDialog*>(files)->accept();
+        });
+        window.saveWaitingSheet();
+        QCOMPARE(prompter.messages, QStringList());
+        QVERIFY(reporttest::readAll(path).startsWith("%PDF"));
+
+        // Nothing of Nour was handed over; of a company whose rows all went, nothing waits.
+        QVERIFY(ledger.handOver(*edited, QStringLiteral("alpha"), QDate(2024, 3, 9), id).ok);
+        ReturnsWindow after(*edited, ledger, prompter, nullptr, QDate(2024, 3, 9));
+        after.show();
+        select(after.companies(), rowOf(after.companies(), QStringLiteral("Alpha")));
+        after.saveWaitingSheet();
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY(prompter.messages.first().contains(QStringLiteral("لا توجد أصناف بانتظار التسليم")));
     }
 
     void refusedRecordLeavesTheBookAlone() {
