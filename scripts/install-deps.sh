@@ -17,6 +17,7 @@ packages=(
   cups printer-driver-cups-pdf util-linux
   tzdata
   openbox libx11-dev
+  clang-format clang-tidy
 )
 if [ "${1:-}" = packaging ]; then
   packages+=(

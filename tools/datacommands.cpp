@@ -1,6 +1,7 @@
 #include "datacommands.h"
 
 #include "common/datafile.h"
+#include "common/texts.h"
 #include "drugs/classification.h"
 #include "drugs/drugtable.h"
 
@@ -9,15 +10,6 @@
 #include <QSet>
 
 namespace {
-
-const QString& usage() {
-    static const QString text =
-        QStringLiteral("الاستعمال:\n"
-                       "  ex-datatool build <drugs.csv> <DEB.Dll>     يبني قاعدة الأدوية من قائمة CSV\n"
-                       "  ex-datatool dump <DEB.Dll> <drugs.csv>      يكتب قاعدة الأدوية قائمة CSV\n"
-                       "  ex-datatool layout <drugs.csv> <Files>      ينشئ ما ينقص من ملفات المجلد Files\n");
-    return text;
-}
 
 // Reads and checks a list; reports every fault. False when nothing may be written.
 bool readCheckedList(const QString& csvPath, DrugList& list, QTextStream& err) {
@@ -34,9 +26,8 @@ bool readCheckedList(const QString& csvPath, DrugList& list, QTextStream& err) {
     for (const DrugListProblem& problem : list.problems)
         err << DrugListProblemText(problem) << '\n';
     if (list.problemCount > list.problems.size())
-        err << QStringLiteral("... و%1 خطأ آخر لم يكتب هنا.").arg(list.problemCount - list.problems.size())
-            << '\n';
-    err << QStringLiteral("في القائمة %1 خطأ: لم يكتب أي ملف.").arg(list.problemCount) << '\n';
+        err << Texts::dataToolMoreFaults(list.problemCount - list.problems.size()) << '\n';
+    err << Texts::dataToolFaults(list.problemCount) << '\n';
     return false;
 }
 
@@ -60,7 +51,7 @@ int BuildDrugDatabaseCommand(const QString& csvPath, const QString& databasePath
 int DumpDrugDatabaseCommand(const QString& databasePath, const QString& csvPath, QTextStream& err) {
     // Reading a data file creates it when missing; a dump must not.
     if (!QFileInfo(databasePath).isFile()) {
-        err << ReadErrorMessage(databasePath, QStringLiteral("الملف غير موجود")) << '\n';
+        err << ReadErrorMessage(databasePath, Texts::drugListMissing()) << '\n';
         return 1;
     }
     QByteArray database;
@@ -120,8 +111,7 @@ int LayoutDataFolderCommand(const QString& csvPath, const QString& filesDir, QTe
         return 1;
 
     if (!QDir().mkpath(files.filePath(QStringLiteral("DBI")))) {
-        err << WriteErrorMessage(files.filePath(QStringLiteral("DBI")), QStringLiteral("تعذر إنشاء المجلد"))
-            << '\n';
+        err << WriteErrorMessage(files.filePath(QStringLiteral("DBI")), Texts::folderNotMade()) << '\n';
         return 1;
     }
     const auto create = [&](const QString& path, const QByteArray& content) {
@@ -141,7 +131,7 @@ int LayoutDataFolderCommand(const QString& csvPath, const QString& filesDir, QTe
 
 int RunDataTool(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (arguments.size() != 3) {
-        err << usage();
+        err << Texts::dataToolUsage();
         return 2;
     }
     const QString& command = arguments.at(0);
@@ -151,6 +141,6 @@ int RunDataTool(const QStringList& arguments, QTextStream& out, QTextStream& err
         return DumpDrugDatabaseCommand(arguments.at(1), arguments.at(2), err);
     if (command == u"layout")
         return LayoutDataFolderCommand(arguments.at(1), arguments.at(2), out, err);
-    err << usage();
+    err << Texts::dataToolUsage();
     return 2;
 }

@@ -82,7 +82,7 @@ QString refusalBeforeReading(const QFileInfo& info, qint64 largestFile) {
     if (!info.isFile())
         return Texts::notRegularFile();
     if (largestFile > 0 && info.size() > largestFile)
-        return Texts::fileTooLong().arg(QString::number(info.size()), QString::number(largestFile));
+        return Texts::fileTooLong(info.size(), largestFile);
     return {};
 }
 
@@ -211,11 +211,11 @@ QString FileFaultReason(const QString& path, const QString& systemWords) {
 }
 
 QString ReadErrorMessage(const QString& path, const QString& reason) {
-    return Texts::readFailure().arg(QDir::toNativeSeparators(path), reason);
+    return Texts::readFailure(QDir::toNativeSeparators(path), reason);
 }
 
 QString WriteErrorMessage(const QString& path, const QString& reason) {
-    return Texts::writeFailure().arg(QDir::toNativeSeparators(path), reason);
+    return Texts::writeFailure(QDir::toNativeSeparators(path), reason);
 }
 
 FileResult OpenDataFile(const QString& path, qint64 largestFile, QFile& file, bool& missing) {

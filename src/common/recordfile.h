@@ -35,7 +35,7 @@ FileResult LoadRecordTable(const QString& path, qint64 recordSize, int count, Ta
     Table entries;
     entries.reserve(static_cast<std::size_t>(count) + 1);
     entries.emplace_back();
-    const FileResult read = ReadDataRecords(
+    FileResult read = ReadDataRecords(
         path, recordSize, count,
         [&entries, &decode](int n, const char* record) {
             // Records come in order, 1..count, each once.

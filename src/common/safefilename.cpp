@@ -32,7 +32,7 @@ bool deviceName(const QString& name) {
     return false;
 }
 
-QString trimEnds(QString name) {
+QString trimEnds(const QString& name) {
     qsizetype start = 0;
     while (start < name.size() && trimmedAtEnds(name.at(start)))
         ++start;

@@ -103,18 +103,18 @@ QStringList DrugDatabaseBackups(const QString& dbPath) {
 }
 
 QString DrugListFaultMessage(const QString& csvPath, const DrugList& list) {
-    QString message = Texts::drugListFaultsHeading().arg(QDir::toNativeSeparators(csvPath));
+    QString message = Texts::drugListFaultsHeading(QDir::toNativeSeparators(csvPath));
     const std::size_t shown = std::min(list.problems.size(), ShownFaults);
     for (std::size_t i = 0; i < shown; ++i)
         message += DrugListProblemText(list.problems[i]) + u'\n';
     if (list.problemCount > shown)
-        message += Texts::drugListMoreFaults().arg(QString::number(list.problemCount - shown));
+        message += Texts::drugListMoreFaults(list.problemCount - shown);
     message += Texts::drugListFaultsAdvice();
     return message;
 }
 
 QString DrugUpdateDoneMessage(int drugCount) {
-    return Texts::drugUpdateDone().arg(QString::number(drugCount));
+    return Texts::drugUpdateDone(drugCount);
 }
 
 DrugUpdateOutcome UpdateDrugDatabase(const QString& csvPath, const QString& dbPath, DrugTable& table,
@@ -133,8 +133,7 @@ DrugUpdateOutcome UpdateDrugDatabase(const QString& csvPath, const QString& dbPa
         return fail(FileResult::failure(DrugListFaultMessage(csvPath, list)));
     // A list with a header and nothing else would blank the whole database.
     if (list.drugs.empty())
-        return fail(
-            FileResult::failure(Texts::drugListWithoutDrugs().arg(QDir::toNativeSeparators(csvPath))));
+        return fail(FileResult::failure(Texts::drugListWithoutDrugs(QDir::toNativeSeparators(csvPath))));
 
     bool oldExists = false;
     QByteArray old;

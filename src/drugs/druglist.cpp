@@ -180,7 +180,7 @@ private:
     void take(CsvRecord& record) {
         in_.skip();
         if (++bytes_ > MaxLineBytes && record.fault.isEmpty())
-            record.fault = Texts::drugListLineTooLong().arg(QString::number(MaxLineBytes / 1024));
+            record.fault = Texts::drugListLineTooLong(MaxLineBytes / 1024);
     }
 
     // Consumes one line end (CRLF, LF or CR), if there is one.
@@ -222,7 +222,7 @@ private:
             }
             take(record);
             if (!record.fault.isEmpty()) {
-                record.fault = Texts::quoteOpenTooLong().arg(QString::number(MaxLineBytes / 1024));
+                record.fault = Texts::quoteOpenTooLong(MaxLineBytes / 1024);
                 return;
             }
             if (c == '"') {
@@ -254,7 +254,7 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes) {
 }
 
 QString tooLargeText() {
-    return Texts::drugListTooLarge().arg(QString::number(MaxCsvBytes / (1024 * 1024)));
+    return Texts::drugListTooLarge(MaxCsvBytes / (1024 * 1024));
 }
 
 // The column name as the user wrote it in the header, for messages.
@@ -266,15 +266,12 @@ QString quoted(const QString& name) {
 QString textFault(const QString& text, const QString& column) {
     for (QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return Texts::controlCharInColumn().arg(quoted(column));
+            return Texts::controlCharInColumn(quoted(column));
         if (Cp1256Byte(c) < 0)
-            return Texts::charNotInCodePage().arg(
-                quoted(column), QString(c),
-                QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+            return Texts::charNotInCodePage(quoted(column), c);
     }
     if (text.size() > TextWidth)
-        return Texts::textTooLongInColumn().arg(quoted(column), QString::number(TextWidth),
-                                                QString::number(text.size()));
+        return Texts::textTooLongInColumn(quoted(column), TextWidth, text.size());
     return {};
 }
 
@@ -302,10 +299,8 @@ template <typename MakeMessage> void addProblem(DrugList& list, int line, MakeMe
 std::vector<int> readHeader(const CsvRecord& header, DrugList& list) {
     std::vector<int> columns;
     if (header.fieldCount > MaxColumns) {
-        addProblem(list, header.line, [&] {
-            return Texts::tooManyHeaderColumns().arg(QString::number(header.fieldCount),
-                                                     QString::number(ColumnCount));
-        });
+        addProblem(list, header.line,
+                   [&] { return Texts::tooManyHeaderColumns(header.fieldCount, ColumnCount); });
         return columns;
     }
     std::array<bool, ColumnCount> seen{};
@@ -318,11 +313,11 @@ std::vector<int> readHeader(const CsvRecord& header, DrugList& list) {
                 column = c;
         if (column < 0) {
             addProblem(list, header.line, [&] {
-                return Texts::unknownColumn().arg(quoted(decoded.value_or(QString())),
-                                                  DrugListColumns().join(QStringLiteral(", ")));
+                return Texts::unknownColumn(quoted(decoded.value_or(QString())),
+                                            DrugListColumns().join(QStringLiteral(", ")));
             });
         } else if (seen[static_cast<std::size_t>(column)]) {
-            addProblem(list, header.line, [&] { return Texts::repeatedColumn().arg(quoted(name)); });
+            addProblem(list, header.line, [&] { return Texts::repeatedColumn(quoted(name)); });
         }
         if (column >= 0)
             seen[static_cast<std::size_t>(column)] = true;
@@ -331,7 +326,7 @@ std::vector<int> readHeader(const CsvRecord& header, DrugList& list) {
     for (int required : {TradeNameCol, PriceCol})
         if (!seen[static_cast<std::size_t>(required)])
             addProblem(list, header.line, [&] {
-                return Texts::missingColumn().arg(quoted(columnNames()[static_cast<std::size_t>(required)]));
+                return Texts::missingColumn(quoted(columnNames()[static_cast<std::size_t>(required)]));
             });
     return columns;
 }
@@ -413,13 +408,10 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
         }
         ++count;
         if (count == static_cast<std::size_t>(DrugTable::EntryCount) + 1)
-            addProblem(list, record.line,
-                       [] { return Texts::tooManyDrugs().arg(QString::number(DrugTable::EntryCount)); });
+            addProblem(list, record.line, [] { return Texts::tooManyDrugs(DrugTable::EntryCount); });
         if (record.fieldCount != columns.size()) {
-            addProblem(list, record.line, [&] {
-                return Texts::wrongColumnCount().arg(QString::number(record.fieldCount),
-                                                     QString::number(columns.size()));
-            });
+            addProblem(list, record.line,
+                       [&] { return Texts::wrongColumnCount(record.fieldCount, columns.size()); });
             continue;
         }
         DrugListEntry entry;
@@ -430,7 +422,7 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
             const QString& name = columnNames()[static_cast<std::size_t>(column)];
             const std::optional<QString> decoded = decodeUtf8(record.fields[i]);
             if (!decoded) {
-                addProblem(list, record.line, [&] { return Texts::notUtf8().arg(quoted(name)); });
+                addProblem(list, record.line, [&] { return Texts::notUtf8(quoted(name)); });
                 good = false;
                 continue;
             }
@@ -439,19 +431,19 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
                 if (const std::optional<double> price = parsePrice(text)) {
                     entry.Price = *price;
                 } else {
-                    addProblem(list, record.line, [&] { return Texts::priceNotNumber().arg(quoted(text)); });
+                    addProblem(list, record.line, [&] { return Texts::priceNotNumber(quoted(text)); });
                     good = false;
                 }
                 continue;
             }
-            if (const QString fault = textFault(text, name); !fault.isEmpty()) {
+            if (QString fault = textFault(text, name); !fault.isEmpty()) {
                 addProblem(list, record.line, [&] { return fault; });
                 good = false;
                 continue;
             }
             if (column == TradeNameCol && text.isEmpty() && options.tradeNameRequired) {
                 // A drug without a name could not be told apart from a free row of a page.
-                addProblem(list, record.line, [&] { return Texts::tradeNameEmpty().arg(quoted(name)); });
+                addProblem(list, record.line, [&] { return Texts::tradeNameEmpty(quoted(name)); });
                 good = false;
                 continue;
             }
@@ -495,7 +487,7 @@ FileResult ReadDrugList(const QString& path, DrugList& list, const DrugListOptio
 }
 
 QString DrugListProblemText(const DrugListProblem& problem) {
-    return Texts::drugListLine().arg(QString::number(problem.line), problem.message);
+    return Texts::drugListLine(problem.line, problem.message);
 }
 
 QByteArray DrugDatabaseBytes(const std::vector<DrugListEntry>& drugs) {

@@ -1,7 +1,6 @@
 #include "drugsearchdialog.h"
 
 #include "common/digits.h"
-#include "common/numbervalue.h"
 #include "common/texts.h"
 #include "drugs/drugsearch.h"
 #include "drugs/drugtable.h"
@@ -9,20 +8,23 @@
 #include "drugs/searchhelpwindow.h"
 #include "grid/textgridmodel.h"
 #include "store/expirepage.h"
-#include "store/expiretext.h"
+#include "store/rowinput.h"
 #include "ui/gridview.h"
 #include "ui/layoutunits.h"
 #include "ui/prompter.h"
 #include "ui/textdirection.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
+#include "ui/windowfit.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 
 namespace {
@@ -58,10 +60,11 @@ QColor buttonText() {
 } // namespace
 
 DrugSearchDialog::DrugSearchDialog(const DrugTable& drugs, Prompter& prompter, StoreDrugChoiceFn store,
-                                   QWidget* parent)
-    : QDialog(parent), drugs_(drugs), prompter_(prompter), store_(std::move(store)), grid_(51, 4) {
+                                   QWidget* parent, PrepareNextFn next)
+    : QDialog(parent), drugs_(drugs), prompter_(prompter), store_(std::move(store)), grid_(51, 4),
+      next_(std::move(next)) {
     setObjectName(QStringLiteral("drugSearchDialog"));
-    // No border and no title bar: the user leaves through OK or Cancel.
+    // No border and no title bar: the user leaves through OK, Cancel or Escape.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setLayoutDirection(Qt::LeftToRight);
@@ -69,13 +72,16 @@ DrugSearchDialog::DrugSearchDialog(const DrugTable& drugs, Prompter& prompter, S
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Theme::DialogBlue);
     setPalette(palette);
-    setFixedSize(LayoutRect(0, 0, 11310, 6555).size());
+    // Shrunk evenly, fonts too, where the screen is smaller than the design.
+    SetLayoutScale(this, ScaleToFit(LayoutRect(0, 0, 11310, 6555).size(), QGuiApplication::primaryScreen()));
+    setFixedSize(LayoutRect(this, 0, 0, 11310, 6555).size());
 
     buildTitle();
     buildSearchBoxes();
     buildResultGrid();
     buildChoiceRow();
     orderTabs();
+    ScaleFontsToLayout(this);
     tradeNameBox_->setFocus();
     CentreOnScreen(this);
 }
@@ -90,6 +96,8 @@ void DrugSearchDialog::buildTitle() {
     help->setCursor(Qt::PointingHandCursor);
     colourLabel(help, Theme::TitleGreen, kTitleBack);
     help->installEventFilter(this);
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this, &DrugSearchDialog::openHelp);
 }
 
 void DrugSearchDialog::buildSearchBoxes() {
@@ -117,6 +125,9 @@ void DrugSearchDialog::buildSearchBoxes() {
     connect(companyBox_, &QLineEdit::textChanged, this,
             [this](const QString& text) { textSearch(TextSearchField::Company, text); });
     connect(priceBox_, &QLineEdit::textChanged, this, &DrugSearchDialog::priceSearch);
+    // The arrows and Enter in a search box work the results.
+    for (QLineEdit* box : {tradeNameBox_, priceBox_, companyBox_, scientificNameBox_})
+        box->installEventFilter(this);
 }
 
 void DrugSearchDialog::buildResultGrid() {
@@ -131,6 +142,9 @@ void DrugSearchDialog::buildResultGrid() {
     grid_.setColumnWidth(kColPrice, 1000);
     grid_.setColumnAlignment(kColPrice, TextGrid::AlignCenterCenter);
     grid_.setColumnWidth(kColCompany, 4000);
+    const QStringList titles = Texts::searchResultColumns();
+    for (int col = kColName; col <= kColCompany; ++col)
+        grid_.setText(0, col, titles.value(col - kColName));
     connect(resultView_, &QTableView::clicked, this, &DrugSearchDialog::chooseRow);
     // Enter and Space on the highlighted row choose it as a click does.
     resultView_->installEventFilter(this);
@@ -174,6 +188,23 @@ void DrugSearchDialog::buildChoiceRow() {
     }
     connect(okButton_, &QPushButton::clicked, this, &DrugSearchDialog::addChosenDrug);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Under the search boxes' row, where the chosen drug's line leaves room.
+    addAndNextBox_ = new QCheckBox(Texts::addAndNext(), this);
+    addAndNextBox_->setObjectName(QStringLiteral("addAndNextBox"));
+    ShowProgramText(addAndNextBox_);
+    QPalette palette = addAndNextBox_->palette();
+    palette.setColor(QPalette::WindowText, Theme::TitleGreen);
+    addAndNextBox_->setPalette(palette);
+    PlaceWidget(addAndNextBox_, 285, 6270, 4000, 270);
+}
+
+bool DrugSearchDialog::addAndNext() const {
+    return addAndNextBox_->isChecked();
+}
+
+void DrugSearchDialog::setAddAndNext(bool on) {
+    addAndNextBox_->setChecked(on);
 }
 
 void DrugSearchDialog::orderTabs() {
@@ -185,6 +216,7 @@ void DrugSearchDialog::orderTabs() {
     QWidget::setTabOrder(cancelButton_, priceBox_);
     QWidget::setTabOrder(priceBox_, companyBox_);
     QWidget::setTabOrder(companyBox_, scientificNameBox_);
+    QWidget::setTabOrder(scientificNameBox_, addAndNextBox_);
 }
 
 QLineEdit* DrugSearchDialog::addBox(const char* name, int left, int top, int width, int height,
@@ -210,7 +242,10 @@ void DrugSearchDialog::textSearch(TextSearchField field, const QString& text) {
     grid_.setRowCount(1);
     if (text.size() < MinimumSearchTextLength)
         return;
-    ShowSearchResults(grid_, drugs_, SearchDrugsByText(drugs_, field, text), TextSearchSortColumn(field));
+    // Digits typed on an Arabic keyboard find the names written with ASCII digits.
+    ShowSearchResults(grid_, drugs_, SearchDrugsByText(drugs_, field, ToAsciiDigits(text)),
+                      TextSearchSortColumn(field));
+    highlightFirstResult();
 }
 
 void DrugSearchDialog::priceSearch(const QString& text) {
@@ -225,15 +260,56 @@ void DrugSearchDialog::priceSearch(const QString& text) {
     // At least one row under the header; too few rows to need sorting.
     if (grid_.rowCount() < 2)
         grid_.setRowCount(2);
+    highlightFirstResult();
 }
 
-// The grid reached with the keyboard shows the first result highlighted, so
-// that Enter chooses it and the arrows start from it.
+// The first result is highlighted as soon as there are results, so that
+// Enter chooses it and the arrows start from it. A row without a drug (the
+// price hint, an empty row) is no result.
 void DrugSearchDialog::highlightFirstResult() {
-    if (resultView_->selectionModel()->hasSelection() || model_->rowCount() == 0)
+    if (model_->rowCount() == 0 || grid_.text(1, 0).isEmpty()) {
+        resultView_->selectionModel()->clearSelection();
         return;
+    }
     resultView_->selectionModel()->setCurrentIndex(
         model_->index(0, kColName), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void DrugSearchDialog::moveHighlight(int step) {
+    const QModelIndex current = resultView_->currentIndex();
+    if (!current.isValid() || !resultView_->selectionModel()->isRowSelected(current.row()))
+        return;
+    const int row = current.row() + step;
+    // The results end where the rows without a drug begin.
+    if (row < 0 || row >= model_->rowCount() || grid_.text(row + 1, 0).isEmpty())
+        return;
+    const QModelIndex next = model_->index(row, kColName);
+    resultView_->selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+    resultView_->scrollTo(next);
+}
+
+void DrugSearchDialog::chooseHighlighted() {
+    const QModelIndex current = resultView_->currentIndex();
+    if (current.isValid() && resultView_->selectionModel()->isRowSelected(current.row()) &&
+        !grid_.text(current.row() + 1, 0).isEmpty())
+        chooseRow(current);
+}
+
+void DrugSearchDialog::clearForNextDrug() {
+    for (QLineEdit* box :
+         {tradeNameBox_, priceBox_, companyBox_, scientificNameBox_, quantityBox_, expiryBox_})
+        box->clear();
+    grid_.setRowCount(1);
+    grid_.setRowCount(51);
+    chosenDrugLabel_->clear();
+    chosenRecord_ = -1;
+    tradeNameBox_->setFocus();
+}
+
+void DrugSearchDialog::openHelp() {
+    SearchHelpWindow help(this);
+    help.exec();
 }
 
 void DrugSearchDialog::chooseRow(const QModelIndex& index) {
@@ -254,16 +330,14 @@ void DrugSearchDialog::chooseGridRow(int r) {
 }
 
 void DrugSearchDialog::addChosenDrug() {
-    // Numbers may be typed with Arabic-Indic digits; they are read and stored as ASCII.
-    const QString expire = ToAsciiDigits(expiryBox_->text());
-    if (!IsValidExpire(expire)) {
+    const std::optional<QString> expire = ExpireFromInput(expiryBox_->text());
+    if (!expire) {
         prompter_.message(Texts::badExpire());
         expiryBox_->setFocus();
         return;
     }
-    const double quantity = NumberValue(ToAsciiDigits(quantityBox_->text()));
-    // A quantity too small for a single would be stored as 0.
-    if (SingleFromNumber(quantity) == 0) {
+    const std::optional<double> quantity = AmountFromInput(quantityBox_->text());
+    if (!quantity) {
         prompter_.message(Texts::badQuantity());
         quantityBox_->setFocus();
         return;
@@ -273,13 +347,17 @@ void DrugSearchDialog::addChosenDrug() {
         tradeNameBox_->setFocus();
         return;
     }
-    if (store_ && store_({chosenRecord_, quantity, NormalizedExpire(expire)}))
+    if (!store_ || !store_({chosenRecord_, *quantity, *expire}))
+        return;
+    if (addAndNext() && next_ && next_())
+        clearForNextDrug();
+    else
         accept();
 }
 
 void DrugSearchDialog::keyPressEvent(QKeyEvent* event) {
-    // Escape does not cancel and Enter does not press a button here.
-    if (event->key() == Qt::Key_Escape || isEnter(event)) {
+    // Enter presses no button here; Escape cancels, as Cancel does.
+    if (isEnter(event)) {
         event->accept();
         return;
     }
@@ -289,11 +367,24 @@ void DrugSearchDialog::keyPressEvent(QKeyEvent* event) {
 bool DrugSearchDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         watched->objectName() == QStringLiteral("searchHelpLink")) {
-        SearchHelpWindow help(this);
-        help.exec();
+        openHelp();
         return true;
     }
-    if (watched == resultView_ && event->type() == QEvent::FocusIn)
+    const bool searchBox = watched == tradeNameBox_ || watched == priceBox_ || watched == companyBox_ ||
+                           watched == scientificNameBox_;
+    if (searchBox && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+            moveHighlight(key->key() == Qt::Key_Down ? 1 : -1);
+            return true;
+        }
+        if (isEnter(key)) {
+            chooseHighlighted();
+            return true;
+        }
+    }
+    if (watched == resultView_ && event->type() == QEvent::FocusIn &&
+        !resultView_->selectionModel()->hasSelection())
         highlightFirstResult();
     if (watched == resultView_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -8,6 +8,7 @@
 
 class TextGridModel;
 class Prompter;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -17,13 +18,26 @@ class QTableView;
 /// company, scientific name) that list matching drugs as the user types, a
 /// click that chooses a drug, the quantity and expiry boxes, and OK, which
 /// checks them and hands the choice to `store` (the session stores and saves
-/// it); the dialog closes when it was stored. Borderless and modal; left
-/// through OK or Cancel only. It writes no file.
+/// it); the dialog closes when it was stored, or, with "add and next", stays
+/// open cleared for the next drug once `next` has reserved its row.
+/// Borderless and modal; left through OK, Cancel or Escape. It writes no file.
+///
+/// By keyboard: the first result is highlighted as soon as there are results;
+/// Down and Up in a search box move the highlight, Enter there chooses the
+/// highlighted drug and moves on to the quantity; F1 opens the search help.
 class DrugSearchDialog : public QDialog {
     Q_OBJECT
 public:
+    /// Reserves the row for the next drug after one was added; false when
+    /// there is none (the user was told), and the dialog then closes.
+    using PrepareNextFn = std::function<bool()>;
+
     DrugSearchDialog(const DrugTable& drugs, Prompter& prompter, StoreDrugChoiceFn store,
-                     QWidget* parent = nullptr);
+                     QWidget* parent = nullptr, PrepareNextFn next = {});
+
+    /// Whether an added drug leaves the dialog open for the next one.
+    bool addAndNext() const;
+    void setAddAndNext(bool on);
 
     /// The record number of the chosen drug, or -1.
     int chosenRecord() const { return chosenRecord_; }
@@ -49,6 +63,13 @@ private:
     void textSearch(TextSearchField field, const QString& text);
     void priceSearch(const QString& text);
     void highlightFirstResult();
+    /// Moves the highlight in the results by `step` rows, within the results.
+    void moveHighlight(int step);
+    /// Enter in a search box: the highlighted result is chosen, as a click does.
+    void chooseHighlighted();
+    /// Empties every box and the choice for the next drug.
+    void clearForNextDrug();
+    void openHelp();
     void chooseRow(const QModelIndex& index);
     void chooseGridRow(int row);
 
@@ -67,6 +88,8 @@ private:
     QLabel* chosenDrugLabel_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    QCheckBox* addAndNextBox_ = nullptr;
+    PrepareNextFn next_;
     int chosenRecord_ = -1;
     // Enter acts on its release, and only when its press came to the same box:
     // the release of the Enter that closed a message box must not act again.

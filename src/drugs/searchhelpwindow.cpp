@@ -3,7 +3,9 @@
 #include "common/texts.h"
 #include "ui/layoutunits.h"
 #include "ui/theme.h"
+#include "ui/windowfit.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 
@@ -91,9 +93,13 @@ SearchHelpWindow::SearchHelpWindow(QWidget* parent) : QDialog(parent) {
     setModal(true);
     // The window holds the whole picture: 9480 x 8685 layout units of outer
     // size would cut a few pixels of its right edge at 96 DPI.
-    setFixedSize(SearchHelpPicture().size().expandedTo(LayoutRect(0, 0, 9480, 8685).size()));
+    const QSize designed = SearchHelpPicture().size().expandedTo(LayoutRect(0, 0, 9480, 8685).size());
+    // On a small or scaled screen the picture shrinks with the window.
+    const double scale = ScaleToFit(designed + EstimatedFrame(), QGuiApplication::primaryScreen());
+    setFixedSize(designed * scale);
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Picture"));
     picture->setPixmap(SearchHelpPicture());
-    picture->setGeometry(0, 0, 643, 577);
+    picture->setScaledContents(true);
+    picture->setGeometry(QRect(QPoint(0, 0), SearchHelpPicture().size() * scale));
 }

@@ -188,7 +188,7 @@ void TextGrid::sortRows(int first, int last, int col, SortOrder mode) {
     if (col < 0 || col >= colCount_ || last - first < 1)
         return;
 
-    const auto count = static_cast<std::size_t>(last - first + 1);
+    const auto count = static_cast<std::size_t>(last - first) + 1;
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), first);
 

@@ -4,7 +4,16 @@
 
 #include <QString>
 
+#include <memory>
+
+class DataFolderLock;
 class Prompter;
+
+/// Opens the data folder for this run: the data-version marker must be there,
+/// and the folder's lock against a second copy is taken, asking or telling the
+/// user where it cannot be. The lock, held for the program's life, or null
+/// when the program must end; the user was told why.
+std::unique_ptr<DataFolderLock> ClaimDataFolder(const QString& appFolder, Prompter& prompter);
 
 /// Chooses the data folder at start (see ChooseDataFolder) and gets it ready:
 /// tells the user of a remembered folder that is gone, lays out the sample in

@@ -22,11 +22,15 @@
 #include "ui/textdirection.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
+#include "ui/windowfit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,14 +42,33 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
+
+namespace {
+
+// A dialog laid out by Qt's layouts, shrunk with its fonts where its size
+// does not fit the screen.
+void FitDialogToScreen(QDialog& dialog) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double scale =
+        ScaleToFit(dialog.size().expandedTo(dialog.minimumSizeHint()) + EstimatedFrame(), screen);
+    if (scale >= 1.0)
+        return;
+    SetLayoutScale(&dialog, scale);
+    ScaleFontsToLayout(&dialog);
+    dialog.resize(dialog.size().boundedTo(screen->availableGeometry().size() - EstimatedFrame()));
+}
+
+} // namespace
 
 MainWindow::MainWindow(ReportSession& session, Prompter& prompter, const QString& caption,
                        PrinterService* printers, QWidget* parent)
     : QMainWindow(parent), session_(session), prompter_(prompter),
       printers_(printers ? *printers : QtPrinterService::processWide()) {
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowTitle(caption);
+    // The usual modified mark shows while the page on show differs from the file.
+    setWindowTitle(caption + QStringLiteral("[*]"));
     setWindowIcon(AppIcon());
     // A sizable border without a maximise button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -53,6 +76,11 @@ MainWindow::MainWindow(ReportSession& session, Prompter& prompter, const QString
     // The controls stand where the layout puts them, left to right; Arabic
     // texts still run right to left inside each control.
     setLayoutDirection(Qt::LeftToRight);
+    // On a small or scaled screen the whole window shrinks evenly to fit.
+    const int bars = 2 * (fontMetrics().height() + 12);
+    SetLayoutScale(this, ScaleToFit(QSize(LayoutUnitsToPixels(13035), LayoutUnitsToPixels(8790) + bars) +
+                                        EstimatedFrame(),
+                                    QGuiApplication::primaryScreen()));
 
     buildCentralArea();
     buildPageButtons();
@@ -62,10 +90,15 @@ MainWindow::MainWindow(ReportSession& session, Prompter& prompter, const QString
     buildPageMenu();
     buildToolsMenu();
     buildTotalsLine();
+    ScaleFontsToLayout(this);
     fitClientArea();
 
     connect(&session_, &ReportSession::pageShown, this, &MainWindow::refreshPage);
+    connect(&session_, &ReportSession::bookSaved, this, &MainWindow::refreshModifiedMark);
+    connect(&session_.grid(), &TextGrid::layoutReset, this, &MainWindow::refreshModifiedMark);
+    connect(&session_.grid(), &TextGrid::cellChanged, this, &MainWindow::refreshModifiedMark);
     refreshPage();
+    qApp->installEventFilter(this);
     CentreOnScreen(this);
 }
 
@@ -82,7 +115,16 @@ void MainWindow::buildCentralArea() {
 void MainWindow::buildPageButtons() {
     auto* community = addButton("communityButton", Texts::communityCaption(), 165, 180, 7995, 420);
     connect(community, &QPushButton::clicked, this, [this] { session_.showCommunity(); });
-    addButton("addDrugHeading", Texts::addDrugCaption(), 8145, 180, 4710, 420);
+    // A heading over the two add buttons: it does nothing, so it is no button.
+    auto* heading = new QLabel(Texts::addDrugCaption(), centralWidget());
+    heading->setObjectName(QStringLiteral("addDrugHeading"));
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    ShowProgramText(heading);
+    PlaceWidget(heading, 8145, 180, 4710, 420);
 
     auto* previous = addButton("previousPageButton", QStringLiteral("<"), 165, 585, 855, 405);
     connect(previous, &QPushButton::clicked, this, [this] { session_.previousPage(); });
@@ -137,8 +179,10 @@ void MainWindow::buildPageFooter() {
     PlaceWidget(pharmacyNameBox_, 7680, 8220, 3735, 405);
     // What the box shows is what the page keeps.
     SetUpStoredTextBox(pharmacyNameBox_, int(decltype(ExpirePage::PharmacyName)::width));
-    connect(pharmacyNameBox_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { session_.setPharmacyText(text); });
+    connect(pharmacyNameBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        session_.setPharmacyText(text);
+        refreshModifiedMark();
+    });
 
     auto* label1 = new QLabel(Texts::pharmacyNameCaption(), central);
     label1->setObjectName(QStringLiteral("pharmacyNameCaption"));
@@ -172,7 +216,7 @@ void MainWindow::buildTotalsLine() {
 void MainWindow::fitClientArea() {
     // The window keeps every control in view: the client area holds the
     // controls' extent (they end at 12870 x 8640 layout units) with a margin.
-    const QSize client(LayoutUnitsToPixels(13035), LayoutUnitsToPixels(8790));
+    const QSize client(LayoutUnitsToPixels(this, 13035), LayoutUnitsToPixels(this, 8790));
     centralWidget()->setMinimumSize(client);
     resize(client.width(),
            client.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
@@ -204,6 +248,12 @@ void MainWindow::buildMenu() {
     addItem("sortByPriceAction", Texts::arrangeByPrice(), &ReportSession::sortByPrice);
     addItem("sortByQuantityAction", Texts::arrangeByQuantity(), &ReportSession::sortByQuantity);
     addItem("sortByExpiryAction", Texts::arrangeByExpire(), &ReportSession::sortByExpire);
+
+    auto* openMenus = new QAction(this);
+    openMenus->setObjectName(QStringLiteral("openMenuBarAction"));
+    openMenus->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(openMenus, &QAction::triggered, this, &MainWindow::openMenuBar);
+    addAction(openMenus);
 }
 
 QAction* MainWindow::addMenuAction(QMenu* menu, const char* name, const QString& caption,
@@ -264,6 +314,7 @@ void MainWindow::buildToolsMenu() {
             return;
         const ExpirePages saved = session_.savedBook();
         SupplierReportWindow report(saved, this);
+        FitDialogToScreen(report);
         report.sheetsPanel()->setPrinting(printers_, prompter_);
 #ifdef EXREPORT_RETURNS_RECORD
         ReturnsLedger returns(session_.appFolder());
@@ -277,20 +328,20 @@ void MainWindow::buildToolsMenu() {
             return;
         const QString path = askSavePath(Texts::pageCsvTitle(),
                                          QStringLiteral("report-page-%1.csv").arg(session_.CurrentPage()),
-                                         QStringLiteral("CSV (*.csv)"));
+                                         Texts::csvFileFilter());
         if (!path.isEmpty())
             session_.exportPageCsv(path);
     });
     addMenuAction(tools, "bookCsvAction", Texts::bookCsvMenuItem(), {}, [this] {
-        const QString path = askSavePath(Texts::bookCsvTitle(), QStringLiteral("report-book.csv"),
-                                         QStringLiteral("CSV (*.csv)"));
+        const QString path =
+            askSavePath(Texts::bookCsvTitle(), QStringLiteral("report-book.csv"), Texts::csvFileFilter());
         if (!path.isEmpty())
             session_.exportBookCsv(path);
     });
     tools->addSeparator();
     addMenuAction(tools, "updateDrugsAction", Texts::updateDrugsMenuItem(), {}, [this] {
         const QString path = QFileDialog::getOpenFileName(this, Texts::newDrugListTitle(), QDir::homePath(),
-                                                          QStringLiteral("CSV (*.csv)"));
+                                                          Texts::csvFileFilter());
         if (!path.isEmpty())
             updateDrugDatabase(path);
     });
@@ -338,8 +389,12 @@ void MainWindow::addFromDatabase() {
     session_.addFromDatabase([this] {
         DrugSearchDialog search(
             session_.drugs(), prompter_,
-            [this](const DrugChoice& choice) { return session_.addChosenDrug(choice); }, this);
+            [this](const DrugChoice& choice) { return session_.addChosenDrug(choice); }, this,
+            [this] { return session_.reserveNextRow(); });
+        // "Add and next" stays as the user left it last time.
+        search.setAddAndNext(addAndNext_);
         search.exec();
+        addAndNext_ = search.addAndNext();
     });
 }
 
@@ -350,7 +405,7 @@ void MainWindow::previewPage() {
     QPrinter printer(QPrinter::HighResolution);
     const SheetPlacement placement = SetUpSheetPrinter(printer);
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(Texts::previewTitle().arg(session_.CurrentPage()));
+    preview.setWindowTitle(Texts::previewTitle(session_.CurrentPage()));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&page, placement](QPrinter* target) {
         PaintReportSheet(*target, target->resolution(), placement, page, QDate::currentDate());
     });
@@ -372,9 +427,9 @@ void MainWindow::previewPage() {
 void MainWindow::savePagePdf() {
     if (!session_.confirmSavedForOutput())
         return;
-    const QString path = askSavePath(Texts::pagePdfMenuItem(),
-                                     QStringLiteral("report-page-%1.pdf").arg(session_.CurrentPage()),
-                                     QStringLiteral("PDF (*.pdf)"));
+    const QString path =
+        askSavePath(Texts::pagePdfMenuItem(),
+                    QStringLiteral("report-page-%1.pdf").arg(session_.CurrentPage()), Texts::pdfFileFilter());
     if (path.isEmpty())
         return;
     session_.exportPageFile(
@@ -403,6 +458,40 @@ void MainWindow::refreshPage() {
     pageDateLabel_->setText(session_.pageDateText());
     FitFontToWidth(pageDateLabel_);
     pharmacyNameBox_->setText(session_.pharmacyText());
+    refreshModifiedMark();
+}
+
+void MainWindow::refreshModifiedMark() {
+    setWindowModified(session_.pageHasUnsavedChanges());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Alt pressed and released alone opens the menu bar, as F10 does, also
+    // where the style leaves the Alt key to the application.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
+            altAlone_ = key->key() == Qt::Key_Alt && key->modifiers() == Qt::AltModifier;
+        else if (event->type() == QEvent::KeyRelease && key->key() == Qt::Key_Alt && altAlone_ &&
+                 !key->isAutoRepeat()) {
+            altAlone_ = false;
+            if (QApplication::activeWindow() == this && !QApplication::activePopupWidget() &&
+                !style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, this)) {
+                openMenuBar();
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::WindowDeactivate) {
+        // Alt+Tab and the like leave to another window: no menu on coming back.
+        altAlone_ = false;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::openMenuBar() {
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty())
+        menuBar()->setActiveAction(menus.first());
 }
 
 void MainWindow::syncCurrentCell(const QModelIndex& index) {

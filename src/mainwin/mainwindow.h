@@ -47,6 +47,7 @@ public:
 protected:
     /// Closing asks about unsaved changes of the page; Cancel keeps the window open.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildCentralArea();
@@ -66,6 +67,10 @@ private:
                            const QList<QKeySequence>& keys, std::function<void()> run);
     void refreshPage();
     void refreshTotals();
+    /// The title's modified mark follows whether the page on show differs from the file.
+    void refreshModifiedMark();
+    /// Opens the first menu of the menu bar for the keyboard.
+    void openMenuBar();
     void syncCurrentCell(const QModelIndex& index);
 
     ReportSession& session_;
@@ -77,4 +82,6 @@ private:
     QLabel* totals_ = nullptr;
     Prompter& prompter_;
     PrinterService& printers_;
+    bool altAlone_ = false;
+    bool addAndNext_ = false;
 };

@@ -1,6 +1,5 @@
 #include "reportsession.h"
 
-#include "common/addtarget.h"
 #include "common/cleantext.h"
 #include "common/codepage.h"
 #include "common/datafolderlock.h"
@@ -12,18 +11,18 @@
 #include "drugs/drugdatabaseupdate.h"
 #include "drugs/drugsearch.h"
 #include "grid/sortgrid.h"
+#include "mainwin/datafolderstart.h"
 #include "reports/bookcsv.h"
 #include "store/expirepage.h"
 #include "store/expiretext.h"
 #include "store/pagegrid.h"
+#include "store/rowinput.h"
 #include "ui/prompter.h"
+#include "ui/textdirection.h"
 
 #include <QDir>
 
 namespace {
-
-// Widths of the report grid's columns in layout units (1/1440 inch).
-constexpr int kColumnWidths[6] = {0, 4600, 1300, 1000, 1000, 4300};
 
 // An input box takes no more than the page's field keeps.
 template <typename Fields> constexpr int FieldLength() {
@@ -46,52 +45,6 @@ InputFormat CellInputFormat(int col) {
     }
 }
 
-QString lockFile(const DataFolderLock& lock) {
-    return QDir::toNativeSeparators(lock.path());
-}
-
-// The computer named in a lock written elsewhere.
-QString computer(const DataFolderLock& lock) {
-    const QString host = lock.holder().host;
-    return host.isEmpty() ? Texts::otherComputer() : Texts::namedComputer().arg(host);
-}
-
-// Takes the lock against a second copy, asking or telling the user where it
-// cannot be taken. False when the program must end.
-bool claimDataFolder(DataFolderLock& lock, Prompter& prompter) {
-    DataFolderLock::Status status = lock.tryLock();
-    if (status == DataFolderLock::Status::HeldElsewhere) {
-        // Yes, the safe answer, is the default: the copy there may still be open.
-        if (prompter.askYesNo(Texts::lockedByOtherComputer().arg(computer(lock), lockFile(lock))))
-            return false;
-        status = lock.takeOver();
-    }
-    switch (status) {
-    case DataFolderLock::Status::Locked:
-        return true;
-    case DataFolderLock::Status::NoLockPossible:
-        // A folder where no lock can be made (read-only) still lets the user
-        // look and print; a save there fails with its own message.
-        return true;
-    case DataFolderLock::Status::HeldHere:
-        prompter.message(Texts::alreadyRunning());
-        return false;
-    case DataFolderLock::Status::HeldElsewhere:
-        prompter.message(Texts::lockedByOtherComputerStill().arg(computer(lock), lockFile(lock)));
-        return false;
-    case DataFolderLock::Status::StaleStuck:
-        prompter.message(Texts::staleLockStuck().arg(lockFile(lock), lock.reason()));
-        return false;
-    case DataFolderLock::Status::Unreadable:
-        prompter.message(Texts::unreadableLock().arg(lockFile(lock), lock.reason()));
-        return false;
-    case DataFolderLock::Status::NotAFile:
-        prompter.message(Texts::lockNotAFile().arg(lockFile(lock)));
-        return false;
-    }
-    return false;
-}
-
 } // namespace
 
 ReportSession::ReportSession(QString appFolder, Prompter& prompter, QObject* parent)
@@ -102,21 +55,14 @@ ReportSession::~ReportSession() = default;
 QString ReportSession::windowCaption() {
     // The version is the number with which the marker file's name begins.
     const QString marker = QStringLiteral("1.ver");
-    return Texts::mainWindowCaption().arg(PlainNumberText(NumberValue(marker)), QString::number(100));
+    return Texts::mainWindowCaption(PlainNumberText(NumberValue(marker)), QString::number(100));
 }
 
 bool ReportSession::startUp() {
+    lock_ = ClaimDataFolder(appFolder_, prompter_);
+    if (!lock_)
+        return false;
     const QDir files(QDir(appFolder_).filePath(QStringLiteral("Files")));
-    if (!FileExists(files.filePath(QStringLiteral("1.ver")))) {
-        prompter_.message(Texts::incompatibleData());
-        return false;
-    }
-
-    // One copy of the program per data folder: two copies would overwrite each
-    // other's saves.
-    lock_ = std::make_unique<DataFolderLock>(files.filePath(QStringLiteral("ex-report.lock")));
-    if (!claimDataFolder(*lock_, prompter_))
-        return false;
 
     setUpGrid();
 
@@ -138,7 +84,7 @@ bool ReportSession::startUp() {
         prompter_.message(report.error);
         return false;
     }
-    savedPages_.clear();
+    savedPages_.saved();
     showStartPage();
     return true;
 }
@@ -152,17 +98,7 @@ QString ReportSession::reportFilePath() const {
 }
 
 void ReportSession::setUpGrid() {
-    grid_.setRowCount(51);
-    grid_.setColumnCount(6);
-    grid_.setText(0, ColName, QStringLiteral("Name"));
-    grid_.setText(0, ColExpire, QStringLiteral("Expire"));
-    grid_.setText(0, ColQuantity, QStringLiteral("Quanity"));
-    grid_.setText(0, ColPrice, QStringLiteral("Price"));
-    grid_.setText(0, ColCompany, QStringLiteral("Company"));
-    for (int c = 0; c < 6; ++c)
-        grid_.setColumnWidth(c, kColumnWidths[c]);
-    for (int c : {ColExpire, ColQuantity, ColPrice})
-        grid_.setColumnAlignment(c, TextGrid::AlignCenterCenter);
+    SetUpReportGrid(grid_);
 }
 
 void ReportSession::showStartPage() {
@@ -189,26 +125,19 @@ bool ReportSession::saveBook() {
 
 bool ReportSession::writeBook(const QString& afterFailure) {
     const FileResult result = SaveExpirePages(reportFilePath(), book_);
-    if (result.ok)
-        savedPages_.clear();
+    if (result.ok) {
+        savedPages_.saved();
+        Q_EMIT bookSaved();
+    }
     return reportSave(result, afterFailure);
 }
 
-ExpirePage& ReportSession::changePage(int page) {
-    savedPages_.try_emplace(page, book_[page]);
-    return book_[page];
-}
-
 const ExpirePage& ReportSession::savedPage(int page) const {
-    const auto kept = savedPages_.find(page);
-    return kept != savedPages_.end() ? kept->second : book_[page];
+    return savedPages_.page(page);
 }
 
 ExpirePages ReportSession::savedBook() const {
-    ExpirePages saved = book_;
-    for (const auto& [page, kept] : savedPages_)
-        saved[page] = kept;
-    return saved;
+    return savedPages_.book();
 }
 
 bool ReportSession::reportSave(const FileResult& result, const QString& afterFailure) {
@@ -264,8 +193,7 @@ bool ReportSession::confirmSavedForOutput() {
 void ReportSession::discardPageChanges() {
     // The book in memory takes the file's version of the page on show back,
     // so no later save writes what was dropped.
-    book_[currentPage_] = savedPage(currentPage_);
-    savedPages_.erase(currentPage_);
+    savedPages_.revert(currentPage_);
     showPage(currentPage_);
 }
 
@@ -275,11 +203,17 @@ void ReportSession::previousPage() {
     showPage(currentPage_ - 1);
 }
 
+int ReportSession::lastReachablePage() const {
+    // The page in front of the first empty one; in a full book the last page.
+    const int firstEmpty = FindFirstEmptyPage(book_);
+    return firstEmpty == -1 ? ExpirePages::PageCount : firstEmpty - 1;
+}
+
 void ReportSession::nextPage() {
-    if (currentPage_ >= FindFirstEmptyPage(book_) - 1 || !confirmLeavePage())
+    if (currentPage_ >= lastReachablePage() || !confirmLeavePage())
         return;
     // A save there may have emptied the page on show, which moves the end.
-    if (currentPage_ >= FindFirstEmptyPage(book_) - 1)
+    if (currentPage_ >= lastReachablePage())
         return;
     showPage(currentPage_ + 1);
 }
@@ -296,65 +230,92 @@ void ReportSession::newPage() {
         prompter_.message(Texts::bookFull());
         return;
     }
-    ExpirePage& page = changePage(p);
+    ExpirePage& page = savedPages_.change(p);
     if (p > 1)
         page.PharmacyName = book_[p - 1].PharmacyName;
     page.PageDate = CurrentDateSerial();
+    // The new page's date and pharmacy name are stored at once: a page nobody
+    // has touched yet is no unsaved work, and no answer to a later question
+    // can drop them. A failed save leaves them on show as unsaved work.
+    writeBook(QString());
     showPage(p);
 }
 
 bool ReportSession::reserveRowForAdd() {
-    AddTarget.PageNo = static_cast<std::int16_t>(currentPage_);
-    if (AddTarget.PageNo == -1) {
-        prompter_.message(Texts::bookFull());
-        return false;
-    }
-    AddTarget.RowNo = static_cast<std::int16_t>(FindFirstEmptyRow(book_, AddTarget.PageNo));
-    if (AddTarget.RowNo == -1) {
+    addTarget_.PageNo = static_cast<std::int16_t>(currentPage_);
+    addTarget_.RowNo = static_cast<std::int16_t>(FindFirstEmptyRow(book_, addTarget_.PageNo));
+    if (addTarget_.RowNo == -1) {
         prompter_.message(Texts::pageFull());
         return false;
     }
     return true;
 }
 
+std::optional<QString> ReportSession::askUntilAccepted(const QString& question, InputFormat format,
+                                                       const AnswerRefusal& refusal) {
+    QString prompt = question;
+    QString typed;
+    for (;;) {
+        const std::optional<QString> answer = prompter_.input(prompt, typed, format);
+        if (!answer)
+            return std::nullopt;
+        const QString why = refusal(*answer);
+        if (why.isEmpty())
+            return answer;
+        // The same question again, with what was typed and why it was refused.
+        typed = *answer;
+        prompt = Texts::answerRefused(why, question);
+    }
+}
+
+QString ReportSession::storableRefusal(const QString& text) {
+    return IsCp1256Text(text) ? QString() : Texts::unstorableAnswer();
+}
+
 void ReportSession::addByHand() {
     if (!confirmLeavePage() || !reserveRowForAdd())
         return;
 
-    const QString name = prompter_.input(Texts::promptName(), QString(), {NameLength, false});
-    if (name.size() < 4) {
-        prompter_.message(Texts::nameTooShort());
+    // Every refused answer is asked again with its text in the box; only
+    // Cancel ends the add, and then nothing is stored.
+    const std::optional<QString> name =
+        askUntilAccepted(Texts::promptName(), {NameLength, false}, [](const QString& answer) {
+            return answer.size() < 4 ? Texts::nameTooShort() : storableRefusal(CleanText(answer));
+        });
+    if (!name)
         return;
-    }
-    // Numbers may be typed with Arabic-Indic digits; they are read and stored as ASCII.
-    const double price =
-        NumberValue(ToAsciiDigits(prompter_.input(Texts::promptPrice(), QString(), {0, true})));
-    // A number too small for a single would be stored as 0: refused like 0.
-    if (SingleFromNumber(price) == 0) {
-        prompter_.message(Texts::badPrice());
+    std::optional<double> price;
+    if (!askUntilAccepted(Texts::promptPrice(), {0, true}, [&price](const QString& answer) {
+            price = AmountFromInput(answer);
+            return price ? QString() : Texts::badPrice();
+        }))
         return;
-    }
-    const QString expire =
-        ToAsciiDigits(prompter_.input(Texts::promptExpire(), QString(), {ExpireLength, true}));
-    if (!IsValidExpire(expire)) {
-        prompter_.message(Texts::badExpire());
+    std::optional<QString> expire;
+    if (!askUntilAccepted(Texts::promptExpire(), {ExpireLength, true}, [&expire](const QString& answer) {
+            expire = ExpireFromInput(answer);
+            return expire ? QString() : Texts::badExpire();
+        }))
         return;
-    }
-    const double quantity =
-        NumberValue(ToAsciiDigits(prompter_.input(Texts::promptQuantity(), QString(), {0, true})));
-    if (SingleFromNumber(quantity) == 0) {
-        prompter_.message(Texts::badQuantity());
+    std::optional<double> quantity;
+    if (!askUntilAccepted(Texts::promptQuantity(), {0, true}, [&quantity](const QString& answer) {
+            quantity = AmountFromInput(answer);
+            return quantity ? QString() : Texts::badQuantity();
+        }))
         return;
-    }
-    const QString company =
-        CleanText(prompter_.input(Texts::promptCompany(), QString(), {CompanyLength, false}));
-    const QString cleanName = CleanText(name);
-    if (!checkStorable(cleanName) || !checkStorable(company))
+    const std::optional<QString> company =
+        askUntilAccepted(Texts::promptCompany(), {CompanyLength, false},
+                         [](const QString& answer) { return storableRefusal(CleanText(answer)); });
+    if (!company)
         return;
 
-    if (storeNewRow({cleanName, company, SingleFromNumber(price), SingleFromNumber(quantity),
-                     NormalizedExpire(expire)}))
-        showPage(AddTarget.PageNo);
+    if (storeNewRow({CleanText(*name), CleanText(*company), SingleFromNumber(*price),
+                     SingleFromNumber(*quantity), *expire}))
+        showPage(addTarget_.PageNo);
+}
+
+bool ReportSession::reserveNextRow() {
+    showPage(currentPage_);
+    return reserveRowForAdd();
 }
 
 void ReportSession::addFromDatabase(const std::function<void()>& openSearch) {
@@ -380,11 +341,11 @@ bool ReportSession::addChosenDrug(const DrugChoice& choice) {
 }
 
 bool ReportSession::storeNewRow(const NewRow& row) {
-    const int pageNo = AddTarget.PageNo;
-    const int r = AddTarget.RowNo;
+    const int pageNo = addTarget_.PageNo;
+    const int r = addTarget_.RowNo;
     if (pageNo < 1 || pageNo > ExpirePages::PageCount || r < 1 || r > ExpirePage::RowCount)
         return false;
-    ExpirePage& page = changePage(pageNo);
+    ExpirePage& page = savedPages_.change(pageNo);
     page.Names[r].assign(row.name);
     page.Companies[r].assign(row.company);
     page.Prices[r] = row.price;
@@ -404,29 +365,39 @@ void ReportSession::editCurrentCell() {
     if (CleanText(grid_.text(row, ColName)).isEmpty())
         return;
 
-    QString answer = prompter_.input(QString(), grid_.text(row, col), CellInputFormat(col));
-    if (col == ColExpire || col == ColQuantity || col == ColPrice)
-        answer = ToAsciiDigits(answer);
+    const std::optional<QString> answer =
+        prompter_.input(QString(), grid_.text(row, col), CellInputFormat(col));
+    if (!answer)
+        return;
+    // A refused answer is told and the cell keeps its text.
     QString newText;
     switch (col) {
-    case ColExpire:
-        if (!IsValidExpire(answer))
+    case ColExpire: {
+        const std::optional<QString> expire = ExpireFromInput(*answer);
+        if (!expire) {
+            prompter_.message(Texts::badExpire());
             return;
-        newText = NormalizedExpire(answer);
+        }
+        newText = *expire;
         break;
+    }
     case ColQuantity:
     case ColPrice: {
-        // The cell shows the number as the page will store it, as a single.
-        const double value = ClampToSingleRange(NumberValue(answer));
-        if (SingleFromNumber(value) == 0)
+        const std::optional<double> value = AmountFromInput(*answer);
+        if (!value) {
+            prompter_.message(col == ColQuantity ? Texts::badQuantity() : Texts::badPrice());
             return;
-        newText = PlainNumberText(value);
+        }
+        // The cell shows the number as the page will store it, as a single.
+        newText = PlainNumberText(ClampToSingleRange(*value));
         break;
     }
     default: // name or company
-        newText = CleanText(answer);
-        if (newText.size() < 3)
+        newText = CleanText(*answer);
+        if (newText.size() < 3) {
+            prompter_.message(Texts::cellTextTooShort());
             return;
+        }
         if (!checkStorable(newText))
             return;
         break;
@@ -442,7 +413,12 @@ void ReportSession::deleteCurrentRow() {
     const QString name = grid_.text(row, ColName);
     if (CleanText(name).isEmpty())
         return;
-    if (!prompter_.askYesNo(Texts::deleteQuestion(name)))
+    // The question names the row, and Enter keeps it.
+    if (!prompter_.askYesNo(
+            Texts::deleteQuestion(TextDirection::StoredForDisplay(CleanText(name), Qt::RightToLeft),
+                                  CleanText(grid_.text(row, ColExpire)),
+                                  CleanText(grid_.text(row, ColQuantity))),
+            Prompter::DefaultAnswer::No))
         return;
     grid_.removeRow(row);
     grid_.setRowCount(51);
@@ -452,7 +428,7 @@ bool ReportSession::savePage() {
     const QString pharmacy = CleanText(pharmacyText_);
     if (!checkStorable(pharmacy))
         return false;
-    ExpirePage& page = changePage(currentPage_);
+    ExpirePage& page = savedPages_.change(currentPage_);
     page.PharmacyName.assign(pharmacy);
     CopyGridIntoPage(grid_, page);
     return saveBook();
@@ -512,9 +488,8 @@ bool ReportSession::updateDrugDatabase(const QString& csvPath, const DrugListPro
     options.progress = progress;
     options.confirm = [this](const DrugUpdateCounts& counts) {
         const QString current =
-            counts.currentExists ? Texts::currentDrugs().arg(counts.currentDrugs) : Texts::noCurrentDrugs();
-        return prompter_.askYesNo(
-            Texts::drugUpdateQuestion().arg(QString::number(counts.listDrugs), current));
+            counts.currentExists ? Texts::currentDrugs(counts.currentDrugs) : Texts::noCurrentDrugs();
+        return prompter_.askYesNo(Texts::drugUpdateQuestion(counts.listDrugs, current));
     };
     const DrugUpdateOutcome outcome = UpdateDrugDatabase(csvPath, drugFilePath(), *drugs_, options);
     if (outcome.declined)

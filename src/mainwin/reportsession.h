@@ -1,21 +1,22 @@
 #pragma once
 
+#include "common/addtarget.h"
 #include "drugs/classification.h"
 #include "drugs/drugchoice.h"
 #include "drugs/druglist.h"
 #include "drugs/drugtable.h"
 #include "grid/textgrid.h"
 #include "store/expirepage.h"
+#include "store/savedpages.h"
+#include "ui/prompter.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <memory>
 
 class DataFolderLock;
-class Prompter;
 
 /// The main window's commands over the report book, without widgets: the book
 /// in memory, the report grid that shows one page of it, the page number on
@@ -44,7 +45,11 @@ public:
     TextGrid& grid() { return grid_; }
     const TextGrid& grid() const { return grid_; }
 
+    /// Where the drug being added goes: set when an add begins.
+    const AddTargetRecord& addTarget() const { return addTarget_; }
+
     /// The page on show, as the page number button shows it.
+    // NOLINTNEXTLINE(readability-identifier-naming): the name the book gives the page on show
     int CurrentPage() const { return currentPage_; }
 
     /// The pharmacy name box: set by the window as the user types, replaced by ShowPage.
@@ -70,8 +75,8 @@ public:
     void showPage(int page);
 
     /// True when saving now would write something else for the page on show
-    /// than the file holds: the grid and the pharmacy box as StoreGridInPage
-    /// would store them, and the page's date stamp.
+    /// than the file holds: the grid and the pharmacy box as a save would
+    /// store them, and the page's date stamp.
     bool pageHasUnsavedChanges() const;
     /// Asked before the page on show is left (another page, a new page, an
     /// add, closing): with unsaved changes, Save, Don't save or Cancel. True
@@ -88,10 +93,17 @@ public:
     void nextPage();
     void newPage();
     void addByHand();
+    /// Sets the add target to the first free row of the page on show; false
+    /// when the page is full, after the user was told.
+    bool reserveRowForAdd();
+    /// After a drug was added from the open search dialog: shows the page with
+    /// it and reserves the next free row; false when the page is full (the
+    /// user was told).
+    bool reserveNextRow();
     /// Runs `openSearch` (the search dialog) after reserving the row; then shows the page again.
     /// The dialog hands its choice to addChosenDrug, which stores and saves it.
     void addFromDatabase(const std::function<void()>& openSearch);
-    /// Stores a drug chosen in the search dialog into the reserved row (AddTarget):
+    /// Stores a drug chosen in the search dialog into the reserved row (the add target):
     /// its name, price and company exactly as the search grid shows them, with the
     /// typed quantity and expiry, and writes the book. False when nothing was
     /// added (a record without a trade name); the user was told why. A failed
@@ -130,6 +142,8 @@ public:
 Q_SIGNALS:
     /// The page number, the pharmacy text or the date label changed.
     void pageShown();
+    /// The book was written: the page on show may now agree with the file.
+    void bookSaved();
 
 private:
     /// The five fields of a row being added.
@@ -141,7 +155,17 @@ private:
         QString expire;
     };
 
-    bool reserveRowForAdd();
+    /// Why an answer is refused, or "" when it is taken.
+    using AnswerRefusal = std::function<QString(const QString& answer)>;
+    /// Asks `question` until `refusal` takes the answer; a refused answer is
+    /// asked again with its text in the box and the reason above the
+    /// question. Nothing when the user cancelled.
+    std::optional<QString> askUntilAccepted(const QString& question, InputFormat format,
+                                            const AnswerRefusal& refusal);
+    /// Why a text cannot go into the report file, or "".
+    static QString storableRefusal(const QString& text);
+    /// The last page that the next-page command reaches.
+    int lastReachablePage() const;
     /// Writes a new row into the reserved row and saves the book; on a failed
     /// save the row stays on the page as unsaved work. False when nothing was added.
     bool storeNewRow(const NewRow& row);
@@ -156,9 +180,6 @@ private:
     bool reportSave(const FileResult& result, const QString& afterFailure);
     /// Tells the user of an export that failed.
     bool reportExport(const FileResult& result);
-    /// The page of the book that is about to change in memory, its file
-    /// version kept first.
-    ExpirePage& changePage(int page);
 
     std::unique_ptr<DataFolderLock> lock_;
     QString appFolder_;
@@ -166,10 +187,10 @@ private:
     // The tables hold no entries until startUp loads them straight into place:
     // a filled default table beside the loaded one would only cost start-up time.
     ExpirePages book_{.pages = {}};
-    // The file's version of each page that the book in memory holds otherwise
-    // (a new page's name and date, a row whose save failed); every other page
-    // is in the file as it is in the book. Emptied by every save.
-    std::map<int, ExpirePage> savedPages_;
+    // Every change to a page in memory goes through it, so that the file's
+    // version of the page stays at hand until the next save.
+    SavedPages savedPages_{book_};
+    AddTargetRecord addTarget_;
     std::unique_ptr<DrugTable> drugs_ = std::make_unique<DrugTable>(DrugTable{.entries = {}});
     std::unique_ptr<ClassificationTable> classifications_ =
         std::make_unique<ClassificationTable>(ClassificationTable{.entries = {}});

@@ -163,8 +163,9 @@ QString SubmitPdfToCups(const QString& deviceName, const QString& pdfPath, const
                          title.toUtf8().constData(), 0, nullptr);
     if (job > 0)
         return {};
-    QString error = QString::fromUtf8(cups->lastErrorString());
+    // The server speaks English: its words stand in brackets after an Arabic sentence.
+    const QString error = QString::fromUtf8(cups->lastErrorString()).trimmed();
     if (error.isEmpty())
-        error = Texts::printServerSilent();
-    return error;
+        return Texts::printServerSilent();
+    return Texts::printServerRefused(error);
 }

@@ -19,8 +19,8 @@ struct CupsQueueState {
 /// "name/instance").
 CupsQueueState ReadCupsQueueState(const QString& deviceName);
 
-/// Hands a PDF file to a queue as one job. Empty on success, else the
-/// server's own description of the failure.
+/// Hands a PDF file to a queue as one job. Empty on success, else an Arabic
+/// description of the failure with the server's own words in brackets.
 QString SubmitPdfToCups(const QString& deviceName, const QString& pdfPath, const QString& title);
 
 /// The margins of the printable area, in millimetres from each edge of the

@@ -7,10 +7,10 @@
 #include <algorithm>
 
 bool GridExpiriesPrintable(const TextGrid& grid) {
-    constexpr int ExpiryColumn = 2;
+    constexpr int expiryColumn = 2;
     const int lastRow = std::min(50, grid.rowCount() - 1);
     for (int row = 1; row <= lastRow; ++row) {
-        const QString text = grid.text(row, ExpiryColumn);
+        const QString text = grid.text(row, expiryColumn);
         if (!CleanText(text).isEmpty() && !IsValidExpire(text))
             return false;
     }

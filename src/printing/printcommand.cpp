@@ -14,7 +14,8 @@ bool RunPrintCommand(const TextGrid& grid, const ExpirePage& storedPage, Printer
     }
     {
         PrinterChoiceWindow window(printers, prompter, parent);
-        window.exec();
+        if (window.exec() != QDialog::Accepted)
+            return false;
     }
     return PrintReportPage(storedPage, printers, prompter);
 }

@@ -8,7 +8,7 @@ struct ExpirePage;
 
 /// The print command: refuses when the report grid holds an expiry that is
 /// not a valid month (nothing else happens then), else lets the user choose
-/// the printer and prints the stored page, whatever the window's outcome.
-/// False when nothing was handed to a printer.
+/// the printer and prints the stored page on it. A cancelled choice prints
+/// nothing. False when nothing was handed to a printer.
 bool RunPrintCommand(const TextGrid& grid, const ExpirePage& storedPage, PrinterService& printers,
                      QWidget* parent, Prompter& prompter);

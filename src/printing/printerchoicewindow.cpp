@@ -6,32 +6,11 @@
 #include "ui/prompter.h"
 #include "ui/theme.h"
 
-#include <QFocusEvent>
-#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QScreen>
 
-namespace {
-
-// Qt makes the first entry current when the list gets the focus with nothing
-// selected. That is no choice, and it would make the first arrow key skip the
-// first printer; with no current entry the first key press selects entry 0.
-class PrinterListBox : public QListWidget {
-public:
-    using QListWidget::QListWidget;
-
-protected:
-    void focusInEvent(QFocusEvent* event) override {
-        QListWidget::focusInEvent(event);
-        if (selectionModel()->selectedIndexes().isEmpty())
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    }
-};
-
-} // namespace
-
 PrinterChoiceWindow::PrinterChoiceWindow(PrinterService& printers, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), printers_(printers), prompter_(prompter), list_(new PrinterListBox(this)) {
+    : QDialog(parent), printers_(printers), prompter_(prompter), list_(new QListWidget(this)) {
     setWindowTitle(Texts::choosePrinterTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -55,9 +34,11 @@ PrinterChoiceWindow::PrinterChoiceWindow(PrinterService& printers, Prompter& pro
     FillPrinterList(names, printers_); // a failed fill just lists what it gathered
     list_->addItems(names);
 
-    // A change of the selection is the choice; a change of the current entry
-    // alone (focus, scrolling) is not.
-    connect(list_, &QListWidget::itemSelectionChanged, this, &PrinterChoiceWindow::chooseSelected);
+    highlightCurrentPrinter();
+    // Moving the highlight chooses nothing, so that the keyboard reaches every
+    // printer: a click (as ever), a double-click or Enter does.
+    connect(list_, &QListWidget::itemClicked, this, &PrinterChoiceWindow::choose);
+    connect(list_, &QListWidget::itemActivated, this, &PrinterChoiceWindow::choose);
     applyOuterSize();
 }
 
@@ -79,12 +60,31 @@ void PrinterChoiceWindow::showEvent(QShowEvent* event) {
     }
 }
 
-void PrinterChoiceWindow::chooseSelected() {
-    const QList<QListWidgetItem*> selected = list_->selectedItems();
-    if (selected.isEmpty() || choosing_)
+void PrinterChoiceWindow::highlightCurrentPrinter() {
+    // The list keeps the service's order; only the highlight marks the current
+    // printer. Without one the first entry is highlighted, so that the first
+    // arrow key moves from where the eye is.
+    const std::optional<QString> current = printers_.currentPrinterName();
+    int highlighted = 0;
+    for (int row = 0; current && row < list_->count(); ++row) {
+        if (list_->item(row)->text() == *current) {
+            highlighted = row;
+            break;
+        }
+    }
+    if (list_->count() > 0)
+        list_->setCurrentRow(highlighted);
+}
+
+void PrinterChoiceWindow::choose(QListWidgetItem* item) {
+    if (!item || choosing_)
         return;
     choosing_ = true;
-    if (!SelectPrinter(selected.first()->text(), printers_))
-        prompter_.message(Texts::printerUnusable());
-    accept();
+    if (SelectPrinter(item->text(), printers_)) {
+        accept();
+        return;
+    }
+    // A printer that cannot be used prints nothing, not on another printer either.
+    prompter_.message(Texts::printerUnusable());
+    reject();
 }

@@ -5,11 +5,14 @@
 class PrinterService;
 class Prompter;
 class QListWidget;
+class QListWidgetItem;
 
-/// The printer choice window: lists the installed printers, and the first
-/// change of the selected entry, by mouse or by arrow key, makes that printer
-/// current and closes the window. Its close box chooses nothing. It hands
-/// nothing back: the choice lives in the printer service.
+/// The printer choice window: lists the installed printers with the current
+/// one highlighted. The arrow keys only move the highlight; a click, a
+/// double-click or Enter makes the entry's printer current and closes the
+/// window. exec() gives Accepted when a printer was made current, Rejected
+/// when the user cancelled (Escape, the close box) or the printer could not
+/// be used: then nothing may be printed.
 class PrinterChoiceWindow : public QDialog {
     Q_OBJECT
 public:
@@ -27,7 +30,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void chooseSelected();
+    void choose(QListWidgetItem* item);
+    void highlightCurrentPrinter();
     void applyOuterSize();
 
     PrinterService& printers_;

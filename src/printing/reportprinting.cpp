@@ -29,7 +29,7 @@ constexpr double SavedSheetMarginMm = 6.35;
 constexpr int SavedSheetResolution = 600;
 
 QString PrintFailure(const QString& description) {
-    return Texts::printFailure().arg(description);
+    return Texts::printFailure(description);
 }
 
 bool RenderSheetPdf(QIODevice& out, const SheetDocument& document, int resolution,
@@ -138,12 +138,12 @@ bool PrintSheetDocument(const SheetDocument& document, PrinterService& printers,
         return false;
     }
     if (queue.stopped)
-        prompter.message(Texts::printerPaused().arg(queue.reason));
+        prompter.message(Texts::printerPaused(queue.reason));
     return true;
 }
 
 QString PdfSaveErrorMessage(const QString& path, const QString& reason) {
-    return Texts::pdfSaveFailure().arg(QDir::toNativeSeparators(path), reason);
+    return Texts::pdfSaveFailure(QDir::toNativeSeparators(path), reason);
 }
 
 FileResult SaveReportPagePdf(const ExpirePage& page, const QString& path, const QDate& printDate) {

@@ -164,7 +164,7 @@ QString SheetTotalLabel() {
 }
 
 QString SheetCreditLine() {
-    return Texts::sheetCredit().arg(QString::fromUtf16(CreditTelephone));
+    return Texts::sheetCredit(QString::fromUtf16(CreditTelephone));
 }
 
 QSizeF SheetExtent() {

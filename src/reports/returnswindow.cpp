@@ -147,7 +147,8 @@ void ReturnsWindow::refresh() {
 
 bool ReturnsWindow::askDate(const QString& prompt, QDate& date) {
     const QString typed =
-        ToAsciiDigits(prompter_.input(prompt, today_.toString(Qt::ISODate), {10, true})).trimmed();
+        ToAsciiDigits(prompter_.input(prompt, today_.toString(Qt::ISODate), {10, true}).value_or(QString()))
+            .trimmed();
     if (typed.isEmpty())
         return false;
     date = QDate::fromString(typed, QStringLiteral("yyyy-MM-dd"));
@@ -203,15 +204,19 @@ void ReturnsWindow::creditSelected() {
         return;
     }
     const QString number =
-        prompter_.input(Texts::returnCreditNumberPrompt(id, recorded->company), {}, {30, false}).trimmed();
+        prompter_.input(Texts::returnCreditNumberPrompt(id, recorded->company), {}, {30, false})
+            .value_or(QString())
+            .trimmed();
     if (number.isEmpty())
         return;
     QDate date;
     if (!askDate(Texts::returnCreditDatePrompt(), date))
         return;
     const QString amountText =
-        ToAsciiDigits(prompter_.input(Texts::returnCreditAmountPrompt(TotalText(recorded->sheetValue())), {},
-                                      {20, true}))
+        ToAsciiDigits(
+            prompter_
+                .input(Texts::returnCreditAmountPrompt(TotalText(recorded->sheetValue())), {}, {20, true})
+                .value_or(QString()))
             .trimmed();
     if (amountText.isEmpty())
         return;
@@ -252,7 +257,7 @@ void ReturnsWindow::exportCsv() {
         prompter_.message(saved.error);
         return;
     }
-    status_->setText(Texts::savedIn().arg(QDir::toNativeSeparators(path)));
+    status_->setText(Texts::savedIn(QDir::toNativeSeparators(path)));
 }
 
 void ReturnsWindow::saveWaitingSheet() {
@@ -285,5 +290,5 @@ void ReturnsWindow::saveWaitingSheet() {
         prompter_.message(saved.error);
         return;
     }
-    status_->setText(Texts::savedIn().arg(QDir::toNativeSeparators(path)));
+    status_->setText(Texts::savedIn(QDir::toNativeSeparators(path)));
 }

@@ -111,7 +111,7 @@ bool paintReport(QPdfWriter& writer, const SupplierReport& report, const QDate& 
             // The date is embedded left to right: in a right-to-left line its
             // hyphens would otherwise set the parts in reverse (13-12-2026).
             sheet.text(tableLeftMm, TitleMm, tableMm, DateLineMm,
-                       Texts::supplierPdfDate().arg(date.toString(QStringLiteral("yyyy-MM-dd"))),
+                       Texts::supplierPdfDate(date.toString(QStringLiteral("yyyy-MM-dd"))),
                        Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
             top = firstTopMm;
         }
@@ -126,8 +126,7 @@ bool paintReport(QPdfWriter& writer, const SupplierReport& report, const QDate& 
             top += RowMm;
         }
         painter.setFont(Theme::ArabicTransparent(9, false));
-        sheet.text(tableLeftMm, heightMm - FooterMm, tableMm, FooterMm,
-                   Texts::supplierPdfPageLine().arg(QString::number(s), QString::number(sheets)),
+        sheet.text(tableLeftMm, heightMm - FooterMm, tableMm, FooterMm, Texts::supplierPdfPageLine(s, sheets),
                    Qt::AlignCenter);
     }
     return painter.end();

@@ -21,8 +21,8 @@
 namespace {
 
 QString overallText(const PageTotals& t) {
-    return Texts::supplierOverallLine().arg(SupplierOverallCaption(), QString::number(t.drugCount),
-                                            TotalText(t.totalQuantity), TotalText(t.totalValue));
+    return Texts::supplierOverallLine(SupplierOverallCaption(), t.drugCount, TotalText(t.totalQuantity),
+                                      TotalText(t.totalValue));
 }
 
 } // namespace
@@ -40,7 +40,7 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
     proxy_->setSourceModel(model_);
     proxy_->setSortRole(SupplierReportModel::RawValueRole);
 
-    auto* heading = new QLabel(Texts::supplierHeading().arg(QString::number(model_->rowCount())), this);
+    auto* heading = new QLabel(Texts::supplierHeading(model_->rowCount()), this);
     heading->setFont(Theme::ArabicTransparent(12, true));
 
     table_ = new QTableView(this);
@@ -151,7 +151,7 @@ QString SupplierReportWindow::askForFile(const QString& caption, const QString& 
 
 void SupplierReportWindow::showSaveResult(const FileResult& result, const QString& path) {
     if (result.ok) {
-        status_->setText(Texts::savedIn().arg(QDir::toNativeSeparators(path)));
+        status_->setText(Texts::savedIn(QDir::toNativeSeparators(path)));
         return;
     }
     status_->clear();
@@ -161,14 +161,14 @@ void SupplierReportWindow::showSaveResult(const FileResult& result, const QStrin
 
 void SupplierReportWindow::exportCsv() {
     const QString name = QStringLiteral("suppliers-%1.csv").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
-    const QString path = askForFile(Texts::supplierCsvTitle(), name, QStringLiteral("CSV (*.csv)"));
+    const QString path = askForFile(Texts::supplierCsvTitle(), name, Texts::csvFileFilter());
     if (!path.isEmpty())
         showSaveResult(SaveSupplierReportCsv(shownReport(), path), path);
 }
 
 void SupplierReportWindow::exportPdf() {
     const QString name = QStringLiteral("suppliers-%1.pdf").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
-    const QString path = askForFile(Texts::supplierPdfTitle(), name, QStringLiteral("PDF (*.pdf)"));
+    const QString path = askForFile(Texts::supplierPdfTitle(), name, Texts::pdfFileFilter());
     if (!path.isEmpty())
         showSaveResult(SaveSupplierReportPdf(shownReport(), path, date_), path);
 }

@@ -122,8 +122,10 @@ void SupplierSheetsPanel::printSheets() {
     if (sets.empty())
         return;
     {
+        // As the page sheet: closing the printer choice without a choice prints nothing.
         PrinterChoiceWindow window(*printers_, *prompter_, this);
-        window.exec();
+        if (window.exec() != QDialog::Accepted)
+            return;
     }
     PrintSheetDocument(SupplierSheetsDocument(sets, heading_), *printers_, *prompter_);
 }

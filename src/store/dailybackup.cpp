@@ -16,7 +16,7 @@
 namespace {
 
 FileResult backupFailure(const QString& path, const QString& reason) {
-    return FileResult::failure(Texts::backupFailure().arg(QDir::toNativeSeparators(path), reason));
+    return FileResult::failure(Texts::backupFailure(QDir::toNativeSeparators(path), reason));
 }
 
 // Made whole in a temporary file and renamed, so that a full disk never
@@ -92,7 +92,7 @@ FileResult pruneOldCopies(const QString& reportFile, const QString& madeNow) {
                           FileFaultReason(copies[i].second, old.errorString()));
     }
     if (!failed.isEmpty())
-        return FileResult::failure(Texts::oldBackupsKept().arg(failed.join(u'\n')));
+        return FileResult::failure(Texts::oldBackupsKept(failed.join(u'\n')));
     return FileResult::success();
 }
 

@@ -95,7 +95,7 @@ FileResult readTail(const QString& reportFile, QByteArray& tail) {
     if (const QString reason =
             ReadFilePart(reportFile, ExpirePages::FileSize, ExpirePages::LargestFile, tail);
         !reason.isEmpty())
-        return FileResult::failure(WriteErrorMessage(reportFile, Texts::reportTailUnreadable().arg(reason)));
+        return FileResult::failure(WriteErrorMessage(reportFile, Texts::reportTailUnreadable(reason)));
     return FileResult::success();
 }
 

@@ -4,7 +4,29 @@
 #include "common/dateserial.h"
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
+#include "common/texts.h"
 #include "grid/textgrid.h"
+
+namespace {
+
+// Widths of the report grid's columns in layout units (1/1440 inch).
+constexpr int kColumnWidths[ColCompany + 1] = {0, 4600, 1300, 1000, 1000, 4300};
+
+} // namespace
+
+void SetUpReportGrid(TextGrid& grid) {
+    grid.setRowCount(ExpirePage::RowCount + 1);
+    grid.setColumnCount(ColCompany + 1);
+    grid.setText(0, ColName, Texts::gridNameColumn());
+    grid.setText(0, ColExpire, Texts::gridExpireColumn());
+    grid.setText(0, ColQuantity, Texts::gridQuantityColumn());
+    grid.setText(0, ColPrice, Texts::gridPriceColumn());
+    grid.setText(0, ColCompany, Texts::gridCompanyColumn());
+    for (int c = 0; c <= ColCompany; ++c)
+        grid.setColumnWidth(c, kColumnWidths[c]);
+    for (int c : {ColExpire, ColQuantity, ColPrice})
+        grid.setColumnAlignment(c, TextGrid::AlignCenterCenter);
+}
 
 PageHeaderTexts ShowPage(TextGrid& grid, const ExpirePages& book, int page) {
     return ShowPageRecord(grid, book[page]);
@@ -32,7 +54,9 @@ PageHeaderTexts ShowPageRecord(TextGrid& grid, const ExpirePage& p) {
     // cell goes to the header row, as emptying the grid first would put it.
     grid.setCurrentRow(0);
     grid.setDataRows(std::move(rows));
-    return {p.PharmacyName.text(), PageDateText(p.PageDate)};
+    // A page never opened as a new page has no date: its label stays empty
+    // rather than showing the serial's zero day.
+    return {p.PharmacyName.text(), p.PageDate == 0 ? QString() : PageDateText(p.PageDate)};
 }
 
 void CopyGridIntoPage(const TextGrid& grid, ExpirePage& p) {
@@ -65,9 +89,4 @@ ExpirePage PageAsShownAndStored(const ExpirePage& page) {
     CopyGridIntoPage(grid, stored);
     stored.PharmacyName.assign(CleanText(shown.pharmacyName));
     return stored;
-}
-
-FileResult StoreGridInPage(const TextGrid& grid, ExpirePages& book, int page, const QString& reportFile) {
-    CopyGridIntoPage(grid, book[page]);
-    return SaveExpirePages(reportFile, book);
 }

@@ -7,11 +7,15 @@ class TextGrid;
 /// What the main window shows beside the grid for a page.
 struct PageHeaderTexts {
     QString pharmacyName; ///< CleanText of PharmacyName, for the pharmacy name box
-    QString dateText;     ///< "YYYY-MM-DD   hh:mm:ss" of PageDate, for the page date label
+    QString dateText;     ///< "YYYY-MM-DD   hh:mm:ss" of PageDate, for the page date label; empty when 0
 };
 
 /// The report grid's column numbers.
 enum ReportColumn { ColName = 1, ColExpire = 2, ColQuantity = 3, ColPrice = 4, ColCompany = 5 };
+
+/// Gives the report grid its shape: 51 rows, 6 columns (column 0 hidden), the
+/// English column titles, the widths and the centred number columns.
+void SetUpReportGrid(TextGrid& grid);
 
 /// Fills the report grid (rows 1..50) from a page; returns the texts for the
 /// pharmacy-name box and the date label. Widths, alignments and the header are
@@ -20,7 +24,7 @@ PageHeaderTexts ShowPage(TextGrid& grid, const ExpirePages& book, int page);
 PageHeaderTexts ShowPageRecord(TextGrid& grid, const ExpirePage& page);
 
 /// Copies grid rows 1..Rows-1 into the page (texts cleaned and cut, numbers by
-/// NumberValue in single precision), as StoreGridInPage stores them. PharmacyName
+/// NumberValue in single precision), as a save stores them. PharmacyName
 /// and PageDate are not touched.
 void CopyGridIntoPage(const TextGrid& grid, ExpirePage& page);
 
@@ -32,9 +36,3 @@ bool SamePageRecord(const ExpirePage& a, const ExpirePage& b);
 /// shows them. Comparing two pages in this form tells a change made in the
 /// window from a mere difference of how the file wrote the same page.
 ExpirePage PageAsShownAndStored(const ExpirePage& page);
-
-/// Copies grid rows 1..Rows-1 into the page (texts cleaned and cut, numbers by
-/// NumberValue in single precision), then saves the whole book. The page's
-/// PharmacyName and PageDate are not touched. On a failed save the pages in
-/// memory hold the grid's rows and the file keeps the last good book.
-FileResult StoreGridInPage(const TextGrid& grid, ExpirePages& book, int page, const QString& reportFile);

@@ -71,6 +71,6 @@ QString TotalText(double value) {
 }
 
 QString PageTotalsText(const PageTotals& totals) {
-    return Texts::pageTotalsLine().arg(QString::number(totals.drugCount), TotalText(totals.totalQuantity),
-                                       TotalText(totals.totalValue));
+    return Texts::pageTotalsLine(totals.drugCount, TotalText(totals.totalQuantity),
+                                 TotalText(totals.totalValue));
 }

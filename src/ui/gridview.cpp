@@ -4,6 +4,7 @@
 #include "grid/textgridmodel.h"
 #include "ui/layoutunits.h"
 #include "ui/textwidgets.h"
+#include "ui/windowfit.h"
 
 #include <QFontInfo>
 #include <QHeaderView>
@@ -40,12 +41,13 @@ void ApplyColumnWidths(QTableView* view, const TextGrid& grid) {
     if (!view)
         return;
     const int dpi = view->logicalDpiX();
+    const double scale = LayoutScale(view);
     QHeaderView* header = view->horizontalHeader();
     for (int col = 0; col < grid.columnCount() && col < header->count(); ++col) {
         const int width = grid.columnWidth(col);
         view->setColumnHidden(col, width == 0);
         if (width > 0)
-            view->setColumnWidth(col, LayoutUnitsToPixels(width, dpi));
+            view->setColumnWidth(col, qRound(LayoutUnitsToPixels(width, dpi) * scale));
         else if (width < 0)
             view->setColumnWidth(col, header->defaultSectionSize());
     }

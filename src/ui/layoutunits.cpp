@@ -1,5 +1,7 @@
 #include "ui/layoutunits.h"
 
+#include "ui/windowfit.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -20,6 +22,20 @@ QRect LayoutRect(int left, int top, int width, int height) {
                  LayoutUnitsToPixels(height));
 }
 
+int LayoutUnitsToPixels(const QWidget* widget, int units) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? qRound(screen->logicalDotsPerInchX()) : 96;
+    return static_cast<int>(std::lround(static_cast<double>(units) * dpi * LayoutScale(widget) / 1440.0));
+}
+
+QRect LayoutRect(const QWidget* widget, int left, int top, int width, int height) {
+    // Both corners are scaled, so neighbours that touch at design size still touch.
+    const int x = LayoutUnitsToPixels(widget, left);
+    const int y = LayoutUnitsToPixels(widget, top);
+    return QRect(x, y, LayoutUnitsToPixels(widget, left + width) - x,
+                 LayoutUnitsToPixels(widget, top + height) - y);
+}
+
 void CentreOnScreen(QWidget* window) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = window->frameGeometry();
@@ -29,5 +45,8 @@ void CentreOnScreen(QWidget* window) {
 }
 
 void PlaceWidget(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(LayoutRect(left, top, width, height));
+    if (LayoutScale(widget) < 1.0)
+        widget->setGeometry(LayoutRect(widget, left, top, width, height));
+    else
+        widget->setGeometry(LayoutRect(left, top, width, height));
 }

@@ -10,9 +10,13 @@ int LayoutUnitsToPixels(int units, int logicalDpi);
 /// The same at the primary screen's logical DPI (96 without a screen).
 int LayoutUnitsToPixels(int units);
 QRect LayoutRect(int left, int top, int width, int height);
+/// The same for a widget's window, at the window's layout scale (windowfit.h).
+int LayoutUnitsToPixels(const QWidget* widget, int units);
+QRect LayoutRect(const QWidget* widget, int left, int top, int width, int height);
 
 /// Moves a window to the middle of the screen's available area.
 void CentreOnScreen(QWidget* window);
 
-/// Places a child widget at a rectangle given in layout units.
+/// Places a child widget at a rectangle given in layout units, at its
+/// window's layout scale.
 void PlaceWidget(QWidget* widget, int left, int top, int width, int height);

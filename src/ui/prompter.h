@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 /// What an input box takes: at most `maxLength` characters (0: any number),
 /// and either a text that reads in the direction of its first letter or a
 /// number or expiry month, which reads left to right.
@@ -19,8 +21,11 @@ public:
     /// A message with an OK button only.
     virtual void message(const QString& text) = 0;
 
-    /// A question with the buttons Yes and No; true for Yes.
-    virtual bool askYesNo(const QString& text) = 0;
+    /// Which button of a Yes/No question Enter presses.
+    enum class DefaultAnswer { Yes, No };
+    /// A question with the buttons Yes and No; true for Yes. A question whose
+    /// Yes loses something has No as its default.
+    virtual bool askYesNo(const QString& text, DefaultAnswer defaultAnswer = DefaultAnswer::Yes) = 0;
 
     /// The answers to a question about unsaved work.
     enum class SaveChoice { Save, Discard, Cancel };
@@ -29,8 +34,8 @@ public:
     /// Escape and closing the box give Cancel.
     virtual SaveChoice askSave(const QString& text, bool offerDiscard) = 0;
 
-    /// An input box with a prompt and a default text. OK gives the text typed,
-    /// Cancel gives the empty text.
-    virtual QString input(const QString& prompt, const QString& defaultText = QString(),
-                          InputFormat format = {}) = 0;
+    /// An input box with a prompt and a default text. OK gives the text typed
+    /// (also an empty one); Cancel, Escape and the close box give nothing.
+    virtual std::optional<QString> input(const QString& prompt, const QString& defaultText = QString(),
+                                         InputFormat format = {}) = 0;
 };

@@ -44,12 +44,12 @@ void QtPrompter::message(const QString& text) {
     box.exec();
 }
 
-bool QtPrompter::askYesNo(const QString& text) {
+bool QtPrompter::askYesNo(const QString& text, DefaultAnswer defaultAnswer) {
     QMessageBox box(QMessageBox::NoIcon, Texts::applicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
                     parent_);
     box.setObjectName(QStringLiteral("questionBox"));
     PrepareMessageBox(box);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -78,7 +78,8 @@ Prompter::SaveChoice QtPrompter::askSave(const QString& text, bool offerDiscard)
     return SaveChoice::Cancel;
 }
 
-QString QtPrompter::input(const QString& prompt, const QString& defaultText, InputFormat format) {
+std::optional<QString> QtPrompter::input(const QString& prompt, const QString& defaultText,
+                                         InputFormat format) {
     QInputDialog dialog(boxParent(parent_));
     dialog.setObjectName(QStringLiteral("inputBox"));
     dialog.setWindowTitle(Texts::applicationTitle());
@@ -96,6 +97,6 @@ QString QtPrompter::input(const QString& prompt, const QString& defaultText, Inp
         box->setMinimumWidth(TitleRoom(&dialog));
     }
     if (dialog.exec() != QDialog::Accepted)
-        return QString();
+        return std::nullopt;
     return dialog.textValue();
 }

@@ -1,13 +1,457 @@
 #include "common/cleantext.h"
 #include "common/codepage.h"
 #include "common/fixedtext.h"
+#include "common/texts.h"
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// One text of the catalogue, filled in where it takes arguments.
+struct CatalogueText {
+    QString tag; // the function's name; "name/2" for an item of a list
+    QString text;
+    bool english = false; // English by design: no Arabic letters
+    QStringList latin;    // Latin words an Arabic text may hold: file types, names, options
+};
+
+// Every text of the catalogue. Arguments are Arabic or digits, so any Latin
+// letter in an Arabic text comes from the catalogue itself.
+std::vector<CatalogueText> catalogue() {
+    const QString w = u"نص"_qs;
+    std::vector<CatalogueText> all;
+    const auto arabic = [&all](const char* tag, const QString& text, const QStringList& latin = {}) {
+        all.push_back({QString::fromLatin1(tag), text, false, latin});
+    };
+    const auto english = [&all](const char* tag, const QString& text) {
+        all.push_back({QString::fromLatin1(tag), text, true, {}});
+    };
+
+    arabic("countOfDrugs", Texts::countOfDrugs(7));
+    arabic("countOfFaults", Texts::countOfFaults(7));
+    arabic("countOfCompanies", Texts::countOfCompanies(7));
+    arabic("countOfColumns", Texts::countOfColumns(7));
+    arabic("countOfCharacters", Texts::countOfCharacters(7));
+
+    english("applicationTitle", Texts::applicationTitle());
+    english("mainWindowCaption", Texts::mainWindowCaption(u"1"_qs, u"100"_qs));
+
+    arabic("incompatibleData", Texts::incompatibleData());
+    arabic("dataOptionWithoutFolder", Texts::dataOptionWithoutFolder(),
+           {u"data"_qs, u"D"_qs, u"Pharmacy"_qs});
+    arabic("noUserDataFolder", Texts::noUserDataFolder(), {u"data"_qs});
+    arabic("rememberedFolderUnavailable", Texts::rememberedFolderUnavailable(w, w));
+    arabic("offerSampleLayout", Texts::offerSampleLayout(w));
+    arabic("noSampleData", Texts::noSampleData(w));
+    arabic("openOtherDataFolder", Texts::openOtherDataFolder());
+    arabic("chooseDataFolder", Texts::chooseDataFolder());
+    arabic("cannotRememberDataFolder", Texts::cannotRememberDataFolder(w));
+    arabic("cannotOpenDataFolder", Texts::cannotOpenDataFolder(w));
+
+    arabic("alreadyRunning", Texts::alreadyRunning());
+    arabic("lockedByOtherComputer", Texts::lockedByOtherComputer(w, w));
+    arabic("namedComputer", Texts::namedComputer(w));
+    arabic("otherComputer", Texts::otherComputer());
+    arabic("lockedByOtherComputerStill", Texts::lockedByOtherComputerStill(w, w));
+    arabic("staleLockStuck", Texts::staleLockStuck(w, w));
+    arabic("unreadableLock", Texts::unreadableLock(w, w));
+    arabic("lockNotAFile", Texts::lockNotAFile(w));
+
+    arabic("addDrugCaption", Texts::addDrugCaption());
+    arabic("newPageCaption", Texts::newPageCaption());
+    arabic("deleteDrugCaption", Texts::deleteDrugCaption());
+    arabic("byHandCaption", Texts::byHandCaption());
+    arabic("fromDatabaseCaption", Texts::fromDatabaseCaption());
+    arabic("printCaption", Texts::printCaption());
+    arabic("saveReportCaption", Texts::saveReportCaption());
+    arabic("pharmacyNameCaption", Texts::pharmacyNameCaption());
+    arabic("communityCaption", Texts::communityCaption());
+    english("communityAddress", Texts::communityAddress());
+    english("gridNameColumn", Texts::gridNameColumn());
+    english("gridExpireColumn", Texts::gridExpireColumn());
+    english("gridQuantityColumn", Texts::gridQuantityColumn());
+    english("gridPriceColumn", Texts::gridPriceColumn());
+    english("gridCompanyColumn", Texts::gridCompanyColumn());
+    arabic("pageTotalsLine", Texts::pageTotalsLine(3, u"12"_qs, u"45.5"_qs));
+    arabic("dataFolderInUse", Texts::dataFolderInUse(w));
+
+    arabic("arrangeMenu", Texts::arrangeMenu());
+    arabic("arrangeByTradeName", Texts::arrangeByTradeName());
+    arabic("arrangeByCompany", Texts::arrangeByCompany());
+    arabic("arrangeByPrice", Texts::arrangeByPrice());
+    arabic("arrangeByQuantity", Texts::arrangeByQuantity());
+    arabic("arrangeByExpire", Texts::arrangeByExpire());
+    arabic("pageMenu", Texts::pageMenu());
+    arabic("previewMenuItem", Texts::previewMenuItem());
+    arabic("pagePdfMenuItem", Texts::pagePdfMenuItem(), {u"PDF"_qs});
+    arabic("previousPageMenuItem", Texts::previousPageMenuItem());
+    arabic("nextPageMenuItem", Texts::nextPageMenuItem());
+    arabic("newPageMenuItem", Texts::newPageMenuItem());
+    arabic("addFromDatabaseMenuItem", Texts::addFromDatabaseMenuItem());
+    arabic("addByHandMenuItem", Texts::addByHandMenuItem());
+    arabic("editCellMenuItem", Texts::editCellMenuItem());
+    arabic("toolsMenu", Texts::toolsMenu());
+    arabic("supplierReportTitle", Texts::supplierReportTitle());
+    arabic("pageCsvMenuItem", Texts::pageCsvMenuItem(), {u"CSV"_qs});
+    arabic("bookCsvMenuItem", Texts::bookCsvMenuItem(), {u"CSV"_qs});
+    arabic("updateDrugsMenuItem", Texts::updateDrugsMenuItem(), {u"CSV"_qs});
+    arabic("previewTitle", Texts::previewTitle(7));
+
+    arabic("bookFull", Texts::bookFull());
+    arabic("pageFull", Texts::pageFull());
+    arabic("deleteQuestion", Texts::deleteQuestion(w, u"07-2028"_qs, u"3"_qs));
+    arabic("unstorableText", Texts::unstorableText(w));
+    arabic("saveChangesQuestion", Texts::saveChangesQuestion());
+    arabic("saveButton", Texts::saveButton());
+    arabic("discardButton", Texts::discardButton());
+    arabic("cancelButton", Texts::cancelButton());
+    arabic("saveBeforeOutputQuestion", Texts::saveBeforeOutputQuestion());
+    arabic("addedNotSaved", Texts::addedNotSaved());
+
+    arabic("promptName", Texts::promptName());
+    arabic("promptPrice", Texts::promptPrice());
+    arabic("promptExpire", Texts::promptExpire());
+    arabic("promptQuantity", Texts::promptQuantity());
+    arabic("promptCompany", Texts::promptCompany());
+    arabic("nameTooShort", Texts::nameTooShort());
+    arabic("badPrice", Texts::badPrice());
+    arabic("badExpire", Texts::badExpire());
+    arabic("badQuantity", Texts::badQuantity());
+
+    arabic("searchTitle", Texts::searchTitle());
+    arabic("howToSearch", Texts::howToSearch());
+    arabic("searchByTradeName", Texts::searchByTradeName());
+    arabic("searchByPrice", Texts::searchByPrice());
+    arabic("searchByCompany", Texts::searchByCompany());
+    arabic("searchByScientificName", Texts::searchByScientificName());
+    arabic("quantityCaption", Texts::quantityCaption());
+    arabic("expireCaption", Texts::expireCaption());
+    english("ok", Texts::ok());
+    english("cancel", Texts::cancel());
+    english("priceSearchHint", Texts::priceSearchHint());
+    arabic("noDrugChosen", Texts::noDrugChosen());
+    arabic("drugWithoutName", Texts::drugWithoutName());
+
+    arabic("starSearchTitle", Texts::starSearchTitle());
+    english("searchHelpTitle", Texts::searchHelpTitle());
+    arabic("searchHelpTyped", Texts::searchHelpTyped());
+    arabic("searchHelpFinds", Texts::searchHelpFinds());
+    const QList<Texts::SearchHelpRow> helpRows = Texts::searchHelpRows();
+    for (qsizetype i = 0; i < helpRows.size(); ++i) {
+        const Texts::SearchHelpRow& row = helpRows[i];
+        const QString tag = u"searchHelpRows/%1"_qs.arg(i);
+        // The patterns and the names they find are Latin; the explanation
+        // names only letters and words of its own pattern.
+        QStringList ofPattern = row.typed.split(QRegularExpression(u"[^A-Za-z]+"_qs), Qt::SkipEmptyParts);
+        for (QChar c : row.typed)
+            if (c.isLetter())
+                ofPattern.append(QString(c));
+        all.push_back({tag + u"/typed"_qs, row.typed, true, {}});
+        all.push_back({tag + u"/meaning"_qs, row.meaning, false, ofPattern});
+        if (!row.finds.isEmpty())
+            all.push_back({tag + u"/finds"_qs, row.finds, true, {}});
+    }
+    arabic("searchHelpNote", Texts::searchHelpNote());
+
+    arabic("choosePrinterTitle", Texts::choosePrinterTitle());
+    english("noPrinterEntry", Texts::noPrinterEntry());
+    arabic("printerUnusable", Texts::printerUnusable());
+    arabic("noPrinterInstalled", Texts::noPrinterInstalled());
+    arabic("printDocumentTitle", Texts::printDocumentTitle());
+    arabic("unprintableExpiries", Texts::unprintableExpiries());
+    arabic("printFailure", Texts::printFailure(w));
+    arabic("sheetRefused", Texts::sheetRefused());
+    arabic("printLibraryMissing", Texts::printLibraryMissing(), {u"libcups"_qs});
+    arabic("printServerSilent", Texts::printServerSilent());
+    arabic("printerUnavailable", Texts::printerUnavailable());
+    arabic("printerPaused", Texts::printerPaused(w));
+    arabic("pdfSaveFailure", Texts::pdfSaveFailure(w, w), {u"PDF"_qs});
+
+    arabic("sheetCustomer", Texts::sheetCustomer());
+    arabic("sheetHeading", Texts::sheetHeading());
+    arabic("sheetNameColumn", Texts::sheetNameColumn());
+    arabic("sheetExpiryColumn", Texts::sheetExpiryColumn());
+    arabic("sheetQuantityColumn", Texts::sheetQuantityColumn());
+    arabic("sheetPriceColumn", Texts::sheetPriceColumn());
+    arabic("sheetCompanyColumn", Texts::sheetCompanyColumn());
+    arabic("sheetTotalCaption", Texts::sheetTotalCaption());
+    english("sheetCredit", Texts::sheetCredit(u"0123456789"_qs));
+
+    arabic("supplierHeading", Texts::supplierHeading(7));
+    arabic("noCompany", Texts::noCompany());
+    const QStringList supplierColumns = Texts::supplierColumns();
+    for (qsizetype i = 0; i < supplierColumns.size(); ++i)
+        all.push_back({u"supplierColumns/%1"_qs.arg(i), supplierColumns[i], false, {}});
+    arabic("supplierOverallCaption", Texts::supplierOverallCaption());
+    arabic("supplierOverallLine", Texts::supplierOverallLine(w, 3, u"12"_qs, u"45.5"_qs));
+    arabic("saveAsCsvButton", Texts::saveAsCsvButton(), {u"CSV"_qs});
+    arabic("saveAsPdfButton", Texts::saveAsPdfButton(), {u"PDF"_qs});
+    arabic("closeButton", Texts::closeButton());
+    arabic("savedIn", Texts::savedIn(w));
+    arabic("supplierCsvTitle", Texts::supplierCsvTitle(), {u"CSV"_qs});
+    arabic("supplierPdfTitle", Texts::supplierPdfTitle(), {u"PDF"_qs});
+    arabic("supplierPdfDate", Texts::supplierPdfDate(u"2015-06-01"_qs));
+    arabic("supplierPdfPageLine", Texts::supplierPdfPageLine(1, 2));
+
+    english("csvFileFilter", Texts::csvFileFilter());
+    english("pdfFileFilter", Texts::pdfFileFilter());
+    arabic("pageCsvTitle", Texts::pageCsvTitle());
+    arabic("bookCsvTitle", Texts::bookCsvTitle());
+    const QStringList bookCsvColumns = Texts::bookCsvColumns();
+    for (qsizetype i = 0; i < bookCsvColumns.size(); ++i)
+        all.push_back({u"bookCsvColumns/%1"_qs.arg(i), bookCsvColumns[i], false, {}});
+
+    arabic("newDrugListTitle", Texts::newDrugListTitle());
+    arabic("readingDrugList", Texts::readingDrugList());
+    arabic("drugUpdateQuestion", Texts::drugUpdateQuestion(7, Texts::currentDrugs(7)),
+           {u"Files"_qs, u"DBI"_qs});
+    arabic("currentDrugs", Texts::currentDrugs(7));
+
+    arabic("answerRefused", Texts::answerRefused(w, w));
+    arabic("unstorableAnswer", Texts::unstorableAnswer());
+    arabic("cellTextTooShort", Texts::cellTextTooShort());
+    const QStringList searchResultColumns = Texts::searchResultColumns();
+    for (qsizetype i = 0; i < searchResultColumns.size(); ++i)
+        all.push_back({u"searchResultColumns/%1"_qs.arg(i), searchResultColumns[i], false, {}});
+    arabic("addAndNext", Texts::addAndNext());
+    arabic("printServerRefused", Texts::printServerRefused(w));
+    arabic("noCurrentDrugs", Texts::noCurrentDrugs());
+    arabic("drugUpdateDone", Texts::drugUpdateDone(7));
+    arabic("drugListFaultsHeading", Texts::drugListFaultsHeading(w));
+    arabic("drugListMoreFaults", Texts::drugListMoreFaults(7));
+    arabic("drugListFaultsAdvice", Texts::drugListFaultsAdvice());
+    arabic("drugListWithoutDrugs", Texts::drugListWithoutDrugs(w));
+
+    arabic("drugListLine", Texts::drugListLine(12, w));
+    arabic("drugListLineTooLong", Texts::drugListLineTooLong(64));
+    arabic("quoteInPlainField", Texts::quoteInPlainField());
+    arabic("quoteOpenAtEnd", Texts::quoteOpenAtEnd());
+    arabic("quoteOpenTooLong", Texts::quoteOpenTooLong(64));
+    arabic("textAfterClosingQuote", Texts::textAfterClosingQuote());
+    arabic("drugListTooLarge", Texts::drugListTooLarge(64));
+    arabic("controlCharInColumn", Texts::controlCharInColumn(w));
+    arabic("charNotInCodePage", Texts::charNotInCodePage(w, QChar(0x2603)), {u"U"_qs, u"Windows"_qs});
+    arabic("textTooLongInColumn", Texts::textTooLongInColumn(w, 100, 105));
+    arabic("tooManyHeaderColumns", Texts::tooManyHeaderColumns(65, 7));
+    arabic("unknownColumn", Texts::unknownColumn(w, w));
+    arabic("repeatedColumn", Texts::repeatedColumn(w));
+    arabic("missingColumn", Texts::missingColumn(w));
+    arabic("tooManyDrugs", Texts::tooManyDrugs(12000));
+    arabic("wrongColumnCount", Texts::wrongColumnCount(3, 7));
+    arabic("notUtf8", Texts::notUtf8(w), {u"UTF"_qs});
+    arabic("priceNotNumber", Texts::priceNotNumber(w));
+    arabic("tradeNameEmpty", Texts::tradeNameEmpty(w));
+    arabic("drugListWithoutHeader", Texts::drugListWithoutHeader());
+    arabic("drugListMissing", Texts::drugListMissing());
+
+    arabic("dataToolUsage", Texts::dataToolUsage(),
+           {u"ex"_qs, u"datatool"_qs, u"build"_qs, u"dump"_qs, u"layout"_qs, u"drugs"_qs, u"csv"_qs,
+            u"CSV"_qs, u"DEB"_qs, u"Dll"_qs, u"Files"_qs});
+    arabic("dataToolMoreFaults", Texts::dataToolMoreFaults(7));
+    arabic("dataToolFaults", Texts::dataToolFaults(7));
+
+    arabic("folderInTheWay", Texts::folderInTheWay());
+    arabic("notRegularFile", Texts::notRegularFile());
+    arabic("fileOrFolderMissing", Texts::fileOrFolderMissing());
+    arabic("noFileAccess", Texts::noFileAccess());
+    arabic("diskFull", Texts::diskFull());
+    arabic("diskReadOnly", Texts::diskReadOnly());
+    arabic("linkInTheWay", Texts::linkInTheWay());
+    arabic("fileTooLong", Texts::fileTooLong(20000, 10993));
+    arabic("folderNotMade", Texts::folderNotMade());
+    arabic("reportTailUnreadable", Texts::reportTailUnreadable(w));
+    arabic("readFailure", Texts::readFailure(w, w));
+    arabic("writeFailure", Texts::writeFailure(w, w));
+
+    arabic("backupFailure", Texts::backupFailure(w, w));
+    arabic("oldBackupsKept", Texts::oldBackupsKept(w));
+    arabic("backupFolderIsLink", Texts::backupFolderIsLink());
+    arabic("fileInPlaceOfBackupFolder", Texts::fileInPlaceOfBackupFolder());
+    arabic("oddThingInPlaceOfBackup", Texts::oddThingInPlaceOfBackup());
+    arabic("backupFolderNotMade", Texts::backupFolderNotMade());
+    arabic("noRoomForBackup", Texts::noRoomForBackup());
+    // Returned-drugs sheets per supplier, and the record of returns.
+    const auto arabicList = [&arabic](const char* tag, const QStringList& items) {
+        for (qsizetype i = 0; i < items.size(); ++i)
+            arabic(QByteArray(tag).append('/').append(QByteArray::number(i)).constData(), items.at(i));
+    };
+    arabic("supplierSheetNoCompany", Texts::supplierSheetNoCompany());
+    arabic("supplierSheetPharmacyLabel", Texts::supplierSheetPharmacyLabel());
+    arabic("supplierSheetDateLabel", Texts::supplierSheetDateLabel());
+    arabicList("supplierSheetColumns", Texts::supplierSheetColumns());
+    arabic("supplierSheetItemCount", Texts::supplierSheetItemCount());
+    arabic("supplierSheetTotalQuantity", Texts::supplierSheetTotalQuantity());
+    arabic("supplierSheetTotalValue", Texts::supplierSheetTotalValue());
+    arabic("supplierSheetPageOf", Texts::supplierSheetPageOf(1, 3).join(u' '));
+    arabic("supplierSheetPharmacist", Texts::supplierSheetPharmacist());
+    arabic("supplierSheetRepresentative", Texts::supplierSheetRepresentative());
+    arabicList("supplierSheetSignatureLines", Texts::supplierSheetSignatureLines());
+    arabic("supplierSheetsDocumentTitle", Texts::supplierSheetsDocumentTitle());
+    arabic("supplierSheetsHint", Texts::supplierSheetsHint());
+    arabic("supplierSheetsPrintButton", Texts::supplierSheetsPrintButton());
+    arabic("supplierSheetsPreviewButton", Texts::supplierSheetsPreviewButton());
+    arabic("supplierSheetsPdfButton", Texts::supplierSheetsPdfButton(), {u"PDF"_qs});
+    arabic("supplierSheetsPreviewTitle", Texts::supplierSheetsPreviewTitle(3));
+    arabic("supplierSheetsPdfQuestion", Texts::supplierSheetsPdfQuestion(2));
+    arabic("countOfSheetFiles", Texts::countOfSheetFiles(11));
+    arabic("countOfItems", Texts::countOfItems(11));
+    arabic("supplierSheetsPdfPerCompany", Texts::supplierSheetsPdfPerCompany());
+    arabic("supplierSheetsPdfOneFile", Texts::supplierSheetsPdfOneFile());
+    arabic("supplierSheetsFolderTitle", Texts::supplierSheetsFolderTitle());
+    arabic("supplierSheetsWritten", Texts::supplierSheetsWritten({w, w}));
+    arabic("supplierSheetsPartlyWritten", Texts::supplierSheetsPartlyWritten(w, {w}));
+    arabic("supplierSheetsPartlyWritten/none", Texts::supplierSheetsPartlyWritten(w, {}));
+    arabic("supplierSheetsUsage", Texts::supplierSheetsUsage(),
+           {u"ex"_qs, u"report"_qs, u"data"_qs, u"supplier"_qs, u"sheets"_qs, u"company"_qs});
+    arabic("supplierSheetsOptionWithoutValue", Texts::supplierSheetsOptionWithoutValue(w));
+    arabic("supplierSheetsUnknownOption", Texts::supplierSheetsUnknownOption(w));
+    arabic("supplierSheetsNoDataFolder", Texts::supplierSheetsNoDataFolder(), {u"data"_qs});
+    arabic("supplierSheetsNotDataFolder", Texts::supplierSheetsNotDataFolder(w), {u"Files"_qs, u"ver"_qs});
+    arabic("supplierSheetsNoOutputFolder", Texts::supplierSheetsNoOutputFolder(w));
+    arabic("supplierSheetsOutputIsDataFolder", Texts::supplierSheetsOutputIsDataFolder(), {u"Files"_qs});
+    arabic("supplierSheetsUnknownCompanies", Texts::supplierSheetsUnknownCompanies({w}, {w, w}));
+    arabic("supplierSheetsEmptyBook", Texts::supplierSheetsEmptyBook());
+
+    arabic("returnsRecordCannotOpen", Texts::returnsRecordCannotOpen(w, w));
+    arabic("returnsRecordDamaged", Texts::returnsRecordDamaged(w),
+           {u"Files"_qs, u"Backup"_qs, u"returns"_qs, u"db"_qs});
+    arabic("returnsRecordNewer", Texts::returnsRecordNewer(w));
+    arabic("returnsRecordWriteFailed", Texts::returnsRecordWriteFailed(w, w));
+    arabic("returnsRecordUnknownReturn", Texts::returnsRecordUnknownReturn(7));
+    arabic("returnWaiting", Texts::returnWaiting());
+    arabic("returnHandedOver", Texts::returnHandedOver());
+    arabic("returnCredited", Texts::returnCredited());
+    arabicList("returnsCsvColumns", Texts::returnsCsvColumns());
+    arabic("returnsNothingWaiting", Texts::returnsNothingWaiting(w));
+    arabic("returnAlreadyCredited", Texts::returnAlreadyCredited(7));
+    arabic("returnsWindowTitle", Texts::returnsWindowTitle());
+    arabic("returnsButton", Texts::returnsButton());
+    arabic("returnsCompaniesHeading", Texts::returnsCompaniesHeading());
+    arabic("returnsListHeading", Texts::returnsListHeading());
+    arabicList("returnsCompanyColumns", Texts::returnsCompanyColumns());
+    arabic("returnHandOverButton", Texts::returnHandOverButton());
+    arabic("returnCreditButton", Texts::returnCreditButton());
+    arabic("returnChooseCompany", Texts::returnChooseCompany());
+    arabic("returnChooseReturn", Texts::returnChooseReturn());
+    arabic("returnHandOverPrompt", Texts::returnHandOverPrompt(w, 3, u"12.5"_qs));
+    arabic("returnHandedOverDone", Texts::returnHandedOverDone(7, 3, u"12.5"_qs));
+    arabic("returnCreditNumberPrompt", Texts::returnCreditNumberPrompt(7, w));
+    arabic("returnCreditDatePrompt", Texts::returnCreditDatePrompt());
+    arabic("returnCreditAmountPrompt", Texts::returnCreditAmountPrompt(u"12.5"_qs));
+    arabic("returnBadDate", Texts::returnBadDate(w));
+    arabic("returnBadAmount", Texts::returnBadAmount(w));
+    arabic("returnCreditedDone", Texts::returnCreditedDone(7, u"12.5"_qs, u"-1"_qs));
+    arabic("returnsCsvTitle", Texts::returnsCsvTitle(), {u"CSV"_qs});
+    arabic("returnWaitingSheetButton", Texts::returnWaitingSheetButton(), {u"PDF"_qs});
+    return all;
+}
+
+bool hasArabicLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x0620 && c.unicode() <= 0x064A; });
+}
+
+} // namespace
 
 class TestTexts : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void catalogueText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("latin");
+        for (const CatalogueText& entry : catalogue())
+            QTest::newRow(qPrintable(entry.tag)) << entry.text << entry.english << entry.latin;
+    }
+
+    // Every text is there, filled in, and Arabic unless it is English by design.
+    void catalogueText() {
+        QFETCH(QString, text);
+        QFETCH(bool, english);
+        QFETCH(QStringList, latin);
+        QVERIFY(!text.trimmed().isEmpty());
+        QVERIFY2(!text.contains(QRegularExpression(u"%\\d"_qs)), qPrintable(text));
+        if (english) {
+            QVERIFY2(!hasArabicLetter(text), qPrintable(text));
+            return;
+        }
+        QVERIFY2(hasArabicLetter(text), qPrintable(text));
+        QRegularExpressionMatchIterator words = QRegularExpression(u"[A-Za-z]+"_qs).globalMatch(text);
+        while (words.hasNext()) {
+            const QString word = words.next().captured();
+            QVERIFY2(latin.contains(word), qPrintable(u"Latin \"%1\" in: %2"_qs.arg(word, text)));
+        }
+    }
+
+    // A text added to the catalogue without a row above would go unchecked.
+    void everyTextIsChecked() {
+        QFile source(u":/texts.h"_qs);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QSet<QString> checked;
+        for (const CatalogueText& entry : catalogue())
+            checked.insert(entry.tag.section(u'/', 0, 0));
+        const QRegularExpression function(u"^inline [\\w<>:]+ (\\w+)\\("_qs,
+                                          QRegularExpression::MultilineOption);
+        QRegularExpressionMatchIterator found = function.globalMatch(QString::fromUtf8(source.readAll()));
+        int functions = 0;
+        while (found.hasNext()) {
+            const QString name = found.next().captured(1);
+            ++functions;
+            if (name != u"counted") // the form picker, checked through its nouns below
+                QVERIFY2(checked.contains(name), qPrintable(name));
+        }
+        QVERIFY(functions > 100); // the pattern still finds the catalogue's functions
+    }
+
+    void countForms_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0 drugs") << Texts::countOfDrugs(0) << u"0 دواء"_qs;
+        QTest::newRow("1 drug") << Texts::countOfDrugs(1) << u"دواء واحد"_qs;
+        QTest::newRow("2 drugs") << Texts::countOfDrugs(2) << u"دواءان"_qs;
+        QTest::newRow("3 drugs") << Texts::countOfDrugs(3) << u"3 أدوية"_qs;
+        QTest::newRow("10 drugs") << Texts::countOfDrugs(10) << u"10 أدوية"_qs;
+        QTest::newRow("11 drugs") << Texts::countOfDrugs(11) << u"11 دواء"_qs;
+        QTest::newRow("99 drugs") << Texts::countOfDrugs(99) << u"99 دواء"_qs;
+        QTest::newRow("100 drugs") << Texts::countOfDrugs(100) << u"100 دواء"_qs;
+        QTest::newRow("101 drugs") << Texts::countOfDrugs(101) << u"101 دواء"_qs;
+        QTest::newRow("102 drugs") << Texts::countOfDrugs(102) << u"102 دواء"_qs;
+        QTest::newRow("103 drugs") << Texts::countOfDrugs(103) << u"103 أدوية"_qs;
+        QTest::newRow("12000 drugs") << Texts::countOfDrugs(12000) << u"12000 دواء"_qs;
+        // 11 to 99 and 100 differ in writing where the noun takes the alif of
+        // the accusative.
+        QTest::newRow("1 column") << Texts::countOfColumns(1) << u"عمود واحد"_qs;
+        QTest::newRow("65 columns") << Texts::countOfColumns(65) << u"65 عمودا"_qs;
+        QTest::newRow("100 columns") << Texts::countOfColumns(100) << u"100 عمود"_qs;
+        QTest::newRow("111 columns") << Texts::countOfColumns(111) << u"111 عمودا"_qs;
+        QTest::newRow("2 companies") << Texts::countOfCompanies(2) << u"شركتان"_qs;
+        QTest::newRow("2 faults") << Texts::countOfFaults(2) << u"خطآن"_qs;
+        // Whole phrases whose adjective agrees with the count.
+        QTest::newRow("1 more fault") << Texts::drugListMoreFaults(1) << u"وخطأ واحد آخر.\n"_qs;
+        QTest::newRow("2 more faults") << Texts::drugListMoreFaults(2) << u"وخطآن آخران.\n"_qs;
+        QTest::newRow("5 more faults") << Texts::drugListMoreFaults(5) << u"و5 أخطاء أخرى.\n"_qs;
+        QTest::newRow("20 more faults") << Texts::drugListMoreFaults(20) << u"و20 خطأ آخر.\n"_qs;
+        // Counts inside messages.
+        QTest::newRow("one company listed")
+            << Texts::supplierHeading(1) << u"الأدوية المرتجعة في كل صفحات التقرير حسب الشركة: شركة واحدة"_qs;
+        QTest::newRow("update of 3 drugs")
+            << Texts::drugUpdateDone(3) << u"تم تحديث قاعدة الأدوية: 3 أدوية"_qs;
+        QTest::newRow("text of 105 characters") << Texts::textTooLongInColumn(u"\"الاسم\""_qs, 100, 105)
+                                                << u"النص في العمود \"الاسم\" أطول من 100 حرف (105 أحرف)"_qs;
+    }
+
+    void countForms() {
+        QFETCH(QString, text);
+        QTEST(text, "expected");
+    }
+
     void cleanText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("clean");

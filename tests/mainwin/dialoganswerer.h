@@ -24,8 +24,10 @@ public:
         bool accept = true; // Question: Yes / No; Input: OK / Cancel; SaveQuestion: offers Don't save
     };
 
-    QStringList seenTexts;  // label texts of the boxes answered
-    QStringList seenTitles; // window titles of the boxes answered
+    QStringList seenTexts;            // label texts of the boxes answered
+    QStringList seenTitles;           // window titles of the boxes answered
+    QStringList seenInputTexts;       // what each input box held when it opened
+    QStringList seenQuestionDefaults; // "Yes" or "No": what Enter would press on each question
     QStringList failures;
 
     DialogAnswerer() {
@@ -84,6 +86,9 @@ private:
             } else if (step.kind == Step::Question) {
                 if (box->standardButtons() != (QMessageBox::Yes | QMessageBox::No))
                     failures << QStringLiteral("question without Yes and No");
+                seenQuestionDefaults << (box->defaultButton() == box->button(QMessageBox::No)
+                                             ? QStringLiteral("No")
+                                             : QStringLiteral("Yes"));
                 box->button(step.accept ? QMessageBox::Yes : QMessageBox::No)->click();
             } else {
                 failures << QStringLiteral("message box where an input box was expected: ") + box->text();
@@ -93,6 +98,7 @@ private:
         }
         if (auto* input = qobject_cast<QInputDialog*>(modal)) {
             seenTexts << input->labelText();
+            seenInputTexts << input->textValue();
             if (step.kind != Step::Input) {
                 failures << QStringLiteral("input box where a message was expected: ") + input->labelText();
                 input->reject();

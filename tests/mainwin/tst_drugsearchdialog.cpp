@@ -64,12 +64,12 @@ struct Dialog {
         session.book() = ExpirePages{}; // the session's book is empty until a start-up loads it
         session.book()[2].Names[1].assign(QStringLiteral("Kept"));
         SaveExpirePages(reportPath(), session.book());
-        AddTarget.PageNo = 2;
-        AddTarget.RowNo = 2;
-        dialog =
-            std::make_unique<DrugSearchDialog>(session.drugs(), prompter, [this](const DrugChoice& choice) {
-                return session.addChosenDrug(choice);
-            });
+        session.showPage(2);
+        session.reserveRowForAdd(); // the first free row of page 2: row 2
+        dialog = std::make_unique<DrugSearchDialog>(
+            session.drugs(), prompter,
+            [this](const DrugChoice& choice) { return session.addChosenDrug(choice); }, nullptr,
+            [this] { return session.reserveNextRow(); });
         prompter.setParent(dialog.get());
         dialog->show();
         active = QTest::qWaitForWindowActive(dialog.get());
@@ -119,7 +119,10 @@ private Q_SLOTS:
     void choiceSurvivesNewSearch();
     void failedSaveKeepsRowAsUnsavedWork();
     void enterKeys();
+    void cancelAndEscape_data();
     void cancelAndEscape();
+    void addAndNext();
+    void helpWindow_data();
     void helpWindow();
 };
 
@@ -137,6 +140,11 @@ void TestDrugSearchDialog::layoutAndFocus() {
     QCOMPARE(d.dialog->resultGrid().rowCount(), 51);
     QCOMPARE(d.dialog->resultGrid().columnCount(), 4);
     QCOMPARE(QApplication::focusWidget(), d.box("tradeNameBox"));
+    QStringList titles;
+    for (int col = 1; col <= 3; ++col)
+        titles << d.dialog->resultView()->model()->headerData(col, Qt::Horizontal).toString();
+    QCOMPARE(titles, (QStringList{QStringLiteral("الاسم التجاري"), QStringLiteral("السعر"),
+                                  QStringLiteral("الشركة")}));
 
     // Tab goes Text3, TextQ, TextExpire, OK, grid, Cancel, TextP, TextCo, Text1.
     QStringList order;
@@ -167,6 +175,15 @@ void TestDrugSearchDialog::searching() {
     QCOMPARE(d.dialog->resultGrid().text(1, 0), QStringLiteral("12"));
     QCOMPARE(d.dialog->resultGrid().text(1, 2), QStringLiteral("0.75"));
     QCOMPARE(d.dialog->resultView()->model()->rowCount(), 4);
+    // The first result is highlighted at once.
+    QCOMPARE(d.dialog->resultView()->currentIndex().row(), 0);
+    QVERIFY(d.dialog->resultView()->selectionModel()->isRowSelected(0));
+
+    // Digits typed on an Arabic keyboard find ASCII digits.
+    d.box("tradeNameBox")->setText(QStringLiteral("١٥٠"));
+    QCOMPARE(d.names(), QStringList{QStringLiteral("Zanoral 150mg 10 fc Tabs")});
+    d.box("tradeNameBox")->setText(QStringLiteral("۲۰mg"));
+    QCOMPARE(d.names(), QStringList{QStringLiteral("Tabrix 20mg")});
 
     d.box("tradeNameBox")->clear();
     QTest::keyClicks(d.box("companyBox"), QStringLiteral("second"));
@@ -175,6 +192,7 @@ void TestDrugSearchDialog::searching() {
 
     QTest::keyClicks(d.box("priceBox"), QStringLiteral("61"));
     QCOMPARE(d.names(), QStringList{QStringLiteral(" try this '61-64'  ")});
+    QVERIFY(!d.dialog->resultView()->selectionModel()->hasSelection()); // the hint is no result
     d.box("priceBox")->insert(QStringLiteral("-٦٤"));
     QCOMPARE(d.names(),
              (QStringList{QStringLiteral("Zanoral 150mg 10 fc Tabs"), QStringLiteral("abalon syrup")}));
@@ -197,7 +215,7 @@ void TestDrugSearchDialog::addChecksInOrder() {
         QVERIFY(d.dialog->isVisible());
     };
     // Both wrong: only the expiry message.
-    d.box("expiryBox")->setText(QStringLiteral("6-2015"));
+    d.box("expiryBox")->setText(QStringLiteral("13-2015"));
     clickOk(Texts::badExpire(), "expiryBox");
     d.box("expiryBox")->setText(QStringLiteral("06-2015"));
     d.box("quantityBox")->setText(QStringLiteral("boxes"));
@@ -314,9 +332,30 @@ void TestDrugSearchDialog::failedSaveKeepsRowAsUnsavedWork() {
 void TestDrugSearchDialog::enterKeys() {
     Dialog d;
     QVERIFY(d.active);
-    QTest::keyClicks(d.box("tradeNameBox"), QStringLiteral("tab"));
-    QTest::keyClick(d.box("tradeNameBox"), Qt::Key_Return); // Enter in a search box presses no button
+    QLineEdit* search = d.box("tradeNameBox");
+    QTest::keyClicks(search, QStringLiteral("tab"));
+    QCOMPARE(d.names(),
+             (QStringList{QStringLiteral("Tabrix 20mg"), QStringLiteral("Zanoral 150mg 10 fc Tabs")}));
+    // Down and Up in the search box move the highlight within the results;
+    // Up from the first and Down from the last go nowhere.
+    const auto highlighted = [&d] {
+        return d.dialog->resultView()->currentIndex().row();
+    };
+    QTest::keyClick(search, Qt::Key_Down);
+    QCOMPARE(highlighted(), 1);
+    QTest::keyClick(search, Qt::Key_Down);
+    QCOMPARE(highlighted(), 1);
+    QTest::keyClick(search, Qt::Key_Up);
+    QTest::keyClick(search, Qt::Key_Up);
+    QCOMPARE(highlighted(), 0);
+    QCOMPARE(search->text(), QStringLiteral("tab"));
+    QCOMPARE(d.dialog->chosenRecord(), -1);
+    // Enter in the search box chooses the highlighted drug and moves on.
+    QTest::keyClick(search, Qt::Key_Down);
+    QTest::keyClick(search, Qt::Key_Return);
     QVERIFY(d.dialog->isVisible());
+    QCOMPARE(d.dialog->chosenRecord(), 9);
+    QCOMPARE(QApplication::focusWidget(), d.box("quantityBox"));
     d.clickRow(1);
     QTest::keyClicks(d.box("quantityBox"), QStringLiteral("3"));
     QTest::keyClick(d.box("quantityBox"), Qt::Key_Return);
@@ -341,25 +380,76 @@ void TestDrugSearchDialog::enterKeys() {
     QCOMPARE(d.stored()[2].Quantities[2], 3.0f);
 }
 
+void TestDrugSearchDialog::cancelAndEscape_data() {
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("Cancel") << false;
+}
+
 void TestDrugSearchDialog::cancelAndEscape() {
+    QFETCH(bool, byEscape);
     Dialog d;
     QVERIFY(d.active);
     d.choose("tab", "3", "01-2016");
-    QTest::keyClick(d.box("quantityBox"), Qt::Key_Escape);
-    QVERIFY(d.dialog->isVisible());
-    QTest::mouseClick(d.child<QPushButton>("cancelButton"), Qt::LeftButton);
+    if (byEscape)
+        QTest::keyClick(d.box("quantityBox"), Qt::Key_Escape);
+    else
+        QTest::mouseClick(d.child<QPushButton>("cancelButton"), Qt::LeftButton);
     QVERIFY(!d.dialog->isVisible());
     QCOMPARE(d.dialog->result(), int(QDialog::Rejected));
     QVERIFY(d.stored()[2].Names[2].isEmpty());
 }
 
+// With "add and next" the dialog stays open, cleared, for the next drug on
+// the next free row, until the page is full.
+void TestDrugSearchDialog::addAndNext() {
+    Dialog d;
+    QVERIFY(d.active);
+    d.dialog->setAddAndNext(true);
+    d.choose("tabrix", "3", "7/28");
+    QTest::keyClick(d.box("expiryBox"), Qt::Key_Return);
+    QVERIFY(d.dialog->isVisible());
+    for (const char* box :
+         {"tradeNameBox", "priceBox", "companyBox", "scientificNameBox", "quantityBox", "expiryBox"})
+        QVERIFY2(d.box(box)->text().isEmpty(), box);
+    QCOMPARE(d.child<QLabel>("chosenDrugLabel")->text(), QString());
+    QCOMPARE(d.dialog->chosenRecord(), -1);
+    QCOMPARE(QApplication::focusWidget(), d.box("tradeNameBox"));
+    QCOMPARE(d.stored()[2].Names[2].text(), QStringLiteral("Tabrix 20mg"));
+    QCOMPARE(d.stored()[2].Expires[2].text(), QStringLiteral("07-2028"));
+    QCOMPARE(d.session.grid().text(2, 1), QStringLiteral("Tabrix 20mg")); // the page behind follows
+
+    // The next drug goes to the next row; a full page then closes the dialog.
+    for (int r = 4; r <= 50; ++r)
+        d.session.book()[2].Names[r].assign(QStringLiteral("Filler"));
+    d.choose("kabsol", "1", "08-2027");
+    DialogAnswerer answerer;
+    answerer.expectMessage();
+    QTest::keyClick(d.box("expiryBox"), Qt::Key_Return);
+    QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+    QCOMPARE(answerer.seenTexts, QStringList{Texts::pageFull()});
+    QCOMPARE(d.stored()[2].Names[3].text(), QStringLiteral("Kabsol"));
+    QVERIFY(!d.dialog->isVisible());
+    QCOMPARE(d.dialog->result(), int(QDialog::Accepted));
+}
+
+void TestDrugSearchDialog::helpWindow_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("F1") << true;
+}
+
 void TestDrugSearchDialog::helpWindow() {
+    QFETCH(bool, byKey);
     Dialog d;
     QVERIFY(d.active);
     QTest::keyClicks(d.box("tradeNameBox"), QStringLiteral("tab"));
     DialogAnswerer answerer;
     answerer.expectWindow(QStringLiteral("SearchHelpWindow"));
-    QTest::mouseClick(d.child<QLabel>("searchHelpLink"), Qt::LeftButton);
+    if (byKey)
+        QTest::keyClick(d.box("tradeNameBox"), Qt::Key_F1);
+    else
+        QTest::mouseClick(d.child<QLabel>("searchHelpLink"), Qt::LeftButton);
     QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     QCOMPARE(answerer.seenTitles, QStringList{QStringLiteral("Help")});
     QCOMPARE(d.names().size(), 2); // the dialog's state is unchanged

@@ -159,23 +159,26 @@ private Q_SLOTS:
 void TestMainWindow::layout() {
     Window w(sampleBook());
     QVERIFY2(w.form, w.startFailure().constData());
-    QCOMPARE(w.form->windowTitle(), QStringLiteral("Kestor Ex-Report  1    IV =  100"));
+    // The offscreen screen (800 x 600) is smaller than the design: the window
+    // is laid out at its fitting scale, every place scaled alike.
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Kestor Ex-Report  1    IV =  100[*]"));
+    QVERIFY(!w.form->isWindowModified());
     QVERIFY(!w.form->windowIcon().isNull());
     const struct {
         const char* name;
         QString caption;
         QRect place;
     } buttons[] = {
-        {"addDrugHeading", QStringLiteral("اضافة دواء"), LayoutRect(8145, 180, 4710, 420)},
-        {"previousPageButton", QStringLiteral("<"), LayoutRect(165, 585, 855, 405)},
-        {"pageNumberButton", QStringLiteral("1"), LayoutRect(1005, 585, 1455, 405)},
-        {"nextPageButton", QStringLiteral(">"), LayoutRect(2445, 585, 495, 405)},
-        {"newPageButton", QStringLiteral("جديد"), LayoutRect(2925, 585, 945, 405)},
-        {"deleteRowButton", QStringLiteral("حذف دواء"), LayoutRect(3855, 585, 4305, 405)},
-        {"addByHandButton", QStringLiteral("يدوي"), LayoutRect(8145, 585, 2415, 405)},
-        {"addFromDatabaseButton", QStringLiteral("من القاعدة"), LayoutRect(10545, 585, 2310, 405)},
-        {"printButton", QStringLiteral("طباعة"), LayoutRect(180, 8205, 2040, 435)},
-        {"saveButton", QStringLiteral("حفظ التقرير"), LayoutRect(2220, 8205, 3240, 435)},
+        {"previousPageButton", QStringLiteral("<"), LayoutRect(w.form.get(), 165, 585, 855, 405)},
+        {"pageNumberButton", QStringLiteral("1"), LayoutRect(w.form.get(), 1005, 585, 1455, 405)},
+        {"nextPageButton", QStringLiteral(">"), LayoutRect(w.form.get(), 2445, 585, 495, 405)},
+        {"newPageButton", QStringLiteral("جديد"), LayoutRect(w.form.get(), 2925, 585, 945, 405)},
+        {"deleteRowButton", QStringLiteral("حذف دواء"), LayoutRect(w.form.get(), 3855, 585, 4305, 405)},
+        {"addByHandButton", QStringLiteral("يدوي"), LayoutRect(w.form.get(), 8145, 585, 2415, 405)},
+        {"addFromDatabaseButton", QStringLiteral("من القاعدة"),
+         LayoutRect(w.form.get(), 10545, 585, 2310, 405)},
+        {"printButton", QStringLiteral("طباعة"), LayoutRect(w.form.get(), 180, 8205, 2040, 435)},
+        {"saveButton", QStringLiteral("حفظ التقرير"), LayoutRect(w.form.get(), 2220, 8205, 3240, 435)},
     };
     for (const auto& b : buttons) {
         auto* button = w.child<QPushButton>(b.name);
@@ -185,20 +188,26 @@ void TestMainWindow::layout() {
         QVERIFY(!button->autoDefault());
     }
     QVERIFY(w.child<QPushButton>("communityButton"));
+    // The heading over the add buttons does nothing, so it is no button and takes no focus.
+    auto* heading = w.child<QLabel>("addDrugHeading");
+    QVERIFY(heading);
+    QCOMPARE(heading->text(), QStringLiteral("اضافة دواء"));
+    QCOMPARE(heading->geometry(), LayoutRect(w.form.get(), 8145, 180, 4710, 420));
+    QCOMPARE(heading->focusPolicy(), Qt::NoFocus);
     QCOMPARE(w.child<QLabel>("pharmacyNameCaption")->text(), QStringLiteral("اسم الصيدلية"));
     QCOMPARE(w.child<QLineEdit>("pharmacyNameBox")->text(), QStringLiteral("صيدلية النور"));
-    QCOMPARE(w.child<QLabel>("pageDateLabel")->text(), QStringLiteral("1899-12-30   00:00:00"));
-    QCOMPARE(w.form->gridView()->geometry(), LayoutRect(180, 1005, 12675, 7155));
+    QCOMPARE(w.child<QLabel>("pageDateLabel")->text(), QString()); // never opened as a new page
+    QCOMPARE(w.form->gridView()->geometry(), LayoutRect(w.form.get(), 180, 1005, 12675, 7155));
     QCOMPARE(w.form->gridView()->model()->rowCount(), 50);
     QCOMPARE(w.form->gridView()->columnWidth(0), 0);
-    QCOMPARE(w.form->gridView()->columnWidth(1), LayoutUnitsToPixels(4600));
+    QVERIFY(qAbs(w.form->gridView()->columnWidth(1) - LayoutUnitsToPixels(w.form.get(), 4600)) <= 1);
 
     QStringList menuItems;
     const auto menus = w.form->menuBar()->actions();
     QCOMPARE(menus.first()->text(), QStringLiteral("ترتيب"));
     for (QAction* a : menus.first()->menu()->actions())
         menuItems << a->text();
-    QCOMPARE(menuItems, (QStringList{QStringLiteral("خسب الاسم التجاري"), QStringLiteral("حسب اسم الشركة"),
+    QCOMPARE(menuItems, (QStringList{QStringLiteral("حسب الاسم التجاري"), QStringLiteral("حسب اسم الشركة"),
                                      QStringLiteral("حسب السعر"), QStringLiteral("حسب الكمية"),
                                      QStringLiteral("حسب الصلاحية")}));
 
@@ -217,7 +226,7 @@ void TestMainWindow::addByHandThroughRealBoxes() {
         answerer.expectInput(QStringLiteral("12.25"));
         answerer.expectInput(QStringLiteral("03-2017"));
         answerer.expectInput(QStringLiteral("4"));
-        answerer.expectInput(QString(), false); // Cancel at the company: stored without one
+        answerer.expectInput(QString()); // no company
         w.click("addByHandButton");
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
         QVERIFY(answerer.done());
@@ -231,13 +240,17 @@ void TestMainWindow::addByHandThroughRealBoxes() {
         QCOMPARE(w.form->gridView()->model()->index(3, 1).data().toString(), QStringLiteral("Delta tabs"));
     }
 
-    // A refused answer shows its message in a real box.
+    // A refused answer is asked again in a real box, with its text and why;
+    // Cancel then ends the add.
     DialogAnswerer refused;
     refused.expectInput(QStringLiteral("ab"));
-    refused.expectMessage();
+    refused.expectInput(QStringLiteral("ab"), false);
     w.click("addByHandButton");
     QVERIFY2(refused.failures.isEmpty(), qPrintable(refused.failures.join(u'\n')));
-    QCOMPARE(refused.seenTexts.last(), QStringLiteral("اسم الدواء قصير جدا"));
+    QVERIFY(refused.done());
+    QCOMPARE(refused.seenTexts.last(), QStringLiteral("اسم الدواء قصير جدا\n\nادخل الاسم"));
+    QCOMPARE(refused.seenInputTexts, (QStringList{QString(), QStringLiteral("ab")}));
+    QCOMPARE(w.cell(5, 1), QString());
 }
 
 void TestMainWindow::deleteAndEditWithTheMouse() {
@@ -253,7 +266,10 @@ void TestMainWindow::deleteAndEditWithTheMouse() {
         answerer.expectQuestion(true);
         w.click("deleteRowButton");
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
-        QCOMPARE(answerer.seenTexts, QStringList{QStringLiteral("       Bravo")});
+        QCOMPARE(answerer.seenTexts.size(), 1);
+        QVERIFY(answerer.seenTexts.first().contains(QStringLiteral("Bravo")));
+        QVERIFY(answerer.seenTexts.first().contains(QStringLiteral("06-2015")));
+        QCOMPARE(answerer.seenQuestionDefaults, QStringList{QStringLiteral("No")});
         QCOMPARE(w.cell(1, 1), QStringLiteral("Alpha"));
     }
 
@@ -299,14 +315,13 @@ void TestMainWindow::menuSortAndPages() {
     }
     QCOMPARE(w.child<QPushButton>("pageNumberButton")->text(), QStringLiteral("2"));
     QCOMPARE(w.child<QLineEdit>("pharmacyNameBox")->text(), QStringLiteral("صيدلية النور"));
-    QVERIFY(w.child<QLabel>("pageDateLabel")->text() != QStringLiteral("1899-12-30   00:00:00"));
-    // The new page's date stamp is asked about too; Enter saves it (Save is the default).
+    QVERIFY(!w.child<QLabel>("pageDateLabel")->text().isEmpty());
+    // The new page was stored with its date and name: nothing to ask about.
+    QVERIFY(!w.form->isWindowModified());
     {
         DialogAnswerer answerer;
-        answerer.expectSaveQuestion(QStringLiteral("Return"));
         w.click("previousPageButton");
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
-        QVERIFY(answerer.done());
     }
     QCOMPARE(w.child<QPushButton>("pageNumberButton")->text(), QStringLiteral("1"));
     QCOMPARE(w.cell(1, 1), QStringLiteral("Bravo")); // the sort was not saved
@@ -314,11 +329,14 @@ void TestMainWindow::menuSortAndPages() {
     QVERIFY(LoadExpirePages(w.reportPath(), stamped).ok);
     QVERIFY(stamped[2].PageDate != 0);
 
-    // The pharmacy name typed into the box is what the save stores.
+    // The pharmacy name typed into the box is what the save stores; the title
+    // marks the page as modified until then.
     QLineEdit* pharmacy = w.child<QLineEdit>("pharmacyNameBox");
     pharmacy->clear();
     QTest::keyClicks(pharmacy, QStringLiteral("New Name"));
+    QVERIFY(w.form->isWindowModified());
     w.click("saveButton");
+    QVERIFY(!w.form->isWindowModified());
     ExpirePages stored;
     QVERIFY(LoadExpirePages(w.reportPath(), stored).ok);
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("New Name"));
@@ -372,6 +390,13 @@ void TestMainWindow::keyboard() {
     QTest::keyClick(w.form.get(), Qt::Key_PageDown);
     QCOMPARE(w.session->CurrentPage(), 2);
     QTest::keyClick(w.form.get(), Qt::Key_PageUp);
+    // F10 opens the first menu for the keyboard.
+    QTest::keyClick(w.form.get(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(w.form->menuBar()->activeAction(), w.form->menuBar()->actions().first());
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    QVERIFY(w.focus(view));
 
     // The arrow keys move the current cell; Delete asks about its row.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, w.cellCentre(1, 1));
@@ -382,7 +407,8 @@ void TestMainWindow::keyboard() {
         answerer.expectQuestion(false);
         QTest::keyClick(view, Qt::Key_Delete);
         QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
-        QCOMPARE(answerer.seenTexts, QStringList{QStringLiteral("       Alpha")});
+        QCOMPARE(answerer.seenTexts.size(), 1);
+        QVERIFY(answerer.seenTexts.first().contains(QStringLiteral("Alpha")));
     }
     // F2 edits the current cell, and the edit is saved at once.
     QVERIFY(w.focus(view));
@@ -431,8 +457,8 @@ void TestMainWindow::addFromDatabaseCancelled() {
     w.click("addFromDatabaseButton");
     QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     QVERIFY(answerer.done());
-    QCOMPARE(AddTarget.PageNo, 1);
-    QCOMPARE(AddTarget.RowNo, 4);
+    QCOMPARE(w.session->addTarget().PageNo, 1);
+    QCOMPARE(w.session->addTarget().RowNo, 4);
     QCOMPARE(w.cell(1, 1), QStringLiteral("Bravo"));
 }
 
@@ -454,24 +480,23 @@ void TestMainWindow::keyboardOnlyCycle() {
     ModalKeys keys({
         [&seen](QWidget* search) {
             seen << search->objectName();
-            QTest::keyClicks(focused(), QStringLiteral("tabr"));
-            // Tab reaches the result grid, the arrow highlights the drug and
-            // Enter chooses it: the quantity box has the focus then.
-            for (int i = 0; i < 4 && !qobject_cast<QTableView*>(focused()); ++i)
-                QTest::keyClick(focused(), Qt::Key_Tab);
+            // The search, Enter on the highlighted first result, the quantity,
+            // Enter, the expiry, Enter: one key each, nothing else.
+            QTest::keyClicks(focused(), QStringLiteral("tabri"));
             seen << focused()->objectName();
-            QTest::keyClick(focused(), Qt::Key_Down);
             QTest::keyClick(focused(), Qt::Key_Return);
             seen << focused()->objectName();
             TypeText(focused(), QStringLiteral("٣"));
             QTest::keyClick(focused(), Qt::Key_Return);
-            TypeText(focused(), QStringLiteral("٠٧-٢٠٢٨"));
+            TypeText(focused(), QStringLiteral("٧/٢٠٢٨"));
             seen << qobject_cast<QLineEdit*>(focused())->text();
             QTest::keyClick(focused(), Qt::Key_Return);
         },
+        // The current printer is highlighted; Up moves to the other one, Enter prints there.
         [&seen](QWidget* printerChoice) {
             seen << printerChoice->windowTitle();
-            QTest::keyClick(focused(), Qt::Key_Down);
+            QTest::keyClick(focused(), Qt::Key_Up);
+            QTest::keyClick(focused(), Qt::Key_Return);
         },
         // No such queue on this machine: the failure is told, and Enter closes the box.
         [&seen](QWidget* box) {
@@ -497,8 +522,8 @@ void TestMainWindow::keyboardOnlyCycle() {
     QTest::keyClick(w.form.get(), Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY(keys.done());
     QVERIFY2(keys.failures.isEmpty(), qPrintable(keys.failures.join(u'\n')));
-    QCOMPARE(seen, (QStringList{QStringLiteral("drugSearchDialog"), QStringLiteral("resultGrid"),
-                                QStringLiteral("quantityBox"), QStringLiteral("07-2028"),
+    QCOMPARE(seen, (QStringList{QStringLiteral("drugSearchDialog"), QStringLiteral("tradeNameBox"),
+                                QStringLiteral("quantityBox"), QStringLiteral("7/2028"),
                                 Texts::choosePrinterTitle(), QStringLiteral("messageBox")}));
     QCOMPARE(printers.selected, QStringList{QStringLiteral("ex-keys-a")});
 }

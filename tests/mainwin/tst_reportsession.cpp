@@ -10,6 +10,7 @@
 #include "store/dailybackup.h"
 #include "store/expirepage.h"
 #include "store/pagegrid.h"
+#include "ui/textdirection.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,9 +102,9 @@ private Q_SLOTS:
     void newPageWhenBookFull();
     void addByHandRefusals_data();
     void addByHandRefusals();
+    void addByHandStoresAfterRefusals();
     void addByHandStores();
     void addByHandFullPage();
-    void addByHandUnstorableText();
     void failedAddThenSave_data();
     void failedAddThenSave();
     void droppedAddIsNotSavedLater();
@@ -154,7 +155,7 @@ void TestReportSession::startPage() {
     QVERIFY(f.prompter.messages.isEmpty());
     QCOMPARE(session.grid().rowCount(), 51);
     QCOMPARE(session.grid().columnCount(), 6);
-    QCOMPARE(session.grid().text(0, 3), QStringLiteral("Quanity"));
+    QCOMPARE(session.grid().text(0, 3), QStringLiteral("Quantity"));
     QCOMPARE(session.grid().columnWidth(0), 0);
     QCOMPARE(session.grid().columnAlignment(2), int(TextGrid::AlignCenterCenter));
     if (!inUse.isEmpty() && inUse.contains(expected)) {
@@ -162,7 +163,7 @@ void TestReportSession::startPage() {
         QCOMPARE(session.pharmacyText(), QStringLiteral("Pharmacy %1").arg(expected));
     }
     if (inUse.isEmpty()) {
-        QCOMPARE(session.pageDateText(), QStringLiteral("1899-12-30   00:00:00"));
+        QCOMPARE(session.pageDateText(), QString());   // never opened as a new page
         QCOMPARE(QFileInfo(f.reportPath()).size(), 0); // created empty, not written
     }
 }
@@ -235,8 +236,8 @@ void TestReportSession::startAsksBeforeTakingLockOfAnotherComputer() {
         ReportSession session(f.dir.path(), f.prompter);
         QVERIFY(!session.startUp());
         QCOMPARE(f.prompter.questions,
-                 QStringList{Texts::lockedByOtherComputer().arg(
-                     Texts::namedComputer().arg(u"PHARMACY-PC2"_qs), QDir::toNativeSeparators(lockPath))});
+                 QStringList{Texts::lockedByOtherComputer(Texts::namedComputer(u"PHARMACY-PC2"_qs),
+                                                          QDir::toNativeSeparators(lockPath))});
         QVERIFY(f.prompter.questions.first().contains(u"PHARMACY-PC2"_qs));
         QVERIFY(f.prompter.messages.isEmpty());
         QCOMPARE(testfiles::readAll(lockPath), other);
@@ -255,7 +256,7 @@ void TestReportSession::startNamesLockThatIsNoFile() {
     QVERIFY(QDir().mkpath(lockPath));
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(!session.startUp());
-    QCOMPARE(f.prompter.messages, QStringList{Texts::lockNotAFile().arg(QDir::toNativeSeparators(lockPath))});
+    QCOMPARE(f.prompter.messages, QStringList{Texts::lockNotAFile(QDir::toNativeSeparators(lockPath))});
     QVERIFY(f.prompter.messages.first().contains(QDir::toNativeSeparators(lockPath)));
 }
 
@@ -330,26 +331,34 @@ void TestReportSession::newPage() {
     QCOMPARE(session.CurrentPage(), 2);
 
     const double start = CurrentDateSerial();
+    int saves = 0;
+    connect(&session, &ReportSession::bookSaved, this, [&saves] { ++saves; });
     session.newPage();
     QCOMPARE(session.CurrentPage(), 5);
     QCOMPARE(session.pharmacyText(), QStringLiteral("Pharmacy 4"));
     QVERIFY(session.book()[5].PageDate >= start - 1.0 / 86400);
     QCOMPARE(session.pageDateText(), PageDateText(session.book()[5].PageDate));
-    QCOMPARE(f.reportBytes(), before); // nothing written until a save
+    // The page's date and name are stored with it at once, in one save, and
+    // the page stays empty: it is no unsaved work.
+    QCOMPARE(saves, 1);
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QCOMPARE(stored[5].PageDate, session.book()[5].PageDate);
+    QCOMPARE(stored[5].PharmacyName.text(), QStringLiteral("Pharmacy 4"));
+    QCOMPARE(FindFirstEmptyPage(stored), 5);
+    QVERIFY(!session.pageHasUnsavedChanges());
 
     session.nextPage(); // the new page is still the first empty one
     QCOMPARE(session.CurrentPage(), 5);
-    QVERIFY(f.prompter.saveQuestions.isEmpty());
-    // The date stamp is a change of the page: leaving it asks.
-    f.prompter.saveAnswers = {Prompter::SaveChoice::Discard};
-    session.previousPage();
+    session.previousPage(); // nothing to ask about
     QCOMPARE(session.CurrentPage(), 4);
-    QCOMPARE(f.prompter.saveQuestions.size(), 1);
-    QCOMPARE(session.book()[5].PageDate, 0.0);
-    session.newPage(); // the same page again
+    QVERIFY(f.prompter.saveQuestions.isEmpty());
+    session.newPage(); // the same page again, its date set again
     QCOMPARE(session.CurrentPage(), 5);
+    QCOMPARE(saves, 2);
     QVERIFY(f.prompter.messages.isEmpty());
-    QCOMPARE(f.reportBytes(), before);
+    QVERIFY(f.prompter.unexpected.isEmpty());
+    QVERIFY(f.reportBytes() != before);
 }
 
 void TestReportSession::newPageWhenBookFull() {
@@ -361,33 +370,67 @@ void TestReportSession::newPageWhenBookFull() {
     session.newPage();
     QCOMPARE(f.prompter.messages, QStringList{Texts::bookFull()});
     QCOMPARE(session.CurrentPage(), 499);
-    session.nextPage(); // no empty page: the button does nothing anywhere
-    QCOMPARE(session.CurrentPage(), 499);
+    // No empty page: the last page is the end.
+    session.nextPage();
+    QCOMPARE(session.CurrentPage(), 500);
+    session.nextPage();
+    QCOMPARE(session.CurrentPage(), 500);
 }
 
+// In the answers, "<cancel>" presses Cancel; every other text is typed and OK pressed.
 void TestReportSession::addByHandRefusals_data() {
     QTest::addColumn<QStringList>("answers");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("promptsShown");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<QStringList>("defaults");
+    const QString cancel = QStringLiteral("<cancel>");
     const QString name = QStringLiteral("Panorel");
-    QTest::newRow("cancel at name") << QStringList{QString()} << Texts::nameTooShort() << 1;
-    QTest::newRow("3-letter name") << QStringList{QStringLiteral("abc")} << Texts::nameTooShort() << 1;
-    QTest::newRow("cancel at price") << QStringList{name, QString()} << Texts::badPrice() << 2;
-    QTest::newRow("letters as price") << QStringList{name, QStringLiteral("abc")} << Texts::badPrice() << 2;
-    QTest::newRow("zero price") << QStringList{name, QStringLiteral("0")} << Texts::badPrice() << 2;
-    QTest::newRow("cancel at expiry")
-        << QStringList{name, QStringLiteral("5"), QString()} << Texts::badExpire() << 3;
-    QTest::newRow("6-char expiry") << QStringList{name, QStringLiteral("5"), QStringLiteral("6-2015")}
-                                   << Texts::badExpire() << 3;
-    QTest::newRow("cancel at quantity")
-        << QStringList{name, QStringLiteral("5"), QStringLiteral("06-2015"), QString()}
-        << Texts::badQuantity() << 4;
+    const QStringList fiveQuestions{Texts::promptName(), Texts::promptPrice(), Texts::promptExpire(),
+                                    Texts::promptQuantity(), Texts::promptCompany()};
+    const auto questions = [&](int count) {
+        return fiveQuestions.mid(0, count);
+    };
+    const auto empties = [](int count) {
+        return QStringList(count, QString());
+    };
+
+    QTest::newRow("cancel at name") << QStringList{cancel} << questions(1) << empties(1);
+    QTest::newRow("short name asked again")
+        << QStringList{QStringLiteral("abc"), cancel}
+        << QStringList{Texts::promptName(), Texts::answerRefused(Texts::nameTooShort(), Texts::promptName())}
+        << QStringList{QString(), QStringLiteral("abc")};
+    QTest::newRow("empty name asked again")
+        << QStringList{QString(), cancel}
+        << QStringList{Texts::promptName(), Texts::answerRefused(Texts::nameTooShort(), Texts::promptName())}
+        << empties(2);
+    QTest::newRow("name the file cannot keep")
+        << QStringList{QStringLiteral("Ωμέγα tabs"), cancel}
+        << QStringList{Texts::promptName(),
+                       Texts::answerRefused(Texts::unstorableAnswer(), Texts::promptName())}
+        << QStringList{QString(), QStringLiteral("Ωμέγα tabs")};
+    QTest::newRow("cancel at price") << QStringList{name, cancel} << questions(2) << empties(2);
+    QTest::newRow("letters as price asked again")
+        << QStringList{name, QStringLiteral("abc"), cancel}
+        << questions(2) + QStringList{Texts::answerRefused(Texts::badPrice(), Texts::promptPrice())}
+        << empties(2) + QStringList{QStringLiteral("abc")};
+    QTest::newRow("month 13 asked again")
+        << QStringList{name, QStringLiteral("5"), QStringLiteral("13-2015"), cancel}
+        << questions(3) + QStringList{Texts::answerRefused(Texts::badExpire(), Texts::promptExpire())}
+        << empties(3) + QStringList{QStringLiteral("13-2015")};
+    QTest::newRow("zero quantity asked again")
+        << QStringList{name, QStringLiteral("5"), QStringLiteral("7/28"), QStringLiteral("0"), cancel}
+        << questions(4) + QStringList{Texts::answerRefused(Texts::badQuantity(), Texts::promptQuantity())}
+        << empties(4) + QStringList{QStringLiteral("0")};
+    QTest::newRow("cancel at company")
+        << QStringList{name, QStringLiteral("5"), QStringLiteral("7/28"), QStringLiteral("2"), cancel}
+        << questions(5) << empties(5);
 }
 
+// A refused answer is asked again with its text in the box and the reason
+// above the question; only Cancel ends the add, and then nothing is stored.
 void TestReportSession::addByHandRefusals() {
     QFETCH(QStringList, answers);
-    QFETCH(QString, message);
-    QFETCH(int, promptsShown);
+    QFETCH(QStringList, prompts);
+    QFETCH(QStringList, defaults);
     Fixture f;
     ExpirePages book = bookWithPages({1});
     fillRow(book[1], 2, QStringLiteral("Second"));
@@ -397,16 +440,41 @@ void TestReportSession::addByHandRefusals() {
     QVERIFY(session.startUp());
 
     for (const QString& a : answers)
-        f.prompter.inputs.push_back(a);
+        f.prompter.inputs.push_back(a == u"<cancel>" ? std::nullopt : std::optional<QString>(a));
     session.addByHand();
-    QCOMPARE(f.prompter.messages, QStringList{message});
-    QCOMPARE(f.prompter.prompts.size(), promptsShown);
+    QCOMPARE(f.prompter.prompts, prompts);
+    QCOMPARE(f.prompter.defaults, defaults);
+    QVERIFY(f.prompter.messages.isEmpty());
+    QVERIFY(f.prompter.unexpected.isEmpty());
     QCOMPARE(f.reportBytes(), before);
     QVERIFY(session.book()[1].Names[3].isEmpty());
     QCOMPARE(session.grid().text(3, 1), QString());
     QVERIFY(!session.pageHasUnsavedChanges());
-    QCOMPARE(AddTarget.PageNo, 1);
-    QCOMPARE(AddTarget.RowNo, 3);
+    QCOMPARE(session.addTarget().PageNo, 1);
+    QCOMPARE(session.addTarget().RowNo, 3);
+}
+
+void TestReportSession::addByHandStoresAfterRefusals() {
+    Fixture f;
+    f.writeBook(bookWithPages({1}));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    // Each wrong answer is mended in the box it came back in.
+    f.prompter.inputs = {QStringLiteral("ab"),   QStringLiteral("Panorel 500"), QString(),
+                         QStringLiteral("12.5"), QStringLiteral("6/2028"),      QStringLiteral("x"),
+                         QStringLiteral("٣"),    QStringLiteral("Acme")};
+    session.addByHand();
+    QCOMPARE(f.prompter.defaults, (QStringList{QString(), QStringLiteral("ab"), QString(), QString(),
+                                               QString(), QString(), QStringLiteral("x"), QString()}));
+    QVERIFY(f.prompter.messages.isEmpty());
+    QVERIFY(f.prompter.unexpected.isEmpty());
+    ExpirePages stored;
+    QVERIFY(LoadExpirePages(f.reportPath(), stored).ok);
+    QCOMPARE(stored[1].Names[2].text(), QStringLiteral("Panorel 500"));
+    QCOMPARE(stored[1].Prices[2], 12.5f);
+    QCOMPARE(stored[1].Expires[2].text(), QStringLiteral("06-2028"));
+    QCOMPARE(stored[1].Quantities[2], 3.0f);
+    QCOMPARE(stored[1].Companies[2].text(), QStringLiteral("Acme"));
 }
 
 void TestReportSession::addByHandStores() {
@@ -478,22 +546,6 @@ void TestReportSession::addByHandFullPage() {
     QVERIFY(f.prompter.prompts.isEmpty());
     session.addFromDatabase([] { QFAIL("the search dialog must not open on a full page"); });
     QCOMPARE(f.prompter.messages.size(), 2);
-}
-
-void TestReportSession::addByHandUnstorableText() {
-    Fixture f;
-    f.writeBook(bookWithPages({1}));
-    const QByteArray before = f.reportBytes();
-    ReportSession session(f.dir.path(), f.prompter);
-    QVERIFY(session.startUp());
-    // Greek letters have no place in the report file's code page.
-    f.prompter.inputs = {QStringLiteral("Ωμέγα tabs"), QStringLiteral("3"), QStringLiteral("06-2015"),
-                         QStringLiteral("2"), QStringLiteral("Acme")};
-    session.addByHand();
-    QCOMPARE(f.prompter.messages.size(), 1);
-    QVERIFY(f.prompter.messages.first().contains(QStringLiteral("Ωμέγα")));
-    QCOMPARE(f.reportBytes(), before);
-    QVERIFY(session.book()[1].Names[2].isEmpty());
 }
 
 // The save of an add fails: the row stays on the page as unsaved work, the
@@ -584,7 +636,8 @@ void TestReportSession::whatCountsAsChange_data() {
     QTest::newRow("pharmacy name with blanks around") << "pharmacy-blanks" << false;
     QTest::newRow("pharmacy name beyond its width") << "pharmacy-long" << false;
     QTest::newRow("cell typed, same number") << "same-number" << false;
-    QTest::newRow("new page stamp") << "new-page" << true;
+    // A new page is stored with its date at once: no unsaved work.
+    QTest::newRow("new page stamp") << "new-page" << false;
 }
 
 void TestReportSession::whatCountsAsChange() {
@@ -652,7 +705,7 @@ LeavingAction leavingAction(const QString& name) {
         };
     if (name == u"add by hand")
         return [](ReportSession& s, ScriptedPrompter& p) {
-            p.inputs = {QString()}; // the name prompt, cancelled
+            p.inputs = {std::nullopt}; // the name prompt, cancelled
             s.addByHand();
             return !p.prompts.isEmpty();
         };
@@ -791,28 +844,38 @@ void TestReportSession::editCell_data() {
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("cellAfter"); // empty: refused, cell unchanged
-    QTest::newRow("quantity 12.50") << 3 << QStringLiteral("12.50") << QStringLiteral("12.5");
-    QTest::newRow("quantity 0") << 3 << QStringLiteral("0") << QString();
-    QTest::newRow("quantity letters") << 3 << QStringLiteral("abc") << QString();
-    QTest::newRow("quantity cancel") << 3 << QString() << QString();
-    QTest::newRow("price 7 boxes") << 4 << QStringLiteral("7 boxes") << QStringLiteral("7");
-    QTest::newRow("price nothing") << 4 << QString() << QString();
-    QTest::newRow("expiry 6-2015") << 2 << QStringLiteral("6-2015") << QString();
-    QTest::newRow("expiry 07-2016") << 2 << QStringLiteral("07-2016") << QStringLiteral("07-2016");
-    QTest::newRow("expiry blank month") << 2 << QStringLiteral(" 7-2016") << QStringLiteral("07-2016");
-    QTest::newRow("expiry arabic digits") << 2 << QStringLiteral("٠٧-٢٠١٦") << QStringLiteral("07-2016");
-    QTest::newRow("quantity arabic digits") << 3 << QStringLiteral("١٥") << QStringLiteral("15");
-    QTest::newRow("name two letters") << 1 << QStringLiteral("ab") << QString();
-    QTest::newRow("name two letters in blanks") << 1 << QStringLiteral("  ab  ") << QString();
-    QTest::newRow("name three letters") << 1 << QStringLiteral("  abc ") << QStringLiteral("abc");
-    QTest::newRow("company two letters") << 5 << QStringLiteral("ab") << QString();
-    QTest::newRow("company arabic") << 5 << QStringLiteral(" شركة الدواء ") << QStringLiteral("شركة الدواء");
+    QTest::addColumn<QString>("message");   // why it was refused
+    const QString taken;
+    QTest::newRow("quantity 12.50") << 3 << QStringLiteral("12.50") << QStringLiteral("12.5") << taken;
+    QTest::newRow("quantity 0") << 3 << QStringLiteral("0") << QString() << Texts::badQuantity();
+    QTest::newRow("quantity letters") << 3 << QStringLiteral("abc") << QString() << Texts::badQuantity();
+    QTest::newRow("quantity cancel") << 3 << QStringLiteral("<cancel>") << QString() << taken;
+    QTest::newRow("price 7 boxes") << 4 << QStringLiteral("7 boxes") << QStringLiteral("7") << taken;
+    QTest::newRow("price nothing") << 4 << QString() << QString() << Texts::badPrice();
+    QTest::newRow("expiry 13-2015") << 2 << QStringLiteral("13-2015") << QString() << Texts::badExpire();
+    QTest::newRow("expiry 7/2016") << 2 << QStringLiteral("7/2016") << QStringLiteral("07-2016") << taken;
+    QTest::newRow("expiry 07-2016") << 2 << QStringLiteral("07-2016") << QStringLiteral("07-2016") << taken;
+    QTest::newRow("expiry blank month")
+        << 2 << QStringLiteral(" 7-2016") << QStringLiteral("07-2016") << taken;
+    QTest::newRow("expiry arabic digits")
+        << 2 << QStringLiteral("٠٧-٢٠١٦") << QStringLiteral("07-2016") << taken;
+    QTest::newRow("expiry cancel") << 2 << QStringLiteral("<cancel>") << QString() << taken;
+    QTest::newRow("quantity arabic digits") << 3 << QStringLiteral("١٥") << QStringLiteral("15") << taken;
+    QTest::newRow("name two letters") << 1 << QStringLiteral("ab") << QString() << Texts::cellTextTooShort();
+    QTest::newRow("name two letters in blanks")
+        << 1 << QStringLiteral("  ab  ") << QString() << Texts::cellTextTooShort();
+    QTest::newRow("name three letters") << 1 << QStringLiteral("  abc ") << QStringLiteral("abc") << taken;
+    QTest::newRow("company two letters")
+        << 5 << QStringLiteral("ab") << QString() << Texts::cellTextTooShort();
+    QTest::newRow("company arabic") << 5 << QStringLiteral(" شركة الدواء ") << QStringLiteral("شركة الدواء")
+                                    << taken;
 }
 
 void TestReportSession::editCell() {
     QFETCH(int, col);
     QFETCH(QString, answer);
     QFETCH(QString, cellAfter);
+    QFETCH(QString, message);
     Fixture f;
     ExpirePages book = bookWithPages({1});
     fillRow(book[1], 2, QStringLiteral("Second"), 4, 3, QStringLiteral("01-2014"), QStringLiteral("Acme"));
@@ -822,14 +885,14 @@ void TestReportSession::editCell() {
     QVERIFY(session.startUp());
     const QString old = session.grid().text(2, col);
     session.grid().setCurrentCell(2, col);
-    f.prompter.inputs = {answer};
+    f.prompter.inputs = {answer == u"<cancel>" ? std::nullopt : std::optional<QString>(answer)};
     session.editCurrentCell();
     QCOMPARE(f.prompter.defaults, QStringList{old});
     QCOMPARE(f.prompter.prompts, QStringList{QString()});
     const InputFormat format = f.prompter.formats.at(0);
     QCOMPARE(format.number, col >= 2 && col <= 4);
     QCOMPARE(format.maxLength, col == 2 ? 7 : col == 1 || col == 5 ? 100 : 0);
-    QVERIFY(f.prompter.messages.isEmpty());
+    QCOMPARE(f.prompter.messages, message.isEmpty() ? QStringList{} : QStringList{message});
     if (cellAfter.isEmpty()) {
         QCOMPARE(session.grid().text(2, col), old);
         QCOMPARE(f.reportBytes(), before);
@@ -902,7 +965,11 @@ void TestReportSession::deleteRow() {
 
     f.prompter.answers = {false};
     session.deleteCurrentRow();
-    QCOMPARE(f.prompter.questions, QStringList{QStringLiteral("       ABC")});
+    // The question names the row, and its default keeps it.
+    const QString shownName = TextDirection::StoredForDisplay(QStringLiteral("ABC"), Qt::RightToLeft);
+    QCOMPARE(f.prompter.questions,
+             QStringList{Texts::deleteQuestion(shownName, QStringLiteral("06-2015"), QStringLiteral("1"))});
+    QCOMPARE(f.prompter.questionDefaults, std::vector{Prompter::DefaultAnswer::No});
     QCOMPARE(session.grid().text(1, 1), QStringLiteral("ABC"));
 
     f.prompter.answers = {true};
@@ -988,8 +1055,8 @@ void TestReportSession::addFromDatabaseStoresAsShown() {
     int opened = 0;
     session.addFromDatabase([&] {
         ++opened;
-        QCOMPARE(AddTarget.PageNo, 1);
-        QCOMPARE(AddTarget.RowNo, 2);
+        QCOMPARE(session.addTarget().PageNo, 1);
+        QCOMPARE(session.addTarget().RowNo, 2);
         QVERIFY(!session.addChosenDrug({0, 2, QStringLiteral("06-2016")})); // no drug: nothing stored
         QVERIFY(session.addChosenDrug({7, 2.5, QStringLiteral("06-2016")}));
     });
@@ -1107,8 +1174,7 @@ void TestReportSession::drugDatabaseUpdate() {
     const QString good = writeList("trade_name,price\nTabrix,12.5\nKabsol,0.75\n");
     f.prompter.answers = {false};
     QVERIFY(!session.updateDrugDatabase(good));
-    QCOMPARE(f.prompter.questions,
-             QStringList{Texts::drugUpdateQuestion().arg(u"2"_qs, Texts::currentDrugs().arg(0))});
+    QCOMPARE(f.prompter.questions, QStringList{Texts::drugUpdateQuestion(2, Texts::currentDrugs(0))});
     QCOMPARE(f.prompter.messages.size(), 1);
     QCOMPARE(QFileInfo(session.drugFilePath()).size(), 0);
 

@@ -48,29 +48,48 @@ class TestPrinterWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void opensWithFreshUnselectedList();
+    void opensWithCurrentPrinterHighlighted_data();
+    void opensWithCurrentPrinterHighlighted();
     void layout();
     void focusAloneChoosesNothing();
-    void arrowKeyChoosesAndCloses_data();
-    void arrowKeyChoosesAndCloses();
+    void arrowKeysMoveThenEnterChooses_data();
+    void arrowKeysMoveThenEnterChooses();
     void clickChoosesAndCloses();
-    void refusedChoiceShowsMessageAndCloses_data();
-    void refusedChoiceShowsMessageAndCloses();
-    void closeBoxChoosesNothing();
+    void refusedChoiceShowsMessageAndCancels_data();
+    void refusedChoiceShowsMessageAndCancels();
+    void escapeAndCloseBoxCancel_data();
+    void escapeAndCloseBoxCancel();
     void secondOpeningReadsListAgainAndKeepsChoice();
     void modalRunEndsWithChoice();
 };
 
-void TestPrinterWindow::opensWithFreshUnselectedList() {
+void TestPrinterWindow::opensWithCurrentPrinterHighlighted_data() {
+    QTest::addColumn<QString>("defaultName");
+    QTest::addColumn<int>("highlighted");
+
+    QTest::newRow("default printer last") << BackRoom << 2;
+    QTest::newRow("default printer first") << Office << 0;
+    // No current printer among the entries: the first is highlighted.
+    QTest::newRow("default printer not listed") << QStringLiteral("Elsewhere") << 0;
+}
+
+void TestPrinterWindow::opensWithCurrentPrinterHighlighted() {
+    QFETCH(QString, defaultName);
+    QFETCH(int, highlighted);
+
     FakePrinterService service = ThreePrinters();
+    service.defaultName = defaultName;
     OpenWindow open(service);
     QListWidget* list = open.window.printerList();
     QStringList shown;
     for (int i = 0; i < list->count(); ++i)
         shown.append(list->item(i)->text());
+    // The service's order, not sorted and not moved for the highlight.
     QCOMPARE(shown, service.names);
-    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->currentRow(), highlighted);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(highlighted)});
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(service.selected.isEmpty());
     QVERIFY(open.window.isVisible());
     QCOMPARE(open.window.windowTitle(), QStringLiteral("اختر الطابعة التي ستستخدمها"));
 }
@@ -114,40 +133,50 @@ void TestPrinterWindow::focusAloneChoosesNothing() {
     QTRY_VERIFY(list->hasFocus());
     QTest::qWait(50);
     QVERIFY(open.window.isVisible());
-    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->currentRow(), 2);
     QVERIFY(service.selected.isEmpty());
     QVERIFY(open.messages.isEmpty());
 }
 
-void TestPrinterWindow::arrowKeyChoosesAndCloses_data() {
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<int>("key");
+void TestPrinterWindow::arrowKeysMoveThenEnterChooses_data() {
+    QTest::addColumn<QString>("keys"); // U up, D down, E Enter, R Return
     QTest::addColumn<QString>("chosen");
 
-    // The first key press selects the first printer, even when it is the only one.
-    QTest::newRow("down") << QStringList{Office, BackRoom} << int(Qt::Key_Down) << Office;
-    QTest::newRow("up") << QStringList{Office, BackRoom} << int(Qt::Key_Up) << Office;
-    QTest::newRow("single printer") << QStringList{Office} << int(Qt::Key_Down) << Office;
+    // The current printer (Back room, the last entry) is where the keys start.
+    QTest::newRow("enter on the current printer") << QStringLiteral("E") << BackRoom;
+    QTest::newRow("up twice to the first") << QStringLiteral("UUR") << Office;
+    QTest::newRow("down at the end stays") << QStringLiteral("DDE") << BackRoom;
+    QTest::newRow("up past the first stays") << QStringLiteral("UUUUE") << Office;
+    QTest::newRow("up and down again") << QStringLiteral("UUDE") << QStringLiteral("Middle");
 }
 
-void TestPrinterWindow::arrowKeyChoosesAndCloses() {
-    QFETCH(QStringList, names);
-    QFETCH(int, key);
+void TestPrinterWindow::arrowKeysMoveThenEnterChooses() {
+    QFETCH(QString, keys);
     QFETCH(QString, chosen);
 
     FakePrinterService service;
-    service.names = names;
-    service.defaultName = QStringLiteral("Elsewhere");
+    service.names = {Office, QStringLiteral("Middle"), BackRoom};
+    service.defaultName = BackRoom;
     OpenWindow open(service);
     QListWidget* list = open.window.printerList();
     QVERIFY(QTest::qWaitForWindowActive(&open.window));
-    list->setFocus();
     QTRY_VERIFY(list->hasFocus());
 
-    QTest::keyClick(list, Qt::Key(key));
-    QCOMPARE(service.selected, QStringList{chosen});
+    for (const QChar key : keys) {
+        // Until Enter, the keys only move the highlight.
+        QVERIFY(open.window.isVisible());
+        QVERIFY(service.selected.isEmpty());
+        const Qt::Key code = key == u'U'   ? Qt::Key_Up
+                             : key == u'D' ? Qt::Key_Down
+                             : key == u'E' ? Qt::Key_Enter
+                                           : Qt::Key_Return;
+        QTest::keyClick(list, code);
+    }
+    // The printer already current is taken as it is, without a new selection.
+    QCOMPARE(service.selected, chosen == BackRoom ? QStringList{} : QStringList{chosen});
     QCOMPARE(*service.currentPrinterName(), chosen);
     QVERIFY(!open.window.isVisible());
+    QCOMPARE(open.window.result(), int(QDialog::Accepted));
     QVERIFY(open.messages.isEmpty());
 }
 
@@ -161,7 +190,7 @@ void TestPrinterWindow::clickChoosesAndCloses() {
     QCOMPARE(open.window.result(), int(QDialog::Accepted));
 }
 
-void TestPrinterWindow::refusedChoiceShowsMessageAndCloses_data() {
+void TestPrinterWindow::refusedChoiceShowsMessageAndCancels_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("row");
 
@@ -169,7 +198,7 @@ void TestPrinterWindow::refusedChoiceShowsMessageAndCloses_data() {
     QTest::newRow("no printer installed") << QStringList{} << 0;
 }
 
-void TestPrinterWindow::refusedChoiceShowsMessageAndCloses() {
+void TestPrinterWindow::refusedChoiceShowsMessageAndCancels() {
     QFETCH(QStringList, names);
     QFETCH(int, row);
 
@@ -183,13 +212,29 @@ void TestPrinterWindow::refusedChoiceShowsMessageAndCloses() {
     ClickEntry(open.window.printerList(), row);
     QCOMPARE(open.messages, QStringList{QStringLiteral("لا يمكن استعمال هذه الطابعة")});
     QVERIFY(!open.window.isVisible());
+    // Nothing may print, not on the printer that stayed current either.
+    QCOMPARE(open.window.result(), int(QDialog::Rejected));
     QCOMPARE(service.currentPrinterName(), before);
 }
 
-void TestPrinterWindow::closeBoxChoosesNothing() {
+void TestPrinterWindow::escapeAndCloseBoxCancel_data() {
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("escape") << true;
+    QTest::newRow("close box") << false;
+}
+
+void TestPrinterWindow::escapeAndCloseBoxCancel() {
+    QFETCH(bool, byEscape);
+
     FakePrinterService service = ThreePrinters();
     OpenWindow open(service);
-    QVERIFY(open.window.close());
+    QVERIFY(QTest::qWaitForWindowActive(&open.window));
+    if (byEscape) {
+        QTest::keyClick(open.window.printerList(), Qt::Key_Up);
+        QTest::keyClick(open.window.printerList(), Qt::Key_Escape);
+    } else {
+        QVERIFY(open.window.close());
+    }
     QVERIFY(!open.window.isVisible());
     QCOMPARE(open.window.result(), int(QDialog::Rejected));
     QVERIFY(service.selected.isEmpty());
@@ -208,7 +253,7 @@ void TestPrinterWindow::secondOpeningReadsListAgainAndKeepsChoice() {
     QListWidget* list = second.window.printerList();
     QCOMPARE(list->count(), 4);
     QCOMPARE(list->item(3)->text(), QStringLiteral("New one"));
-    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->currentRow(), 0);
     QVERIFY(second.window.close());
     QCOMPARE(*service.currentPrinterName(), Office);
 }

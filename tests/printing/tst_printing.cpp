@@ -7,7 +7,9 @@
 #include "support/scriptedprompter.h"
 
 #include "grid/textgrid.h"
+#include "printing/cupsqueue.h"
 #include "printing/printcommand.h"
+#include "printing/printerchoicewindow.h"
 #include "printing/printerservice.h"
 #include "printing/qtprinterservice.h"
 #include "printing/reportprinting.h"
@@ -21,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -221,7 +224,8 @@ private Q_SLOTS:
     void vanishedPrinterReportsAnError();
     void noPrinterReportsAnError();
     void printCommandRefusesInvalidExpiry();
-    void printCommandPrintsAfterCloseBox();
+    void printCommandPrintsOnlyAfterAChoice();
+    void serverRefusalInArabicWithServerWords();
 };
 
 void TestPrinting::savedPdfIsOneA4SheetWithTexts() {
@@ -396,37 +400,60 @@ void TestPrinting::printCommandRefusesInvalidExpiry() {
     QVERIFY(!RunPrintCommand(grid, SamplePage(), service, nullptr, prompter));
     QVERIFY(!windowOpened);
     QCOMPARE(messages,
-             QStringList{QStringLiteral("يجب ان تكون كل تواريخ الصلاحية بالصياغة السيليمة مثل 03-2015")});
+             QStringList{QStringLiteral("يجب ان تكون كل تواريخ الصلاحية بالصياغة السليمة مثل 03-2015")});
 }
 
-void TestPrinting::printCommandPrintsAfterCloseBox() {
+void TestPrinting::printCommandPrintsOnlyAfterAChoice() {
     REQUIRE_PRINT_SERVER();
     QtPrinterService service;
     QVERIFY(SelectPrinter(FileQueue, service));
     TextGrid grid(51, 6);
     grid.setText(1, 2, QStringLiteral("06-2016"));
-
-    // The window is closed by its close box; the sheet still goes to the current printer.
-    QFile::remove(FileOutput);
     ScriptedPrompter prompter;
     QStringList& messages = prompter.messages;
-    int windows = 0;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ++windows;
-            modal->close();
-        }
-    });
-    watch.start(10);
+
+    // Each run answers the printer window with one key, as a user would.
+    auto runWithKey = [&](Qt::Key key) {
+        int windows = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* modal = qobject_cast<PrinterChoiceWindow*>(QApplication::activeModalWidget())) {
+                ++windows;
+                QTest::keyClick(modal->printerList(), key);
+            }
+        });
+        watch.start(10);
+        const bool printed = RunPrintCommand(grid, SamplePage(), service, nullptr, prompter);
+        watch.stop();
+        return std::pair(printed, windows);
+    };
+
+    // Escape cancels: no sheet, not even on the current printer.
+    QFile::remove(FileOutput);
+    QCOMPARE(runWithKey(Qt::Key_Escape), std::pair(false, 1));
+    QTest::qWait(1500);
+    QCOMPARE(ActiveJobs(FileQueue), 0);
+    QVERIFY(!QFile::exists(FileOutput));
+
+    // Enter takes the highlighted entry, which is the current printer.
     const QDate today = QDate::currentDate();
-    QVERIFY(RunPrintCommand(grid, SamplePage(), service, nullptr, prompter));
-    watch.stop();
-    QCOMPARE(windows, 1);
+    QCOMPARE(runWithKey(Qt::Key_Return), std::pair(true, 1));
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
     QCOMPARE(*service.currentPrinterName(), FileQueue);
     QVERIFY2(WaitForOutput(FileQueue, FileOutput), "the queue wrote no output");
     CheckOneA4SheetWithTexts(FileOutput, today);
+}
+
+void TestPrinting::serverRefusalInArabicWithServerWords() {
+    REQUIRE_PRINT_SERVER();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
+    QVERIFY(SaveReportPagePdf(SamplePage(), pdf).ok);
+    const QString error = SubmitPdfToCups(QStringLiteral("ex-no-such-queue"), pdf, QStringLiteral("t"));
+    // An Arabic sentence, then the server's English words in brackets.
+    QVERIFY2(error.startsWith(QStringLiteral("رفض خادم الطباعة")), qPrintable(error));
+    static const QRegularExpression serverWords(QStringLiteral("\\(\u202A[ -~]*[A-Za-z][ -~]*\u202C\\)$"));
+    QVERIFY2(serverWords.match(error).hasMatch(), qPrintable(error));
 }
 
 int main(int argc, char* argv[]) {

@@ -17,11 +17,21 @@ void setTitles(TextGrid& grid) {
     const QStringList titles = {QString(),
                                 QStringLiteral("Name"),
                                 QStringLiteral("Expire"),
-                                QStringLiteral("Quanity"),
+                                QStringLiteral("Quantity"),
                                 QStringLiteral("Price"),
                                 QStringLiteral("Company")};
     for (int c = 0; c < 6; ++c)
         grid.setText(0, c, titles[c]);
+}
+
+} // namespace
+
+namespace {
+
+// What a save of the page on show does: the grid into the page, then the whole book to the file.
+FileResult storeGridInPage(const TextGrid& grid, ExpirePages& book, int page, const QString& reportFile) {
+    CopyGridIntoPage(grid, book[page]);
+    return SaveExpirePages(reportFile, book);
 }
 
 } // namespace
@@ -69,7 +79,8 @@ void TestPageGrid::emptyPageShowsEmptyCells() {
         for (int c = 0; c < 6; ++c)
             QVERIFY2(grid.text(r, c).isEmpty(), qPrintable(QStringLiteral("cell %1,%2").arg(r).arg(c)));
     QCOMPARE(header.pharmacyName, QString());
-    QCOMPARE(header.dateText, QStringLiteral("1899-12-30   00:00:00"));
+    // Never opened as a new page: no date, not the serial's zero day.
+    QCOMPARE(header.dateText, QString());
 }
 
 void TestPageGrid::numberCells_data() {
@@ -163,7 +174,7 @@ void TestPageGrid::storeAfterShowRoundsNumbersOnly() {
     TextGrid grid(51, 6);
     setTitles(grid);
     ShowPage(grid, book, 3);
-    const FileResult saved = StoreGridInPage(grid, book, 3, path_);
+    const FileResult saved = storeGridInPage(grid, book, 3, path_);
     QVERIFY2(saved.ok, qPrintable(saved.error));
 
     QCOMPARE(page.Prices[1], 12.35f);
@@ -282,7 +293,7 @@ void TestPageGrid::storeCells() {
     grid.setText(6, ColQuantity, quantity);
     grid.setText(6, ColPrice, price);
     grid.setText(6, ColCompany, company);
-    QVERIFY(StoreGridInPage(grid, book, 12, path_).ok);
+    QVERIFY(storeGridInPage(grid, book, 12, path_).ok);
 
     QTEST(page.Names[6].text(), "storedName");
     QTEST(page.Expires[6].text(), "storedExpire");
@@ -306,7 +317,7 @@ void TestPageGrid::storeTakesOnlyTheGridsRows() {
     small.setRowCount(11);
     for (int r = 1; r < 11; ++r)
         small.setText(r, ColName, QStringLiteral("new %1").arg(r));
-    QVERIFY(StoreGridInPage(small, book, 4, path_).ok);
+    QVERIFY(storeGridInPage(small, book, 4, path_).ok);
     QCOMPARE(book[4].Names[10].text(), QStringLiteral("new 10"));
     QCOMPARE(book[4].Names[11].text(), QStringLiteral("kept 11"));
 
@@ -314,7 +325,7 @@ void TestPageGrid::storeTakesOnlyTheGridsRows() {
     large.setRowCount(60);
     for (int r = 1; r < 60; ++r)
         large.setText(r, ColName, QStringLiteral("row %1").arg(r));
-    QVERIFY(StoreGridInPage(large, book, 4, path_).ok);
+    QVERIFY(storeGridInPage(large, book, 4, path_).ok);
     QCOMPARE(book[4].Names[50].text(), QStringLiteral("row 50"));
     QCOMPARE(book[5].Names[1].text(), QString());
 }
@@ -334,7 +345,7 @@ void TestPageGrid::failedSaveKeepsGridRowsInPage() {
     grid.setText(1, ColPrice, QStringLiteral("12.5"));
     QVERIFY(QDir(folder).removeRecursively());
 
-    const FileResult saved = StoreGridInPage(grid, book, 1, path);
+    const FileResult saved = storeGridInPage(grid, book, 1, path);
     QVERIFY(!saved.ok);
     QVERIFY(saved.error.contains(QStringLiteral("تعذر حفظ الملف")));
     QCOMPARE(book[1].Names[1].text(), QStringLiteral("Panorel"));

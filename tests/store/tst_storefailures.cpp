@@ -303,15 +303,11 @@ void TestStoreFailures::saveKilledAtRandomMoments() {
     QVERIFY(shared != MAP_FAILED);
     auto* inSave = new (shared) std::atomic<int>(0);
     auto* random = QRandomGenerator::global();
-    clock.restart();
-    // Some hundreds of rounds, within a time budget that suits slow builds.
+    // A fixed number of kills, the same on a fast machine and a slow build.
     // On a busy machine a save can take far longer in the child than it did
-    // here: until both books have been seen, the kills come ever later.
-    const auto bothSeen = [&] {
-        return seenGood > 0 && seenOther > 0;
-    };
-    while (rounds < 300 &&
-           (rounds < 50 || clock.elapsed() < 30000 || (!bothSeen() && clock.elapsed() < 90000))) {
+    // here: until the new book has been seen, the kills come ever later.
+    constexpr int kKills = 150;
+    while (rounds < kKills) {
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {

@@ -12,8 +12,8 @@
 /// with Cancel / No, so a wrong path shows up in `unexpected`.
 class ScriptedPrompter : public Prompter {
 public:
-    /// Answers for input boxes, in order.
-    std::deque<QString> inputs;
+    /// Answers for input boxes, in order; nothing stands for Cancel.
+    std::deque<std::optional<QString>> inputs;
     /// Answers for Yes/No questions, in order.
     std::deque<bool> answers;
     /// Answers for questions about unsaved work, in order.
@@ -24,14 +24,16 @@ public:
     QStringList defaults;
     std::vector<InputFormat> formats; // of every input box, in order
     QStringList questions;
+    std::vector<DefaultAnswer> questionDefaults; // of every Yes/No question, in order
     /// Questions about unsaved work, each followed by " +discard" when it offered Don't save.
     QStringList saveQuestions;
     QStringList unexpected;
 
     void message(const QString& text) override { messages << text; }
 
-    bool askYesNo(const QString& text) override {
+    bool askYesNo(const QString& text, DefaultAnswer defaultAnswer = DefaultAnswer::Yes) override {
         questions << text;
+        questionDefaults.push_back(defaultAnswer);
         if (answers.empty()) {
             unexpected << QStringLiteral("question: ") + text;
             return false;
@@ -52,15 +54,16 @@ public:
         return answer;
     }
 
-    QString input(const QString& prompt, const QString& defaultText, InputFormat format) override {
+    std::optional<QString> input(const QString& prompt, const QString& defaultText,
+                                 InputFormat format) override {
         prompts << prompt;
         formats.push_back(format);
         defaults << defaultText;
         if (inputs.empty()) {
             unexpected << QStringLiteral("input: ") + prompt;
-            return QString();
+            return std::nullopt;
         }
-        QString answer = inputs.front();
+        std::optional<QString> answer = inputs.front();
         inputs.pop_front();
         return answer;
     }

@@ -1,3 +1,0 @@
-#include "addtarget.h"
-
-AddTargetRecord AddTarget;

@@ -1,0 +1,89 @@
+#include "ui/windowfit.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTableView>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+const char* const ScaleProperty = "exLayoutScale";
+
+QFont Scaled(QFont font, double scale) {
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(std::max(1.0, font.pointSizeF() * scale));
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * scale)));
+    return font;
+}
+
+} // namespace
+
+QSize EstimatedFrame() {
+    // A common title bar and border; the real frame is only known once shown.
+    return {16, 40};
+}
+
+double ScaleToFit(const QSize& outer, const QScreen* screen) {
+    if (!screen || outer.isEmpty())
+        return 1.0;
+    const QSize room = screen->availableGeometry().size();
+    const double scale = std::min(static_cast<double>(room.width()) / outer.width(),
+                                  static_cast<double>(room.height()) / outer.height());
+    return std::min(1.0, scale);
+}
+
+void SetLayoutScale(QWidget* window, double scale) {
+    window->setProperty(ScaleProperty, std::clamp(scale, 0.1, 1.0));
+}
+
+double LayoutScale(const QWidget* widget) {
+    const QWidget* window = widget ? widget->window() : nullptr;
+    if (!window)
+        return 1.0;
+    const QVariant scale = window->property(ScaleProperty);
+    return scale.isValid() ? scale.toDouble() : 1.0;
+}
+
+void ScaleFontsToLayout(QWidget* window) {
+    const double scale = LayoutScale(window);
+    if (scale >= 1.0)
+        return;
+    // Children with a font of their own keep its face at the smaller size;
+    // the others take the window's.
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    QList<QWidget*> ownFont;
+    for (QWidget* child : children)
+        if (child->testAttribute(Qt::WA_SetFont))
+            ownFont.append(child);
+    QList<QFont> fonts;
+    for (QWidget* child : ownFont)
+        fonts.append(child->font());
+    window->setFont(Scaled(window->font(), scale));
+    for (qsizetype i = 0; i < ownFont.size(); ++i)
+        ownFont[i]->setFont(Scaled(fonts[i], scale));
+    // Grid rows are as high as their font needs.
+    for (QTableView* view : window->findChildren<QTableView*>()) {
+        QHeaderView* rows = view->verticalHeader();
+        rows->setDefaultSectionSize(std::max(1, qRound(rows->defaultSectionSize() * scale)));
+    }
+}
+
+void KeepOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveRight(std::min(frame.right(), room.right()));
+    frame.moveBottom(std::min(frame.bottom(), room.bottom()));
+    frame.moveLeft(std::max(frame.left(), room.left()));
+    frame.moveTop(std::max(frame.top(), room.top()));
+    if (frame.topLeft() != window->frameGeometry().topLeft())
+        window->move(frame.topLeft());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSize>
+
+class QScreen;
+class QWidget;
+
+/// A window whose designed size does not fit the screen shrinks its layout
+/// and fonts evenly, so that nothing stands outside the screen and the
+/// layout keeps its proportions. The scale belongs to the window: every
+/// child placed in layout units (PlaceWidget, LayoutUnitsToPixels with a
+/// widget) and every grid column follows it.
+
+/// The space a window system's frame and title bar take around a window
+/// before the window is shown and its real frame is known.
+QSize EstimatedFrame();
+
+/// The scale (at most 1) at which a window of `outer` pixels, frame and title
+/// included, fits the screen's available area.
+double ScaleToFit(const QSize& outer, const QScreen* screen);
+
+/// Sets the scale of `window`'s layout; call it before its children are placed.
+void SetLayoutScale(QWidget* window, double scale);
+/// The scale of the window that holds `widget`: 1 unless it was set.
+double LayoutScale(const QWidget* widget);
+
+/// Shrinks the fonts of `window` and of its children by its layout scale,
+/// the grids' row heights with them; call it once, when the window is built.
+void ScaleFontsToLayout(QWidget* window);
+
+/// Moves a shown window inside the available area of its screen, frame
+/// included, where it stands partly outside.
+void KeepOnScreen(QWidget* window);
