@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
-  libgl1-mesa-dev libcups2-dev
+  libgl1-mesa-dev libcups2-dev libsqlite3-dev
   fonts-noto-core qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   xvfb xauth imagemagick poppler-utils

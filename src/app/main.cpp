@@ -1,6 +1,7 @@
 #include "mainwin/datafolderstart.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/reportsession.h"
+#include "reports/suppliersheetscommand.h"
 #include "ui/qtprompter.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
@@ -8,6 +9,9 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Decided before any application object: that mode needs no display.
+    if (IsSupplierSheetsCommand(argc, argv))
+        return SupplierSheetsMain(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ex-report"));
     // No display name: Qt would append it to every window's caption.

@@ -25,6 +25,8 @@ enum class FileFault {
     DiskFull,       ///< no room left (or the user's quota is spent)
     BadInput,       ///< what the user handed in cannot be used (a list with faulty lines, a command line)
     Declined,       ///< the user said No; nothing changed and there is nothing more to tell
+    Damaged,        ///< the file is not what it should be (a foreign or broken database)
+    NewerFormat,    ///< written by a newer version of the program
     OtherIo,        ///< any other fault the system reported
 };
 

@@ -972,4 +972,253 @@ inline QString printServerRefused(const QString& serverWords) {
     return QStringLiteral("رفض خادم الطباعة طباعة الورقة (\u202A%1\u202C)").arg(serverWords);
 }
 
+// ---------------------------------------------------------------------------
+// Returned-drugs sheets per supplier: the sheets, the window's buttons and the
+// command line that writes them.
+
+/// The group of rows that name no company.
+inline QString supplierSheetNoCompany() {
+    return QStringLiteral("بدون شركة");
+}
+/// The captions of the heading's pharmacy and date; the sheet sets a colon
+/// and the value beside each.
+inline QString supplierSheetPharmacyLabel() {
+    return QStringLiteral("الصيدلية");
+}
+inline QString supplierSheetDateLabel() {
+    return QStringLiteral("التاريخ");
+}
+/// The column titles, from the right.
+inline QStringList supplierSheetColumns() {
+    return {QStringLiteral("م"),      QStringLiteral("الصنف"), QStringLiteral("الصلاحية"),
+            QStringLiteral("الكمية"), QStringLiteral("السعر"), QStringLiteral("القيمة"),
+            QStringLiteral("الصفحة"), QStringLiteral("السطر")};
+}
+inline QString supplierSheetItemCount() {
+    return QStringLiteral("عدد الأصناف");
+}
+inline QString supplierSheetTotalQuantity() {
+    return QStringLiteral("إجمالي الكمية");
+}
+inline QString supplierSheetTotalValue() {
+    return QStringLiteral("إجمالي القيمة");
+}
+/// "صفحة x من y" in the order an Arabic reader reads its words.
+inline QStringList supplierSheetPageOf(int sheet, int sheets) {
+    return {QStringLiteral("صفحة"), QString::number(sheet), QStringLiteral("من"), QString::number(sheets)};
+}
+inline QString supplierSheetPharmacist() {
+    return QStringLiteral("الصيدلي");
+}
+inline QString supplierSheetRepresentative() {
+    return QStringLiteral("مندوب الشركة");
+}
+/// The lines each signer fills in by hand.
+inline QStringList supplierSheetSignatureLines() {
+    return {QStringLiteral("الاسم"), QStringLiteral("التوقيع"), QStringLiteral("التاريخ")};
+}
+inline QString supplierSheetsDocumentTitle() {
+    return QStringLiteral("أوراق الأدوية المرتجعة حسب الشركة");
+}
+
+inline QString supplierSheetsHint() {
+    return QStringLiteral("لأوراق الإرجاع: حدد شركة أو أكثر في الجدول (دون تحديد: كل الشركات)");
+}
+inline QString supplierSheetsPrintButton() {
+    return QStringLiteral("طباعة أوراق الإرجاع...");
+}
+inline QString supplierSheetsPreviewButton() {
+    return QStringLiteral("معاينة أوراق الإرجاع");
+}
+inline QString supplierSheetsPdfButton() {
+    return QStringLiteral("أوراق الإرجاع PDF...");
+}
+inline QString supplierSheetsPreviewTitle(int companies) {
+    return QStringLiteral("معاينة أوراق الإرجاع: ") + countOfCompanies(companies);
+}
+inline QString supplierSheetsPdfQuestion(int companies) {
+    return QStringLiteral("حفظ أوراق الإرجاع: ") + countOfCompanies(companies);
+}
+inline QString countOfSheetFiles(qint64 count) {
+    return counted(count, {QStringLiteral("ملف واحد"), QStringLiteral("ملفان"), QStringLiteral("%1 ملفات"),
+                           QStringLiteral("%1 ملفا"), QStringLiteral("%1 ملف")});
+}
+inline QString countOfItems(qint64 count) {
+    return counted(count, {QStringLiteral("صنف واحد"), QStringLiteral("صنفان"), QStringLiteral("%1 أصناف"),
+                           QStringLiteral("%1 صنفا"), QStringLiteral("%1 صنف")});
+}
+inline QString supplierSheetsPdfPerCompany() {
+    return QStringLiteral("ملف لكل شركة");
+}
+inline QString supplierSheetsPdfOneFile() {
+    return QStringLiteral("ملف واحد");
+}
+inline QString supplierSheetsFolderTitle() {
+    return QStringLiteral("مجلد ملفات أوراق الإرجاع");
+}
+/// After PDF files were written, one a line.
+inline QString supplierSheetsWritten(const QStringList& paths) {
+    return QStringLiteral("تم حفظ ") + countOfSheetFiles(paths.size()) + QStringLiteral(":\n") +
+           paths.join(u'\n');
+}
+/// A failure after some files were already written: they stay and are named.
+inline QString supplierSheetsPartlyWritten(const QString& failure, const QStringList& written) {
+    if (written.isEmpty())
+        return failure + QStringLiteral("\nلم يحفظ أي ملف.");
+    return failure + QStringLiteral("\nحفظ قبل الخطأ ") + countOfSheetFiles(written.size()) +
+           QStringLiteral(":\n") + written.join(u'\n');
+}
+
+/// Command line: ex-report --data DIR --supplier-sheets OUTDIR [--company NAME]...
+inline QString supplierSheetsUsage() {
+    return QStringLiteral("الاستعمال:\n  ex-report --data مجلد_البيانات --supplier-sheets مجلد_الملفات "
+                          "[--company اسم_الشركة]...");
+}
+inline QString supplierSheetsOptionWithoutValue(const QString& option) {
+    return QStringLiteral("بعد %1 يجب ذكر قيمة.").arg(option);
+}
+inline QString supplierSheetsUnknownOption(const QString& option) {
+    return QStringLiteral("خيار غير معروف: %1").arg(option);
+}
+inline QString supplierSheetsNoDataFolder() {
+    return QStringLiteral("اذكر مجلد البيانات بالخيار --data.");
+}
+inline QString supplierSheetsNotDataFolder(const QString& folder) {
+    return QStringLiteral("المجلد \"%1\" ليس مجلد بيانات البرنامج: لا يوجد فيه Files/1.ver.").arg(folder);
+}
+inline QString supplierSheetsNoOutputFolder(const QString& folder) {
+    return QStringLiteral("مجلد الملفات \"%1\" غير موجود أو ليس مجلدا؛ أنشئه أولا.").arg(folder);
+}
+inline QString supplierSheetsOutputIsDataFolder() {
+    return QStringLiteral("لا تكتب أوراق الإرجاع داخل مجلد البيانات Files؛ اختر مجلدا آخر.");
+}
+inline QString supplierSheetsUnknownCompanies(const QStringList& names, const QStringList& known) {
+    return QStringLiteral("لا توجد في الدفتر شركة بهذا الاسم: %1\nالشركات الموجودة: %2")
+        .arg(names.join(QStringLiteral("، ")), known.join(QStringLiteral("، ")));
+}
+inline QString supplierSheetsEmptyBook() {
+    return QStringLiteral("لا توجد في الدفتر أصناف؛ لم يكتب أي ملف.");
+}
+
+// ---------------------------------------------------------------------------
+// The record of returns handed over and credited (Files/returns.db).
+
+inline QString returnsRecordCannotOpen(const QString& path, const QString& reason) {
+    return QStringLiteral("تعذر فتح سجل المرتجعات \"%1\": %2\n"
+                          "الدفتر يعمل كما هو، لكن لا يسجل تسليم ولا تسوية حتى يحل ذلك.")
+        .arg(path, reason);
+}
+inline QString returnsRecordDamaged(const QString& path) {
+    return QStringLiteral("سجل المرتجعات \"%1\" تالف أو ليس من ملفات البرنامج، فلم يفتح ولم يغير.\n"
+                          "الدفتر يعمل كما هو. يمكن استرجاع نسخة يومية من السجل من المجلد Files/Backup "
+                          "(returns-السنة-الشهر-اليوم.db).")
+        .arg(path);
+}
+inline QString returnsRecordNewer(const QString& path) {
+    return QStringLiteral("سجل المرتجعات \"%1\" كتبته نسخة أحدث من البرنامج، فلم يفتح ولم يغير.\n"
+                          "الدفتر يعمل كما هو؛ للتسليم والتسوية استعمل النسخة الأحدث.")
+        .arg(path);
+}
+inline QString returnsRecordWriteFailed(const QString& path, const QString& reason) {
+    return QStringLiteral("لم يحفظ التغيير في سجل المرتجعات \"%1\": %2\nبقي السجل كما كان قبله.")
+        .arg(path, reason);
+}
+inline QString returnsRecordUnknownReturn(qint64 id) {
+    return QStringLiteral("لا يوجد في سجل المرتجعات مرتجع رقم %1؛ لم يتغير السجل.").arg(id);
+}
+/// The states of a row of the book and of a return.
+inline QString returnWaiting() {
+    return QStringLiteral("بانتظار التسليم");
+}
+inline QString returnHandedOver() {
+    return QStringLiteral("سلمت للمندوب");
+}
+inline QString returnCredited() {
+    return QStringLiteral("تمت التسوية");
+}
+/// The columns of the CSV export of the returns.
+inline QStringList returnsCsvColumns() {
+    return {QStringLiteral("رقم المرتجع"),   QStringLiteral("الشركة"),
+            QStringLiteral("تاريخ التسليم"), QStringLiteral("عدد الأصناف"),
+            QStringLiteral("الكمية"),        QStringLiteral("قيمة الورقة"),
+            QStringLiteral("الحالة"),        QStringLiteral("رقم إشعار الخصم"),
+            QStringLiteral("تاريخ التسوية"), QStringLiteral("مبلغ التسوية"),
+            QStringLiteral("الفرق")};
+}
+
+inline QString returnsNothingWaiting(const QString& company) {
+    return QStringLiteral("لا توجد أصناف بانتظار التسليم لشركة %1؛ لم يسجل شيء.").arg(company);
+}
+inline QString returnAlreadyCredited(qint64 id) {
+    return QStringLiteral("المرتجع رقم %1 تمت تسويته من قبل؛ لم يتغير شيء.").arg(id);
+}
+inline QString returnsWindowTitle() {
+    return QStringLiteral("المرتجعات والتسويات");
+}
+inline QString returnsButton() {
+    return QStringLiteral("المرتجعات والتسويات...");
+}
+inline QString returnsCompaniesHeading() {
+    return QStringLiteral("حالة كل شركة (اختر شركة ثم \"سلمت للمندوب\"):");
+}
+inline QString returnsListHeading() {
+    return QStringLiteral("المرتجعات المسجلة (اختر مرتجعا ثم \"تمت التسوية\"):");
+}
+inline QStringList returnsCompanyColumns() {
+    return {QStringLiteral("الشركة"),
+            QStringLiteral("بانتظار التسليم: عدد"),
+            QStringLiteral("بانتظار التسليم: قيمة"),
+            QStringLiteral("سلمت للمندوب: عدد"),
+            QStringLiteral("سلمت للمندوب: قيمة"),
+            QStringLiteral("تمت التسوية: عدد"),
+            QStringLiteral("تمت التسوية: قيمة")};
+}
+inline QString returnHandOverButton() {
+    return QStringLiteral("سلمت للمندوب...");
+}
+inline QString returnCreditButton() {
+    return QStringLiteral("تمت التسوية...");
+}
+inline QString returnChooseCompany() {
+    return QStringLiteral("اختر شركة في جدول الشركات أولا.");
+}
+inline QString returnChooseReturn() {
+    return QStringLiteral("اختر مرتجعا في جدول المرتجعات أولا.");
+}
+inline QString returnHandOverPrompt(const QString& company, int count, const QString& value) {
+    return QStringLiteral("تسليم ورقة %1 للمندوب: %2 بقيمة %3.\nتاريخ التسليم (السنة-الشهر-اليوم):")
+        .arg(company, countOfItems(count), value);
+}
+inline QString returnHandedOverDone(qint64 id, int count, const QString& value) {
+    return QStringLiteral("سجل المرتجع رقم %1: %2 بقيمة %3، سلمت للمندوب.")
+        .arg(QString::number(id), countOfItems(count), value);
+}
+inline QString returnCreditNumberPrompt(qint64 id, const QString& company) {
+    return QStringLiteral("تسوية المرتجع رقم %1 (%2)\nرقم إشعار الخصم:").arg(id).arg(company);
+}
+inline QString returnCreditDatePrompt() {
+    return QStringLiteral("تاريخ التسوية (السنة-الشهر-اليوم):");
+}
+inline QString returnCreditAmountPrompt(const QString& sheetValue) {
+    return QStringLiteral("مبلغ التسوية (قيمة الورقة %1):").arg(sheetValue);
+}
+inline QString returnBadDate(const QString& typed) {
+    return QStringLiteral("التاريخ \"%1\" غير صحيح؛ اكتبه هكذا: 2024-03-09. لم يسجل شيء.").arg(typed);
+}
+inline QString returnBadAmount(const QString& typed) {
+    return QStringLiteral("المبلغ \"%1\" ليس رقما (مثال صحيح: 1250.5). لم يسجل شيء.").arg(typed);
+}
+inline QString returnCreditedDone(qint64 id, const QString& amount, const QString& difference) {
+    return QStringLiteral("سجلت تسوية المرتجع رقم %1 بمبلغ %2؛ الفرق عن قيمة الورقة: %3.")
+        .arg(id)
+        .arg(amount, difference);
+}
+inline QString returnsCsvTitle() {
+    return QStringLiteral("حفظ المرتجعات كملف CSV");
+}
+
+inline QString returnWaitingSheetButton() {
+    return QStringLiteral("ورقة الأصناف المنتظرة PDF...");
+}
+
 } // namespace Texts

@@ -11,6 +11,10 @@
 #include "printing/qtprinterservice.h"
 #include "printing/reportprinting.h"
 #include "reports/supplierreportwindow.h"
+#include "reports/suppliersheetspanel.h"
+#ifdef EXREPORT_RETURNS_RECORD
+#include "reports/returnsledger.h"
+#endif
 #include "store/expirepage.h"
 #include "store/pagetotals.h"
 #include "ui/gridview.h"
@@ -306,8 +310,17 @@ void MainWindow::buildToolsMenu() {
     tools->setObjectName(QStringLiteral("toolsMenu"));
     ShowProgramText(tools);
     addMenuAction(tools, "supplierReportAction", Texts::supplierReportTitle(), {}, [this] {
-        SupplierReportWindow report(session_.savedBook(), this);
+        // The sheets and their totals must be those of the book as saved.
+        if (!session_.confirmSavedForOutput())
+            return;
+        const ExpirePages saved = session_.savedBook();
+        SupplierReportWindow report(saved, this);
         FitDialogToScreen(report);
+        report.sheetsPanel()->setPrinting(printers_, prompter_);
+#ifdef EXREPORT_RETURNS_RECORD
+        ReturnsLedger returns(session_.appFolder());
+        report.sheetsPanel()->setReturns(saved, returns);
+#endif
         report.exec();
     });
     tools->addSeparator();

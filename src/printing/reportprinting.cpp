@@ -32,17 +32,24 @@ QString PrintFailure(const QString& description) {
     return Texts::printFailure(description);
 }
 
-bool RenderSheetPdf(QIODevice& out, const ExpirePage& page, const QDate& printDate, int resolution,
+bool RenderSheetPdf(QIODevice& out, const SheetDocument& document, int resolution,
                     const SheetPlacement& placement) {
     QPdfWriter writer(&out);
-    writer.setTitle(DocumentTitle());
+    writer.setTitle(document.title);
     writer.setCreator(QStringLiteral("ex-report"));
     writer.setResolution(resolution);
     // The whole paper is the page; the placement holds the printable area.
     if (!writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
                                           QPageLayout::Millimeter)))
         return false;
-    return PaintReportSheet(writer, writer.resolution(), placement, page, printDate);
+    return document.paint(writer, writer.resolution(), placement);
+}
+
+SheetDocument PageDocument(const ExpirePage& page, const QDate& printDate) {
+    return {DocumentTitle(), SheetExtent(),
+            [&page, printDate](QPagedPaintDevice& device, int resolution, const SheetPlacement& placement) {
+                return PaintReportSheet(device, resolution, placement, page, printDate);
+            }};
 }
 
 // Qt hands a printed document to the print server without looking at the
@@ -50,14 +57,13 @@ bool RenderSheetPdf(QIODevice& out, const ExpirePage& page, const QDate& printDa
 // Such a queue gets the same sheet as a PDF straight from here, and its
 // refusal is shown.
 bool SubmitThroughServer(const QPrinter& printer, const SheetPlacement& placement, const QString& deviceName,
-                         const ExpirePage& page, const QDate& printDate, Prompter& prompter) {
+                         const SheetDocument& document, Prompter& prompter) {
     QTemporaryFile pdf(QDir::tempPath() + QStringLiteral("/ex-report-XXXXXX.pdf"));
-    if (!pdf.open() || !RenderSheetPdf(pdf, page, printDate, printer.resolution(), placement) ||
-        !pdf.flush()) {
+    if (!pdf.open() || !RenderSheetPdf(pdf, document, printer.resolution(), placement) || !pdf.flush()) {
         prompter.message(PrintFailure(pdf.errorString()));
         return false;
     }
-    const QString error = SubmitPdfToCups(deviceName, pdf.fileName(), DocumentTitle());
+    const QString error = SubmitPdfToCups(deviceName, pdf.fileName(), document.title);
     if (!error.isEmpty()) {
         prompter.message(PrintFailure(error));
         return false;
@@ -78,6 +84,10 @@ bool PaintReportSheet(QPaintDevice& device, int resolution, const SheetPlacement
 }
 
 SheetPlacement SetUpSheetPrinter(QPrinter& printer) {
+    return SetUpSheetPrinter(printer, SheetExtent());
+}
+
+SheetPlacement SetUpSheetPrinter(QPrinter& printer, const QSizeF& extent) {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(false);
     const QPageLayout layout = printer.pageLayout();
@@ -96,11 +106,15 @@ SheetPlacement SetUpSheetPrinter(QPrinter& printer) {
     }
     // The painter's origin is then the paper's corner.
     printer.setFullPage(true);
-    return PlaceSheet(paperMm.marginsRemoved(margins));
+    return PlaceSheet(paperMm.marginsRemoved(margins), extent);
 }
 
 bool PrintReportPage(const ExpirePage& page, PrinterService& printers, Prompter& prompter,
                      const QDate& printDate) {
+    return PrintSheetDocument(PageDocument(page, printDate), printers, prompter);
+}
+
+bool PrintSheetDocument(const SheetDocument& document, PrinterService& printers, Prompter& prompter) {
     const std::optional<QString> deviceName = printers.currentPrinterName();
     if (!deviceName) {
         prompter.message(PrintFailure(Texts::noPrinterInstalled()));
@@ -109,17 +123,17 @@ bool PrintReportPage(const ExpirePage& page, PrinterService& printers, Prompter&
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setPrinterName(*deviceName);
-    printer.setDocName(DocumentTitle());
+    printer.setDocName(document.title);
 
     const CupsQueueState queue = ReadCupsQueueState(*deviceName);
     // Line widths are in the printer's own dots, as its driver draws them.
     if (queue.dotsPerInch >= 72 && queue.dotsPerInch <= 4800)
         printer.setResolution(queue.dotsPerInch);
-    const SheetPlacement placement = SetUpSheetPrinter(printer);
+    const SheetPlacement placement = SetUpSheetPrinter(printer, document.extent);
     if (!queue.found || !queue.accepting || !printer.isValid())
-        return SubmitThroughServer(printer, placement, *deviceName, page, printDate, prompter);
+        return SubmitThroughServer(printer, placement, *deviceName, document, prompter);
 
-    if (!PaintReportSheet(printer, printer.resolution(), placement, page, printDate)) {
+    if (!document.paint(printer, printer.resolution(), placement)) {
         prompter.message(PrintFailure(Texts::sheetRefused()));
         return false;
     }
@@ -133,13 +147,15 @@ QString PdfSaveErrorMessage(const QString& path, const QString& reason) {
 }
 
 FileResult SaveReportPagePdf(const ExpirePage& page, const QString& path, const QDate& printDate) {
+    return SaveSheetDocumentPdf(PageDocument(page, printDate), path);
+}
+
+FileResult SaveSheetDocumentPdf(const SheetDocument& document, const QString& path) {
     const QMarginsF margins(SavedSheetMarginMm, SavedSheetMarginMm, SavedSheetMarginMm, SavedSheetMarginMm);
-    const SheetPlacement placement =
-        PlaceSheet(QPageSize(QPageSize::A4).rect(QPageSize::Millimeter).marginsRemoved(margins));
+    const SheetPlacement placement = PlaceSheet(
+        QPageSize(QPageSize::A4).rect(QPageSize::Millimeter).marginsRemoved(margins), document.extent);
     return WriteFileAtomically(
         path,
-        [&](QIODevice& file) {
-            return RenderSheetPdf(file, page, printDate, SavedSheetResolution, placement);
-        },
+        [&](QIODevice& file) { return RenderSheetPdf(file, document, SavedSheetResolution, placement); },
         [&path](const QString& reason) { return PdfSaveErrorMessage(path, reason); });
 }

@@ -4,13 +4,27 @@
 #include "printing/sheetplacement.h"
 
 #include <QDate>
+#include <QSizeF>
 #include <QString>
+
+#include <functional>
 
 class PrinterService;
 class Prompter;
 class QPaintDevice;
+class QPagedPaintDevice;
 class QPrinter;
 struct ExpirePage;
+
+/// A printed document of one or more A4 sheets that each take `extent`
+/// millimetres from their origin. `paint` draws all of them on a device whose
+/// painter origin is the paper's corner, starting a new page between sheets;
+/// false when the device refused.
+struct SheetDocument {
+    QString title;
+    QSizeF extent;
+    std::function<bool(QPagedPaintDevice& device, int resolution, const SheetPlacement& placement)> paint;
+};
 
 /// Asks the printer for A4 paper and makes the whole paper its page (the
 /// painter's origin at the paper's corner), and gives where the sheet goes on
@@ -18,6 +32,8 @@ struct ExpirePage;
 /// server's word where there is one, else Qt's), shrunk only when the sheet
 /// does not fit there.
 SheetPlacement SetUpSheetPrinter(QPrinter& printer);
+/// The same for sheets that take `extent` millimetres.
+SheetPlacement SetUpSheetPrinter(QPrinter& printer, const QSizeF& extent);
 
 /// Draws the sheet of a stored page on a device whose painter origin is the
 /// paper's corner, at the given placement. False when the device refused.
@@ -32,6 +48,13 @@ bool PaintReportSheet(QPaintDevice& device, int resolution, const SheetPlacement
 /// back.
 bool PrintReportPage(const ExpirePage& page, PrinterService& printers, Prompter& prompter,
                      const QDate& printDate = QDate::currentDate());
+
+/// Prints a document on the service's current printer, as PrintReportPage
+/// prints its one sheet, failures told the same way.
+bool PrintSheetDocument(const SheetDocument& document, PrinterService& printers, Prompter& prompter);
+
+/// Writes a document to an A4 PDF file, as SaveReportPagePdf writes its sheet.
+FileResult SaveSheetDocumentPdf(const SheetDocument& document, const QString& path);
 
 /// The user's message for a PDF file that could not be saved.
 QString PdfSaveErrorMessage(const QString& path, const QString& reason);

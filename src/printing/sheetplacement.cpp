@@ -5,7 +5,10 @@
 #include <algorithm>
 
 SheetPlacement PlaceSheet(const QRectF& printableMm) {
-    const QSizeF extent = SheetExtent();
+    return PlaceSheet(printableMm, SheetExtent());
+}
+
+SheetPlacement PlaceSheet(const QRectF& printableMm, const QSizeF& extent) {
     SheetPlacement placement{printableMm.left(), printableMm.top(), 1};
     if (printableMm.width() <= 0 || printableMm.height() <= 0)
         return placement;

@@ -19,3 +19,6 @@ struct SheetPlacement {
 /// stays as laid out; where it does not, the drawing is shrunk uniformly until
 /// it fits, and it is never enlarged.
 SheetPlacement PlaceSheet(const QRectF& printableMm);
+
+/// The same for a drawing that takes `extentMm` from its origin.
+SheetPlacement PlaceSheet(const QRectF& printableMm, const QSizeF& extentMm);

@@ -3,6 +3,7 @@
 #include "common/texts.h"
 #include "reports/supplierreportmodel.h"
 #include "reports/supplierreportpdf.h"
+#include "reports/suppliersheetspanel.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
 
@@ -49,6 +50,7 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
     table_->setSortingEnabled(true);
     table_->sortByColumn(SupplierReportModel::ValueCol, Qt::DescendingOrder);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setAlternatingRowColors(true);
     table_->verticalHeader()->hide();
@@ -89,6 +91,30 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
     layout->addWidget(overall);
     layout->addWidget(status_);
     layout->addLayout(buttons);
+
+    sheets_ = new SupplierSheetsPanel(
+        BuildSupplierSheetSets(book), {BookPharmacyName(book), date}, [this] { return chosenCompanyKeys(); },
+        this);
+    layout->insertWidget(layout->count() - 1, sheets_);
+    setExportFolder(exportFolder_);
+}
+
+void SupplierReportWindow::setExportFolder(const QString& folder) {
+    exportFolder_ = folder;
+    sheets_->setExportFolder(folder);
+}
+
+QStringList SupplierReportWindow::chosenCompanyKeys() const {
+    QStringList selected;
+    QStringList all;
+    for (int r = 0; r < proxy_->rowCount(); ++r) {
+        const int source = proxy_->mapToSource(proxy_->index(r, 0)).row();
+        const QString key = CompanyKey(report().suppliers[static_cast<std::size_t>(source)].company);
+        all.append(key);
+        if (table_->selectionModel()->isRowSelected(r, {}))
+            selected.append(key);
+    }
+    return selected.isEmpty() ? all : selected;
 }
 
 const SupplierReport& SupplierReportWindow::report() const {

@@ -10,6 +10,7 @@ class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
 class SupplierReportModel;
+class SupplierSheetsPanel;
 struct ExpirePages;
 
 /// The supplier report window: every company of the book with its number of
@@ -25,7 +26,7 @@ public:
                                   const QDate& date = QDate::currentDate());
 
     /// The folder the file dialogs open in (the home folder unless set).
-    void setExportFolder(const QString& folder) { exportFolder_ = folder; }
+    void setExportFolder(const QString& folder);
 
     /// The report as built, highest value first.
     const SupplierReport& report() const;
@@ -33,6 +34,11 @@ public:
     SupplierReport shownReport() const;
 
     QTableView* table() const { return table_; }
+    /// The returned-drugs sheets of the companies selected in the table.
+    SupplierSheetsPanel* sheetsPanel() const { return sheets_; }
+    /// CompanyKey of each company selected in the table, in the order shown;
+    /// every company when none is selected.
+    QStringList chosenCompanyKeys() const;
 
     /// Ask for a file name (a non-native file dialog), then save. A failure is
     /// shown in a message box; a success in the status line under the table.
@@ -50,6 +56,7 @@ private:
     QSortFilterProxyModel* proxy_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* status_ = nullptr;
+    SupplierSheetsPanel* sheets_ = nullptr;
     QDate date_;
     QString exportFolder_;
 };

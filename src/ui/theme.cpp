@@ -1,6 +1,7 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QStringList>
@@ -45,7 +46,12 @@ QFont InterfaceFont() {
 void InstallProgramFonts() {
     QFont::insertSubstitutions(QStringLiteral("Arabic Transparent"), programFaces());
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), programFaces());
-    QApplication::setFont(InterfaceFont());
+    // The widgets' own font setter exists only under a widget application;
+    // the sheets written from the command line run without one.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setFont(InterfaceFont());
+    else
+        QGuiApplication::setFont(InterfaceFont());
 }
 
 void RegisterBundledFonts(const QString& folder) {

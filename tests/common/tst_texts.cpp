@@ -281,6 +281,79 @@ std::vector<CatalogueText> catalogue() {
     arabic("oddThingInPlaceOfBackup", Texts::oddThingInPlaceOfBackup());
     arabic("backupFolderNotMade", Texts::backupFolderNotMade());
     arabic("noRoomForBackup", Texts::noRoomForBackup());
+    // Returned-drugs sheets per supplier, and the record of returns.
+    const auto arabicList = [&arabic](const char* tag, const QStringList& items) {
+        for (qsizetype i = 0; i < items.size(); ++i)
+            arabic(QByteArray(tag).append('/').append(QByteArray::number(i)).constData(), items.at(i));
+    };
+    arabic("supplierSheetNoCompany", Texts::supplierSheetNoCompany());
+    arabic("supplierSheetPharmacyLabel", Texts::supplierSheetPharmacyLabel());
+    arabic("supplierSheetDateLabel", Texts::supplierSheetDateLabel());
+    arabicList("supplierSheetColumns", Texts::supplierSheetColumns());
+    arabic("supplierSheetItemCount", Texts::supplierSheetItemCount());
+    arabic("supplierSheetTotalQuantity", Texts::supplierSheetTotalQuantity());
+    arabic("supplierSheetTotalValue", Texts::supplierSheetTotalValue());
+    arabic("supplierSheetPageOf", Texts::supplierSheetPageOf(1, 3).join(u' '));
+    arabic("supplierSheetPharmacist", Texts::supplierSheetPharmacist());
+    arabic("supplierSheetRepresentative", Texts::supplierSheetRepresentative());
+    arabicList("supplierSheetSignatureLines", Texts::supplierSheetSignatureLines());
+    arabic("supplierSheetsDocumentTitle", Texts::supplierSheetsDocumentTitle());
+    arabic("supplierSheetsHint", Texts::supplierSheetsHint());
+    arabic("supplierSheetsPrintButton", Texts::supplierSheetsPrintButton());
+    arabic("supplierSheetsPreviewButton", Texts::supplierSheetsPreviewButton());
+    arabic("supplierSheetsPdfButton", Texts::supplierSheetsPdfButton(), {u"PDF"_qs});
+    arabic("supplierSheetsPreviewTitle", Texts::supplierSheetsPreviewTitle(3));
+    arabic("supplierSheetsPdfQuestion", Texts::supplierSheetsPdfQuestion(2));
+    arabic("countOfSheetFiles", Texts::countOfSheetFiles(11));
+    arabic("countOfItems", Texts::countOfItems(11));
+    arabic("supplierSheetsPdfPerCompany", Texts::supplierSheetsPdfPerCompany());
+    arabic("supplierSheetsPdfOneFile", Texts::supplierSheetsPdfOneFile());
+    arabic("supplierSheetsFolderTitle", Texts::supplierSheetsFolderTitle());
+    arabic("supplierSheetsWritten", Texts::supplierSheetsWritten({w, w}));
+    arabic("supplierSheetsPartlyWritten", Texts::supplierSheetsPartlyWritten(w, {w}));
+    arabic("supplierSheetsPartlyWritten/none", Texts::supplierSheetsPartlyWritten(w, {}));
+    arabic("supplierSheetsUsage", Texts::supplierSheetsUsage(),
+           {u"ex"_qs, u"report"_qs, u"data"_qs, u"supplier"_qs, u"sheets"_qs, u"company"_qs});
+    arabic("supplierSheetsOptionWithoutValue", Texts::supplierSheetsOptionWithoutValue(w));
+    arabic("supplierSheetsUnknownOption", Texts::supplierSheetsUnknownOption(w));
+    arabic("supplierSheetsNoDataFolder", Texts::supplierSheetsNoDataFolder(), {u"data"_qs});
+    arabic("supplierSheetsNotDataFolder", Texts::supplierSheetsNotDataFolder(w), {u"Files"_qs, u"ver"_qs});
+    arabic("supplierSheetsNoOutputFolder", Texts::supplierSheetsNoOutputFolder(w));
+    arabic("supplierSheetsOutputIsDataFolder", Texts::supplierSheetsOutputIsDataFolder(), {u"Files"_qs});
+    arabic("supplierSheetsUnknownCompanies", Texts::supplierSheetsUnknownCompanies({w}, {w, w}));
+    arabic("supplierSheetsEmptyBook", Texts::supplierSheetsEmptyBook());
+
+    arabic("returnsRecordCannotOpen", Texts::returnsRecordCannotOpen(w, w));
+    arabic("returnsRecordDamaged", Texts::returnsRecordDamaged(w),
+           {u"Files"_qs, u"Backup"_qs, u"returns"_qs, u"db"_qs});
+    arabic("returnsRecordNewer", Texts::returnsRecordNewer(w));
+    arabic("returnsRecordWriteFailed", Texts::returnsRecordWriteFailed(w, w));
+    arabic("returnsRecordUnknownReturn", Texts::returnsRecordUnknownReturn(7));
+    arabic("returnWaiting", Texts::returnWaiting());
+    arabic("returnHandedOver", Texts::returnHandedOver());
+    arabic("returnCredited", Texts::returnCredited());
+    arabicList("returnsCsvColumns", Texts::returnsCsvColumns());
+    arabic("returnsNothingWaiting", Texts::returnsNothingWaiting(w));
+    arabic("returnAlreadyCredited", Texts::returnAlreadyCredited(7));
+    arabic("returnsWindowTitle", Texts::returnsWindowTitle());
+    arabic("returnsButton", Texts::returnsButton());
+    arabic("returnsCompaniesHeading", Texts::returnsCompaniesHeading());
+    arabic("returnsListHeading", Texts::returnsListHeading());
+    arabicList("returnsCompanyColumns", Texts::returnsCompanyColumns());
+    arabic("returnHandOverButton", Texts::returnHandOverButton());
+    arabic("returnCreditButton", Texts::returnCreditButton());
+    arabic("returnChooseCompany", Texts::returnChooseCompany());
+    arabic("returnChooseReturn", Texts::returnChooseReturn());
+    arabic("returnHandOverPrompt", Texts::returnHandOverPrompt(w, 3, u"12.5"_qs));
+    arabic("returnHandedOverDone", Texts::returnHandedOverDone(7, 3, u"12.5"_qs));
+    arabic("returnCreditNumberPrompt", Texts::returnCreditNumberPrompt(7, w));
+    arabic("returnCreditDatePrompt", Texts::returnCreditDatePrompt());
+    arabic("returnCreditAmountPrompt", Texts::returnCreditAmountPrompt(u"12.5"_qs));
+    arabic("returnBadDate", Texts::returnBadDate(w));
+    arabic("returnBadAmount", Texts::returnBadAmount(w));
+    arabic("returnCreditedDone", Texts::returnCreditedDone(7, u"12.5"_qs, u"-1"_qs));
+    arabic("returnsCsvTitle", Texts::returnsCsvTitle(), {u"CSV"_qs});
+    arabic("returnWaitingSheetButton", Texts::returnWaitingSheetButton(), {u"PDF"_qs});
     return all;
 }
 

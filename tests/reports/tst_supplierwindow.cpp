@@ -1,6 +1,7 @@
 #include "reports/supplierreportmodel.h"
 #include "reports/supplierreportpdf.h"
 #include "reports/supplierreportwindow.h"
+#include "reports/suppliersheetspanel.h"
 
 #include "reporttestsupport.h"
 #include "ui/theme.h"
@@ -41,6 +42,8 @@ public:
         steps_.append(Step{true, path, std::move(beforeAccept)});
     }
     void expectMessage() { steps_.append(Step{false, {}, {}}); }
+    /// A question box answered with its button of this object name.
+    void expectChoice(const QString& button) { steps_.append(Step{false, {}, {}, button}); }
     bool done() const { return steps_.isEmpty(); }
 
     ModalAnswerer() {
@@ -54,6 +57,7 @@ private:
         bool fileDialog;
         QString path;
         std::function<void()> beforeAccept;
+        QString button = {};
     };
 
     void poll() {
@@ -92,7 +96,14 @@ private:
         }
         if (auto* box = qobject_cast<QMessageBox*>(modal); box && !step.fileDialog) {
             seen << box->text();
-            box->accept();
+            if (step.button.isEmpty()) {
+                box->accept();
+            } else if (auto* button = box->findChild<QPushButton*>(step.button)) {
+                button->click();
+            } else {
+                failures << QStringLiteral("no button ") + step.button;
+                box->reject();
+            }
             return;
         }
         failures << QStringLiteral("wrong kind of modal: ") +
@@ -141,6 +152,7 @@ private Q_SLOTS:
     void savesCsvInTheOrderShown();
     void cancelledOrFailedSave();
     void pdfHasTheTableAndGrowsBySheets();
+    void sheetsOfTheCompaniesChosen();
 };
 
 void TestSupplierWindow::initTestCase() {
@@ -305,3 +317,68 @@ int main(int argc, char** argv) {
 }
 
 #include "tst_supplierwindow.moc"
+
+void TestSupplierWindow::sheetsOfTheCompaniesChosen() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const ExpirePages book = threeCompanies();
+    SupplierReportWindow window(book, nullptr, QDate(2024, 3, 9));
+    window.setExportFolder(dir.path());
+    SupplierSheetsPanel* panel = window.sheetsPanel();
+    const auto companiesOf = [panel] {
+        QStringList names;
+        for (const SupplierSheetSet& set : panel->chosenSets())
+            names << set.company;
+        return names;
+    };
+    // Nothing selected: every company, in the order shown.
+    QCOMPARE(companiesOf(), companiesShown(window.table()));
+
+    const auto selectRow = [&window](int row) {
+        window.table()->selectionModel()->select(window.table()->model()->index(row, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    selectRow(0);
+    selectRow(2);
+    const QStringList chosen = {companiesShown(window.table()).at(0), companiesShown(window.table()).at(2)};
+    QCOMPARE(companiesOf(), chosen);
+
+    // One file per company, into a folder.
+    const QString each = dir.filePath(QStringLiteral("each"));
+    QVERIFY(QDir().mkpath(each));
+    {
+        ModalAnswerer answerer;
+        answerer.expectChoice(QStringLiteral("PerCompany"));
+        answerer.expectFileDialog(each);
+        panel->saveSheetsPdf();
+        QCOMPARE(answerer.failures, QStringList());
+        QVERIFY(answerer.done());
+    }
+    QCOMPARE(QDir(each).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 2);
+    for (const QString& company : chosen)
+        QVERIFY2(QFileInfo(QDir(each).filePath(company + QStringLiteral(".pdf"))).isFile(),
+                 qPrintable(company));
+
+    // One file holding both companies' sheets, a sheet each.
+    const QString all = dir.filePath(QStringLiteral("all.pdf"));
+    {
+        ModalAnswerer answerer;
+        answerer.expectChoice(QStringLiteral("OneFile"));
+        answerer.expectFileDialog(all);
+        panel->saveSheetsPdf();
+        QCOMPARE(answerer.failures, QStringList());
+        QVERIFY(answerer.done());
+    }
+    QCOMPARE(reporttest::readAll(all).count("/Type /Page\n") + reporttest::readAll(all).count("/Type /Page "),
+             2);
+    QVERIFY(panel->statusText().contains(QDir::toNativeSeparators(all)));
+
+    // Cancelled at the question: nothing more is written.
+    {
+        ModalAnswerer answerer;
+        answerer.expectChoice(QStringLiteral("NoSuchButton"));
+        panel->saveSheetsPdf();
+        QCOMPARE(answerer.failures, QStringList{QStringLiteral("no button NoSuchButton")});
+    }
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
+}

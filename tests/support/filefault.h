@@ -8,7 +8,8 @@
 inline char* toString(FileFault fault) {
     static const char* const names[] = {"None",     "NotFound",     "FolderInTheWay", "NotRegularFile",
                                         "TooLarge", "NoPermission", "ReadOnlyDisk",   "DiskFull",
-                                        "BadInput", "Declined",     "OtherIo"};
+                                        "BadInput", "Declined",     "Damaged",        "NewerFormat",
+                                        "OtherIo"};
     const auto at = static_cast<std::size_t>(fault);
     return qstrdup(at < std::size(names) ? names[at] : "?");
 }

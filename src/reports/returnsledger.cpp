@@ -1,0 +1,88 @@
+#include "reports/returnsledger.h"
+
+#include "common/texts.h"
+#include "reports/returnstates.h"
+#include "store/expirepage.h"
+
+#include <QDir>
+
+ReturnsLedger::ReturnsLedger(const QString& dataFolder)
+    : path_(QDir(dataFolder).filePath(QStringLiteral("Files/returns.db"))) {}
+
+ReturnsLedger::~ReturnsLedger() = default;
+
+namespace {
+
+FileFault FaultOfOpening(ReturnsRecord::OpenCause cause) {
+    switch (cause) {
+    case ReturnsRecord::OpenCause::Damaged:
+        return FileFault::Damaged;
+    case ReturnsRecord::OpenCause::Newer:
+        return FileFault::NewerFormat;
+    case ReturnsRecord::OpenCause::Opened:
+    case ReturnsRecord::OpenCause::CannotOpen:
+        break;
+    }
+    return FileFault::OtherIo;
+}
+
+} // namespace
+
+FileResult ReturnsLedger::open() {
+    if (!record_) {
+        ReturnsRecord::OpenResult opened;
+        record_ = ReturnsRecord::open(path_, opened);
+        if (!record_)
+            return FileResult::failure(FaultOfOpening(opened.cause), opened.message);
+    }
+    return reload();
+}
+
+FileResult ReturnsLedger::reload() {
+    std::vector<RecordedReturn> returns;
+    FileResult loaded = record_->load(returns);
+    if (loaded.ok())
+        returns_ = std::move(returns);
+    return loaded;
+}
+
+const RecordedReturn* ReturnsLedger::find(qint64 id) const {
+    for (const RecordedReturn& r : returns_)
+        if (r.id == id)
+            return &r;
+    return nullptr;
+}
+
+FileResult ReturnsLedger::handOver(const ExpirePages& savedBook, const QString& companyKey, const QDate& day,
+                                   qint64& id) {
+    if (FileResult opened = open(); !opened.ok())
+        return opened;
+    const SupplierSheetSet waiting = WaitingSheetSet(savedBook, returns_, companyKey);
+    if (waiting.rows.empty())
+        return FileResult::failure(FileFault::BadInput, Texts::returnsNothingWaiting(waiting.company));
+    std::vector<RecordedRow> rows;
+    for (const SupplierSheetRow& row : waiting.rows)
+        rows.push_back(RecordedRowOf(savedBook, row.page, row.row));
+    FileResult added = record_->addHandOver(waiting.company, day, rows, id);
+    if (!added.ok())
+        return added;
+    if (FileResult loaded = reload(); !loaded.ok())
+        return loaded;
+    return added;
+}
+
+FileResult ReturnsLedger::credit(qint64 id, const QString& number, const QDate& date, double amount) {
+    if (FileResult opened = open(); !opened.ok())
+        return opened;
+    const RecordedReturn* recorded = find(id);
+    if (!recorded)
+        return FileResult::failure(FileFault::BadInput, Texts::returnsRecordUnknownReturn(id));
+    if (recorded->credited)
+        return FileResult::failure(FileFault::BadInput, Texts::returnAlreadyCredited(id));
+    FileResult done = record_->setCredited(id, number, date, amount);
+    if (!done.ok())
+        return done;
+    if (FileResult loaded = reload(); !loaded.ok())
+        return loaded;
+    return done;
+}

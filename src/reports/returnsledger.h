@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/datafile.h"
+#include "store/returnsrecord.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+struct ExpirePages;
+
+/// The record of returns of one data folder (Files/returns.db), opened when
+/// first needed: a record that cannot be used is refused with its message
+/// and the book goes on as it is. Hand-overs are taken from the book as saved.
+class ReturnsLedger {
+public:
+    explicit ReturnsLedger(const QString& dataFolder);
+    ~ReturnsLedger();
+
+    QString recordPath() const { return path_; }
+
+    /// Opens the record when it is not open yet and reads its returns.
+    [[nodiscard]] FileResult open();
+    bool isOpen() const { return record_ != nullptr; }
+    /// The returns as last read, oldest first.
+    const std::vector<RecordedReturn>& returns() const { return returns_; }
+
+    /// Records every row of the company (CompanyKey) that waits to be handed
+    /// over, as it stands in `savedBook`, as one return handed over on `day`.
+    /// Fails, recording nothing, when no row waits.
+    [[nodiscard]] FileResult handOver(const ExpirePages& savedBook, const QString& companyKey,
+                                      const QDate& day, qint64& id);
+    /// Marks a return credited. A return credited already is refused.
+    [[nodiscard]] FileResult credit(qint64 id, const QString& number, const QDate& date, double amount);
+
+    /// The return with this number, or null.
+    const RecordedReturn* find(qint64 id) const;
+
+private:
+    FileResult reload();
+
+    QString path_;
+    std::unique_ptr<ReturnsRecord> record_;
+    std::vector<RecordedReturn> returns_;
+};

@@ -1,0 +1,157 @@
+#include "reports/returnstates.h"
+
+#include "common/cleantext.h"
+#include "common/csvtext.h"
+#include "common/texts.h"
+#include "reports/supplierreport.h"
+#include "store/expirepage.h"
+
+#include <QHash>
+
+#include <bit>
+
+namespace {
+
+// Identical as stored: texts after CleanText, numbers bit for bit.
+bool sameRow(const RecordedRow& a, const RecordedRow& b) {
+    return a.page == b.page && a.name == b.name && a.expire == b.expire && a.company == b.company &&
+           std::bit_cast<quint32>(a.quantity) == std::bit_cast<quint32>(b.quantity) &&
+           std::bit_cast<quint32>(a.price) == std::bit_cast<quint32>(b.price);
+}
+
+PageTotals totalsOf(const std::vector<RecordedRow>& rows) {
+    PageTotals totals;
+    for (const RecordedRow& row : rows)
+        totals += RowTotals(StoredNumber(row.quantity), StoredNumber(row.price));
+    return totals;
+}
+
+QString isoDate(const QDate& date) {
+    return date.isValid() ? date.toString(Qt::ISODate) : QString();
+}
+
+} // namespace
+
+ReturnState StateOf(const RecordedReturn& recorded) {
+    return recorded.credited ? ReturnState::Credited : ReturnState::HandedOver;
+}
+
+QString ReturnStateText(ReturnState state) {
+    switch (state) {
+    case ReturnState::Waiting:
+        return Texts::returnWaiting();
+    case ReturnState::HandedOver:
+        return Texts::returnHandedOver();
+    case ReturnState::Credited:
+        return Texts::returnCredited();
+    }
+    return {};
+}
+
+RecordedRow RecordedRowOf(const ExpirePages& book, int page, int row) {
+    const ExpirePage& p = book[page];
+    const auto r = static_cast<std::size_t>(row);
+    return {page,        p.Names[r].text(),    p.Expires[r].text(), p.Quantities[r],
+            p.Prices[r], p.Companies[r].text()};
+}
+
+std::vector<BookRowState> MatchBookToReturns(const ExpirePages& book,
+                                             const std::vector<RecordedReturn>& returns) {
+    // The recorded rows of each page, oldest return first, each usable once.
+    struct Held {
+        const RecordedRow* row;
+        const RecordedReturn* owner;
+        bool used = false;
+    };
+    QHash<int, std::vector<Held>> heldOnPage;
+    for (const RecordedReturn& recorded : returns)
+        for (const RecordedRow& row : recorded.rows)
+            heldOnPage[row.page].push_back({&row, &recorded});
+
+    std::vector<BookRowState> states;
+    for (int page = 1; page <= ExpirePages::PageCount; ++page) {
+        const auto held = heldOnPage.find(page);
+        for (int r = 1; r <= ExpirePage::RowCount; ++r) {
+            if (book[page].Names[static_cast<std::size_t>(r)].isEmpty())
+                continue;
+            BookRowState state{page, r};
+            if (held != heldOnPage.end()) {
+                const RecordedRow row = RecordedRowOf(book, page, r);
+                for (Held& candidate : *held) {
+                    if (candidate.used || !sameRow(*candidate.row, row))
+                        continue;
+                    candidate.used = true;
+                    state.state = StateOf(*candidate.owner);
+                    state.returnId = candidate.owner->id;
+                    break;
+                }
+            }
+            states.push_back(state);
+        }
+    }
+    return states;
+}
+
+SupplierSheetSet WaitingSheetSet(const ExpirePages& book, const std::vector<RecordedReturn>& returns,
+                                 const QString& companyKey) {
+    // The book's sets with every row not waiting taken out, totals made again.
+    QHash<quint32, bool> waiting;
+    for (const BookRowState& state : MatchBookToReturns(book, returns))
+        if (state.state == ReturnState::Waiting)
+            waiting.insert(quint32(state.page) << 8 | quint32(state.row), true);
+    for (SupplierSheetSet& set : BuildSupplierSheetSets(book)) {
+        if (set.key != companyKey)
+            continue;
+        std::erase_if(set.rows, [&waiting](const SupplierSheetRow& row) {
+            return !waiting.contains(quint32(row.page) << 8 | quint32(row.row));
+        });
+        set.totals = {};
+        for (const SupplierSheetRow& row : set.rows)
+            set.totals += RowTotals(StoredNumber(row.quantity), StoredNumber(row.price));
+        return set;
+    }
+    return {companyKey, companyKey.isEmpty() ? Texts::supplierSheetNoCompany() : companyKey, {}, {}};
+}
+
+std::vector<CompanyReturns> SummarizeReturns(const ExpirePages& book,
+                                             const std::vector<RecordedReturn>& returns) {
+    std::vector<CompanyReturns> summary;
+    QHash<QString, std::size_t> indexOfKey;
+    const auto entry = [&](const QString& company) -> CompanyReturns& {
+        const QString key = CompanyKey(company);
+        auto found = indexOfKey.constFind(key);
+        if (found == indexOfKey.constEnd()) {
+            found = indexOfKey.insert(key, summary.size());
+            summary.push_back(
+                {key, key.isEmpty() ? Texts::supplierSheetNoCompany() : CleanText(company), {}, {}, {}});
+        }
+        return summary[*found];
+    };
+    for (const BookRowState& state : MatchBookToReturns(book, returns)) {
+        const RecordedRow row = RecordedRowOf(book, state.page, state.row);
+        CompanyReturns& company = entry(row.company);
+        if (state.state == ReturnState::Waiting)
+            company.waiting += RowTotals(StoredNumber(row.quantity), StoredNumber(row.price));
+    }
+    for (const RecordedReturn& recorded : returns) {
+        CompanyReturns& company = entry(recorded.company);
+        (recorded.credited ? company.credited : company.handedOver) += totalsOf(recorded.rows);
+    }
+    return summary;
+}
+
+QByteArray ReturnsCsv(const std::vector<RecordedReturn>& returns) {
+    QList<QStringList> lines;
+    for (const RecordedReturn& recorded : returns) {
+        const PageTotals totals = totalsOf(recorded.rows);
+        lines.append({QString::number(recorded.id), recorded.company, isoDate(recorded.handedOver),
+                      QString::number(totals.drugCount), TotalText(totals.totalQuantity),
+                      TotalText(totals.totalValue), ReturnStateText(StateOf(recorded)),
+                      recorded.credited ? recorded.creditNumber : QString(), isoDate(recorded.creditDate),
+                      recorded.credited ? TotalText(recorded.creditAmount) : QString(),
+                      recorded.credited ? TotalText(recorded.creditDifference()) : QString()});
+    }
+    // Number, count, quantity, value, amount and difference are numbers; the
+    // credit note's number is a text the user typed.
+    return CsvDocument(Texts::returnsCsvColumns(), lines, {0, 3, 4, 5, 9, 10});
+}

@@ -1,0 +1,294 @@
+#include "reports/returnswindow.h"
+
+#include "common/csvtext.h"
+#include "common/digits.h"
+#include "common/safefilename.h"
+#include "common/texts.h"
+#include "reports/returnsledger.h"
+#include "reports/returnstates.h"
+#include "reports/suppliersheetprinting.h"
+#include "store/expirepage.h"
+#include "ui/prompter.h"
+#include "ui/textdirection.h"
+#include "ui/textwidgets.h"
+#include "ui/theme.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QTableWidget* makeTable(const QStringList& header, const QString& name, QWidget* parent) {
+    auto* table = new QTableWidget(0, static_cast<int>(header.size()), parent);
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels(header);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return table;
+}
+
+// A sum of money in a right-to-left window: its minus sign stays in front.
+QString money(double value) {
+    return TextDirection::Embedded(TotalText(value), Qt::LeftToRight, Qt::RightToLeft);
+}
+
+void setCell(QTableWidget* table, int row, int column, const QString& text, const QVariant& key = {}) {
+    auto* item = new QTableWidgetItem(text);
+    item->setData(Qt::UserRole, key);
+    table->setItem(row, column, item);
+}
+
+} // namespace
+
+ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger, Prompter& prompter,
+                             QWidget* parent, const QDate& today)
+    : QDialog(parent), book_(savedBook), ledger_(ledger), prompter_(prompter), today_(today),
+      exportFolder_(QDir::homePath()) {
+    setObjectName(QStringLiteral("ReturnsWindow"));
+    setWindowTitle(Texts::returnsWindowTitle());
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(Theme::ArabicTransparent(11, false));
+    resize(1000, 600);
+
+    companies_ = makeTable(Texts::returnsCompanyColumns(), QStringLiteral("ReturnsCompanies"), this);
+    returns_ = makeTable(Texts::returnsCsvColumns(), QStringLiteral("ReturnsList"), this);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("ReturnsStatus"));
+    status_->setWordWrap(true);
+
+    // A button draws its text as a left-to-right line; embedded, the ellipsis stays at the end.
+    auto* handOver =
+        new QPushButton(TextDirection::Embedded(Texts::returnHandOverButton(), Qt::RightToLeft), this);
+    handOver->setObjectName(QStringLiteral("HandOver"));
+    auto* waitingSheet =
+        new QPushButton(TextDirection::Embedded(Texts::returnWaitingSheetButton(), Qt::RightToLeft), this);
+    waitingSheet->setObjectName(QStringLiteral("WaitingSheet"));
+    auto* credit =
+        new QPushButton(TextDirection::Embedded(Texts::returnCreditButton(), Qt::RightToLeft), this);
+    credit->setObjectName(QStringLiteral("Credit"));
+    auto* csv = new QPushButton(Texts::saveAsCsvButton(), this);
+    csv->setObjectName(QStringLiteral("ReturnsCsv"));
+    auto* close = new QPushButton(Texts::closeButton(), this);
+    for (QPushButton* b : {handOver, waitingSheet, credit, csv, close})
+        b->setAutoDefault(false);
+    connect(handOver, &QPushButton::clicked, this, &ReturnsWindow::handOverSelected);
+    connect(waitingSheet, &QPushButton::clicked, this, &ReturnsWindow::saveWaitingSheet);
+    connect(credit, &QPushButton::clicked, this, &ReturnsWindow::creditSelected);
+    connect(csv, &QPushButton::clicked, this, &ReturnsWindow::exportCsv);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* companyButtons = new QHBoxLayout;
+    companyButtons->addWidget(waitingSheet);
+    companyButtons->addWidget(handOver);
+    companyButtons->addStretch();
+    auto* returnButtons = new QHBoxLayout;
+    returnButtons->addWidget(credit);
+    returnButtons->addWidget(csv);
+    returnButtons->addStretch();
+    returnButtons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(Texts::returnsCompaniesHeading(), this));
+    layout->addWidget(companies_, 1);
+    layout->addLayout(companyButtons);
+    layout->addWidget(new QLabel(Texts::returnsListHeading(), this));
+    layout->addWidget(returns_, 1);
+    layout->addWidget(status_);
+    layout->addLayout(returnButtons);
+    refresh();
+}
+
+ReturnsWindow::~ReturnsWindow() = default;
+
+void ReturnsWindow::refresh() {
+    const std::vector<CompanyReturns> summary = SummarizeReturns(book_, ledger_.returns());
+    companies_->setRowCount(static_cast<int>(summary.size()));
+    for (int r = 0; r < static_cast<int>(summary.size()); ++r) {
+        const CompanyReturns& c = summary[static_cast<std::size_t>(r)];
+        setCell(companies_, r, 0, c.company, c.key);
+        int column = 1;
+        for (const PageTotals* totals : {&c.waiting, &c.handedOver, &c.credited}) {
+            setCell(companies_, r, column++, QString::number(totals->drugCount));
+            setCell(companies_, r, column++, TotalText(totals->totalValue));
+        }
+    }
+    const std::vector<RecordedReturn>& returns = ledger_.returns();
+    returns_->setRowCount(static_cast<int>(returns.size()));
+    for (int r = 0; r < static_cast<int>(returns.size()); ++r) {
+        const RecordedReturn& ret = returns[static_cast<std::size_t>(r)];
+        PageTotals totals;
+        for (const RecordedRow& row : ret.rows)
+            totals += RowTotals(StoredNumber(row.quantity), StoredNumber(row.price));
+        const QStringList cells = {QString::number(ret.id),
+                                   ret.company,
+                                   ret.handedOver.toString(Qt::ISODate),
+                                   QString::number(totals.drugCount),
+                                   TotalText(totals.totalQuantity),
+                                   TotalText(totals.totalValue),
+                                   ReturnStateText(StateOf(ret)),
+                                   ret.credited ? ret.creditNumber : QString(),
+                                   ret.credited ? ret.creditDate.toString(Qt::ISODate) : QString(),
+                                   ret.credited ? money(ret.creditAmount) : QString(),
+                                   ret.credited ? money(ret.creditDifference()) : QString()};
+        for (int c = 0; c < cells.size(); ++c)
+            setCell(returns_, r, c, cells.at(c), ret.id);
+    }
+}
+
+bool ReturnsWindow::askDate(const QString& prompt, QDate& date) {
+    const QString typed =
+        ToAsciiDigits(prompter_.input(prompt, today_.toString(Qt::ISODate), {10, true}).value_or(QString()))
+            .trimmed();
+    if (typed.isEmpty())
+        return false;
+    date = QDate::fromString(typed, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid()) {
+        prompter_.message(Texts::returnBadDate(typed));
+        return false;
+    }
+    return true;
+}
+
+void ReturnsWindow::handOverSelected() {
+    const QList<QTableWidgetItem*> selected = companies_->selectedItems();
+    if (selected.isEmpty()) {
+        prompter_.message(Texts::returnChooseCompany());
+        return;
+    }
+    const QString key = companies_->item(selected.first()->row(), 0)->data(Qt::UserRole).toString();
+    const SupplierSheetSet waiting = WaitingSheetSet(book_, ledger_.returns(), key);
+    if (waiting.rows.empty()) {
+        prompter_.message(Texts::returnsNothingWaiting(waiting.company));
+        return;
+    }
+    QDate day;
+    if (!askDate(Texts::returnHandOverPrompt(waiting.company, waiting.totals.drugCount,
+                                             TotalText(waiting.totals.totalValue)),
+                 day))
+        return;
+    qint64 id = 0;
+    const FileResult done = ledger_.handOver(book_, key, day, id);
+    if (!done.ok()) {
+        prompter_.message(done.error);
+        return;
+    }
+    refresh();
+    status_->setText(
+        Texts::returnHandedOverDone(id, waiting.totals.drugCount, TotalText(waiting.totals.totalValue)));
+    if (!done.warning.isEmpty())
+        prompter_.message(done.warning);
+}
+
+void ReturnsWindow::creditSelected() {
+    const QList<QTableWidgetItem*> selected = returns_->selectedItems();
+    if (selected.isEmpty()) {
+        prompter_.message(Texts::returnChooseReturn());
+        return;
+    }
+    const qint64 id = selected.first()->data(Qt::UserRole).toLongLong();
+    const RecordedReturn* recorded = ledger_.find(id);
+    if (!recorded)
+        return;
+    if (recorded->credited) {
+        prompter_.message(Texts::returnAlreadyCredited(id));
+        return;
+    }
+    const QString number =
+        prompter_.input(Texts::returnCreditNumberPrompt(id, recorded->company), {}, {30, false})
+            .value_or(QString())
+            .trimmed();
+    if (number.isEmpty())
+        return;
+    QDate date;
+    if (!askDate(Texts::returnCreditDatePrompt(), date))
+        return;
+    const QString amountText =
+        ToAsciiDigits(
+            prompter_
+                .input(Texts::returnCreditAmountPrompt(TotalText(recorded->sheetValue())), {}, {20, true})
+                .value_or(QString()))
+            .trimmed();
+    if (amountText.isEmpty())
+        return;
+    static const QRegularExpression plainNumber(QStringLiteral("^-?[0-9]+([.][0-9]+)?$"));
+    if (!plainNumber.match(amountText).hasMatch()) {
+        prompter_.message(Texts::returnBadAmount(amountText));
+        return;
+    }
+    const double amount = amountText.toDouble();
+    const double difference = amount - recorded->sheetValue();
+    const FileResult done = ledger_.credit(id, number, date, amount);
+    if (!done.ok()) {
+        prompter_.message(done.error);
+        return;
+    }
+    refresh();
+    status_->setText(Texts::returnCreditedDone(id, money(amount), money(difference)));
+    if (!done.warning.isEmpty())
+        prompter_.message(done.warning);
+}
+
+void ReturnsWindow::exportCsv() {
+    QFileDialog dialog(
+        this, Texts::returnsCsvTitle(),
+        QDir(exportFolder_)
+            .filePath(QStringLiteral("returns-%1.csv").arg(today_.toString(QStringLiteral("yyyy-MM-dd")))),
+        QStringLiteral("CSV (*.csv)"));
+    dialog.setObjectName(QStringLiteral("ReturnsCsvDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    exportFolder_ = dialog.directory().absolutePath();
+    const QString path = dialog.selectedFiles().constFirst();
+    const FileResult saved = WriteDataFileAtomically(path, ReturnsCsv(ledger_.returns()));
+    if (!saved.ok()) {
+        prompter_.message(saved.error);
+        return;
+    }
+    status_->setText(Texts::savedIn(QDir::toNativeSeparators(path)));
+}
+
+void ReturnsWindow::saveWaitingSheet() {
+    const QList<QTableWidgetItem*> selected = companies_->selectedItems();
+    if (selected.isEmpty()) {
+        prompter_.message(Texts::returnChooseCompany());
+        return;
+    }
+    const QString key = companies_->item(selected.first()->row(), 0)->data(Qt::UserRole).toString();
+    const std::vector<SupplierSheetSet> sets = {WaitingSheetSet(book_, ledger_.returns(), key)};
+    if (sets.front().rows.empty()) {
+        prompter_.message(Texts::returnsNothingWaiting(sets.front().company));
+        return;
+    }
+    QFileDialog dialog(
+        this, Texts::returnWaitingSheetButton(),
+        QDir(exportFolder_).filePath(SafeFileName(sets.front().company) + QStringLiteral(".pdf")),
+        QStringLiteral("PDF (*.pdf)"));
+    dialog.setObjectName(QStringLiteral("WaitingSheetDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    exportFolder_ = dialog.directory().absolutePath();
+    const QString path = dialog.selectedFiles().constFirst();
+    const SupplierSheetHeading heading{BookPharmacyName(book_), today_};
+    const FileResult saved = SaveSheetDocumentPdf(SupplierSheetsDocument(sets, heading), path);
+    if (!saved.ok()) {
+        prompter_.message(saved.error);
+        return;
+    }
+    status_->setText(Texts::savedIn(QDir::toNativeSeparators(path)));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+
+#include <memory>
+
+class Prompter;
+class QLabel;
+class QTableWidget;
+class ReturnsLedger;
+struct ExpirePages;
+
+/// Returns and credits: for each company what waits to be handed over, what
+/// was handed over and waits for credit, and what was credited (count and
+/// value); the list of returns with their state; and the commands that mark
+/// a company's sheet handed over, mark a return credited and save the returns
+/// as CSV. The ledger writes; this window asks and shows.
+class ReturnsWindow : public QDialog {
+    Q_OBJECT
+public:
+    /// `savedBook` is the book as saved; the ledger must be open.
+    ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger, Prompter& prompter,
+                  QWidget* parent = nullptr, const QDate& today = QDate::currentDate());
+    ~ReturnsWindow() override;
+
+    QTableWidget* companies() const { return companies_; }
+    QTableWidget* returnsTable() const { return returns_; }
+    void setExportFolder(const QString& folder) { exportFolder_ = folder; }
+
+    /// Marks the selected company's waiting rows handed over (asks for the date).
+    void handOverSelected();
+    /// Marks the selected return credited (asks for number, date and amount).
+    void creditSelected();
+    void exportCsv();
+    /// Saves the sheets of the selected company's rows that wait to be handed
+    /// over (what "سلمت للمندوب" would record) as a PDF file.
+    void saveWaitingSheet();
+
+private:
+    void refresh();
+    bool askDate(const QString& prompt, QDate& date);
+
+    const ExpirePages& book_;
+    ReturnsLedger& ledger_;
+    Prompter& prompter_;
+    QDate today_;
+    QTableWidget* companies_ = nullptr;
+    QTableWidget* returns_ = nullptr;
+    QLabel* status_ = nullptr;
+    QString exportFolder_;
+};

@@ -1,0 +1,261 @@
+#include "reports/suppliersheet.h"
+
+#include "common/dateserial.h"
+#include "common/numbertext.h"
+#include "common/texts.h"
+#include "printing/reportsheet.h"
+#include "ui/textdirection.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The table runs from Left to Right; everything is laid out from the right.
+constexpr double Left = 6;
+constexpr double Right = 196;
+constexpr double Width = Right - Left;
+
+constexpr double TitleTop = 4;
+constexpr double CompanyTop = 11;
+constexpr double PharmacyTop = 21;
+constexpr double TableTop = 28;
+constexpr double HeaderHeight = 6;
+constexpr double RowPitch = 5;
+constexpr double FirstRowTop = TableTop + HeaderHeight;
+constexpr double TextDrop = 0.8; // a 9 pt line sits this far under its rule
+constexpr double FooterTop = 274;
+
+constexpr double TitlePoints = 14;
+constexpr double CompanyPoints = 20;
+constexpr double HeadPoints = 10;
+constexpr double TablePoints = 9;
+
+// The closing block under the last row of the last sheet.
+constexpr double TotalsGap = 3;
+constexpr double TotalsHeight = 7;
+constexpr double SignatureGap = 3;
+constexpr double SignatureTitleHeight = 6;
+constexpr double SignatureLinePitch = 8;
+constexpr double SignatureBlockWidth = 90;
+
+constexpr double MmPerPoint = 25.4 / 72;
+constexpr double TextLineEm = 0.905 + 0.5; // as the page sheet: ascent and Arabic descenders
+constexpr double LineRoom = 1;
+
+constexpr int RuleDots = 6;
+constexpr int FrameDots = 8;
+constexpr quint32 HeaderGrey = 0xD8D8D8;
+
+// Column widths from the right: serial, name, expiry, quantity, price, value, page, row.
+constexpr std::array<double, 8> ColumnWidths = {9, 82, 18, 16, 18, 22, 13, 12};
+enum Column { Serial, Name, Expiry, Quantity, Price, Value, Page, Row };
+
+double columnRight(int column) {
+    double right = Right;
+    for (int c = 0; c < column; ++c)
+        right -= ColumnWidths[static_cast<std::size_t>(c)];
+    return right;
+}
+
+double columnLeft(int column) {
+    return columnRight(column) - ColumnWidths[static_cast<std::size_t>(column)];
+}
+
+void setFont(SheetCanvas& canvas, double points, bool bold) {
+    canvas.setFontFace(QString::fromUtf16(SheetFontFace));
+    canvas.setFontItalic(false);
+    canvas.setFontBold(bold);
+    canvas.setFontSize(points);
+}
+
+// A text cut at its end, with an ellipsis, until it fits `width`.
+QString fitted(SheetCanvas& canvas, const QString& text, double width) {
+    if (canvas.textWidth(text) <= width)
+        return text;
+    const QString ellipsis = QStringLiteral("…");
+    QString cut = text;
+    while (!cut.isEmpty() && canvas.textWidth(cut + ellipsis) > width) {
+        cut.chop(1);
+        if (!cut.isEmpty() && cut.back().isHighSurrogate())
+            cut.chop(1);
+    }
+    return cut.trimmed() + ellipsis;
+}
+
+void drawRightAligned(SheetCanvas& canvas, double right, double y, const QString& text) {
+    canvas.drawText(right - canvas.textWidth(text), y, text);
+}
+
+void drawCentred(SheetCanvas& canvas, double left, double width, double y, const QString& text) {
+    canvas.drawText(left + (width - canvas.textWidth(text)) / 2, y, text);
+}
+
+// A stored text in its own direction: an Arabic one from the right of its
+// band, a Latin one from the left, as each reads.
+void drawStored(SheetCanvas& canvas, double left, double width, double y, const QString& stored) {
+    const double padding = 1;
+    const QString shown =
+        TextDirection::StoredForDisplay(fitted(canvas, stored, width - 2 * padding), Qt::LeftToRight);
+    if (TextDirection::OfStoredText(stored) == Qt::RightToLeft)
+        drawRightAligned(canvas, left + width - padding, y, shown);
+    else
+        canvas.drawText(left + padding, y, shown);
+}
+
+// A line of several pieces, each of one direction, laid from the right in the
+// order they are read. Each piece is a text of its own, so that no printing
+// path (the print preview replays texts as it likes) can reorder the line; a
+// colon follows its word without a space.
+QStringList withColon(const QString& caption, const QString& value = {}) {
+    QStringList pieces{caption, QStringLiteral(":")};
+    if (!value.isEmpty())
+        pieces.append(value);
+    return pieces;
+}
+
+double piecesWidth(SheetCanvas& canvas, const QStringList& pieces) {
+    double width = 0;
+    for (int i = 0; i < pieces.size(); ++i)
+        width += canvas.textWidth(pieces.at(i)) +
+                 (i > 0 && pieces.at(i) != QStringLiteral(":") ? canvas.textWidth(QStringLiteral(" ")) : 0);
+    return width;
+}
+
+// Returns the left edge of what was drawn.
+double drawPieces(SheetCanvas& canvas, double right, double y, const QStringList& pieces) {
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0 && pieces.at(i) != QStringLiteral(":"))
+            right -= canvas.textWidth(QStringLiteral(" "));
+        right -= canvas.textWidth(pieces.at(i));
+        canvas.drawText(right, y, pieces.at(i));
+    }
+    return right;
+}
+
+void drawHeading(SheetCanvas& canvas, const SupplierSheetSet& set, const SupplierSheetHeading& heading) {
+    setFont(canvas, TitlePoints, true);
+    drawCentred(canvas, Left, Width, TitleTop, Texts::sheetHeading());
+    setFont(canvas, CompanyPoints, true);
+    drawCentred(canvas, Left, Width, CompanyTop,
+                TextDirection::StoredForDisplay(fitted(canvas, set.company, Width)));
+    setFont(canvas, HeadPoints, false);
+    drawPieces(
+        canvas, Right, PharmacyTop,
+        withColon(Texts::supplierSheetPharmacyLabel(), TextDirection::StoredForDisplay(heading.pharmacy)));
+    const QStringList date = withColon(Texts::supplierSheetDateLabel(), SheetDateText(heading.date));
+    drawPieces(canvas, Left + piecesWidth(canvas, date), PharmacyTop, date);
+}
+
+void drawTable(SheetCanvas& canvas, int rows) {
+    const double bottom = FirstRowTop + RowPitch * rows;
+    DrawBox(canvas, Left, TableTop, Width, HeaderHeight, HeaderGrey);
+    canvas.setLineWidth(FrameDots);
+    DrawBox(canvas, Left, TableTop, Width, bottom - TableTop, 0);
+    canvas.setLineWidth(RuleDots);
+    for (int k = 0; k < rows; ++k) {
+        const double y = FirstRowTop + RowPitch * k;
+        DrawLine(canvas, Left, y, Right, y);
+    }
+    for (int c = 1; c < static_cast<int>(ColumnWidths.size()); ++c)
+        DrawLine(canvas, columnRight(c), TableTop, columnRight(c), bottom);
+    setFont(canvas, TablePoints, true);
+    const QStringList titles = Texts::supplierSheetColumns();
+    for (int c = 0; c < titles.size(); ++c)
+        drawCentred(canvas, columnLeft(c), ColumnWidths[static_cast<std::size_t>(c)], TableTop + 1.3,
+                    titles.at(c));
+}
+
+void drawNumber(SheetCanvas& canvas, int column, double y, const QString& text) {
+    drawCentred(canvas, columnLeft(column), ColumnWidths[static_cast<std::size_t>(column)], y, text);
+}
+
+void drawRows(SheetCanvas& canvas, const SupplierSheetSet& set, const SupplierSheetRows& rows) {
+    setFont(canvas, TablePoints, false);
+    for (int i = 0; i < rows.count; ++i) {
+        const int index = rows.first + i;
+        const SupplierSheetRow& row = set.rows[static_cast<std::size_t>(index)];
+        const double y = FirstRowTop + RowPitch * i + TextDrop;
+        drawNumber(canvas, Serial, y, QString::number(index + 1));
+        drawStored(canvas, columnLeft(Name), ColumnWidths[Name], y, row.name);
+        drawNumber(canvas, Expiry, y, row.expire);
+        drawNumber(canvas, Quantity, y, GridNumberText(row.quantity));
+        drawNumber(canvas, Price, y, GridNumberText(row.price));
+        drawNumber(canvas, Value, y, TotalText(row.value));
+        drawNumber(canvas, Page, y, QString::number(row.page));
+        drawNumber(canvas, Row, y, QString::number(row.row));
+    }
+}
+
+// A caption and its number, read from the right: two texts, so that no
+// printing path can reorder the mixed line.
+void drawLabelled(SheetCanvas& canvas, double right, double y, const QString& label, const QString& value) {
+    const double labelLeft = right - canvas.textWidth(label);
+    canvas.drawText(labelLeft, y, label);
+    drawRightAligned(canvas, labelLeft - 2, y, value);
+}
+
+void drawSignatureBlock(SheetCanvas& canvas, double right, double top, const QString& signer) {
+    setFont(canvas, HeadPoints, true);
+    drawRightAligned(canvas, right, top, signer);
+    setFont(canvas, HeadPoints, false);
+    canvas.setLineWidth(RuleDots);
+    const QStringList lines = Texts::supplierSheetSignatureLines();
+    for (int i = 0; i < lines.size(); ++i) {
+        const double y = top + SignatureTitleHeight + SignatureLinePitch * i;
+        const double labelLeft = drawPieces(canvas, right, y, withColon(lines.at(i)));
+        const double lineY = y + HeadPoints * MmPerPoint * 1.2;
+        DrawLine(canvas, right - SignatureBlockWidth, lineY, labelLeft - 2, lineY);
+    }
+}
+
+void drawClosing(SheetCanvas& canvas, const SupplierSheetSet& set, double top) {
+    setFont(canvas, HeadPoints, true);
+    const double y = top + TotalsGap;
+    drawLabelled(canvas, Right, y, Texts::supplierSheetItemCount(), QString::number(set.totals.drugCount));
+    drawLabelled(canvas, Right - Width / 3, y, Texts::supplierSheetTotalQuantity(),
+                 TotalText(set.totals.totalQuantity));
+    drawLabelled(canvas, Right - 2 * Width / 3, y, Texts::supplierSheetTotalValue(),
+                 TotalText(set.totals.totalValue));
+    const double signatures = y + TotalsHeight + SignatureGap;
+    drawSignatureBlock(canvas, Right, signatures, Texts::supplierSheetPharmacist());
+    drawSignatureBlock(canvas, Right - Width / 2 - 5, signatures, Texts::supplierSheetRepresentative());
+}
+
+} // namespace
+
+std::vector<SupplierSheetRows> PlanSupplierSheets(int rowCount) {
+    std::vector<SupplierSheetRows> sheets;
+    int first = 0;
+    int left = std::max(rowCount, 0);
+    while (left > SupplierSheetLastRows) {
+        // Keep at least one row for the last sheet, beside the signatures.
+        const int take = std::min(SupplierSheetFullRows, left - 1);
+        sheets.push_back({first, take});
+        first += take;
+        left -= take;
+    }
+    sheets.push_back({first, left});
+    return sheets;
+}
+
+QSizeF SupplierSheetExtent() {
+    return {Right + LineRoom, FooterTop + TablePoints * MmPerPoint * TextLineEm};
+}
+
+void DrawSupplierSheet(SheetCanvas& canvas, const SupplierSheetSet& set, const SupplierSheetHeading& heading,
+                       int sheet) {
+    const std::vector<SupplierSheetRows> plan = PlanSupplierSheets(static_cast<int>(set.rows.size()));
+    const int sheets = static_cast<int>(plan.size());
+    if (sheet < 0 || sheet >= sheets)
+        return;
+    const SupplierSheetRows& rows = plan[static_cast<std::size_t>(sheet)];
+    drawHeading(canvas, set, heading);
+    drawTable(canvas, rows.count);
+    drawRows(canvas, set, rows);
+    if (sheet + 1 == sheets)
+        drawClosing(canvas, set, FirstRowTop + RowPitch * rows.count);
+    setFont(canvas, TablePoints, false);
+    const QStringList pageOf = Texts::supplierSheetPageOf(sheet + 1, sheets);
+    drawPieces(canvas, Left + (Width + piecesWidth(canvas, pageOf)) / 2, FooterTop, pageOf);
+}

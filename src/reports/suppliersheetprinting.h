@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/datafile.h"
+#include "printing/reportprinting.h"
+#include "reports/suppliersheetsets.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class PrinterService;
+class Prompter;
+
+/// The sheets of the given sets as one document: each set's sheets in turn,
+/// every sheet on a page of its own. The sets and the heading must outlive it.
+SheetDocument SupplierSheetsDocument(const std::vector<SupplierSheetSet>& sets,
+                                     const SupplierSheetHeading& heading);
+
+/// What writing one PDF file per company left behind.
+struct SupplierSheetFiles {
+    QStringList written; ///< the files written, in order, full paths
+    FileResult result;   ///< the failure that stopped the writing; files before it stay
+};
+
+/// Writes each set's sheets to a PDF file of its own in `folder` (which must
+/// exist), named after the company (SafeFileName, ".pdf"; " (2)" and on when
+/// two names come out the same). A file of that name is replaced. Stops at
+/// the first file that cannot be written.
+SupplierSheetFiles SaveSupplierSheetPdfs(const std::vector<SupplierSheetSet>& sets,
+                                         const SupplierSheetHeading& heading, const QString& folder);

@@ -1,0 +1,179 @@
+#include "reports/suppliersheetscommand.h"
+
+#include "common/datafolder.h"
+#include "common/texts.h"
+#include "reports/suppliersheetprinting.h"
+#include "reports/suppliersheetsets.h"
+#include "store/expirepage.h"
+#include "ui/theme.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const QString DataOption = QStringLiteral("--data");
+const QString SheetsOption = QStringLiteral("--supplier-sheets");
+const QString CompanyOption = QStringLiteral("--company");
+
+struct CommandLine {
+    QString dataFolder;
+    QString outputFolder;
+    QStringList companies;
+    QString error; ///< why the command line cannot be followed
+};
+
+CommandLine parse(const QStringList& arguments) {
+    CommandLine line;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        QString option = arg;
+        QString value;
+        bool hasValue = false;
+        if (const qsizetype equals = arg.indexOf(u'='); arg.startsWith(QStringLiteral("--")) && equals > 0) {
+            option = arg.left(equals);
+            value = arg.mid(equals + 1);
+            hasValue = true;
+        }
+        if (option != DataOption && option != SheetsOption && option != CompanyOption) {
+            line.error = Texts::supplierSheetsUnknownOption(arg);
+            return line;
+        }
+        if (!hasValue) {
+            if (i + 1 >= arguments.size()) {
+                line.error = Texts::supplierSheetsOptionWithoutValue(option);
+                return line;
+            }
+            value = arguments.at(++i);
+        }
+        if (option != CompanyOption && value.isEmpty()) {
+            line.error = Texts::supplierSheetsOptionWithoutValue(option);
+            return line;
+        }
+        if (option == DataOption)
+            line.dataFolder = value;
+        else if (option == SheetsOption)
+            line.outputFolder = value;
+        else
+            line.companies.append(value);
+    }
+    if (line.error.isEmpty() && line.dataFolder.isEmpty())
+        line.error = Texts::supplierSheetsNoDataFolder();
+    return line;
+}
+
+// The sheets go anywhere but into the program's own Files folder, whose
+// backups and lock the program keeps in order itself.
+bool insideFolder(const QString& path, const QString& folder) {
+    const QString inner = QFileInfo(path).canonicalFilePath();
+    const QString outer = QFileInfo(folder).canonicalFilePath();
+    return !inner.isEmpty() && !outer.isEmpty() &&
+           (inner == outer || inner.startsWith(outer + QLatin1Char('/')));
+}
+
+QStringList companyNames(const std::vector<SupplierSheetSet>& sets) {
+    QStringList names;
+    for (const SupplierSheetSet& set : sets)
+        names.append(set.company);
+    return names;
+}
+
+} // namespace
+
+bool IsSupplierSheetsCommand(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--supplier-sheets") == 0 || std::strncmp(arg, "--supplier-sheets=", 18) == 0)
+            return true;
+    }
+    return false;
+}
+
+int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTextStream& err,
+                             const QDate& date) {
+    const CommandLine line = parse(arguments);
+    if (!line.error.isEmpty()) {
+        err << line.error << '\n' << Texts::supplierSheetsUsage() << '\n';
+        return 2;
+    }
+    const QString dataFolder = DataFolderOfPick(line.dataFolder);
+    if (!HasDataMarker(dataFolder)) {
+        err << Texts::supplierSheetsNotDataFolder(QDir::toNativeSeparators(line.dataFolder)) << '\n';
+        return 1;
+    }
+    const QString filesFolder = QDir(dataFolder).filePath(QStringLiteral("Files"));
+    if (!QFileInfo(line.outputFolder).isDir()) {
+        err << Texts::supplierSheetsNoOutputFolder(QDir::toNativeSeparators(line.outputFolder)) << '\n';
+        return 1;
+    }
+    if (insideFolder(line.outputFolder, filesFolder)) {
+        err << Texts::supplierSheetsOutputIsDataFolder() << '\n';
+        return 1;
+    }
+
+    // A missing report file is an empty book; it is not made here, as the
+    // program would make it at start.
+    auto book = std::make_unique<ExpirePages>();
+    const QString reportFile = QDir(filesFolder).filePath(QStringLiteral("Expire.Rpt"));
+    if (QFileInfo::exists(reportFile) || QFileInfo(reportFile).isSymLink()) {
+        if (const FileResult loaded = LoadExpirePages(reportFile, *book); !loaded.ok()) {
+            err << loaded.error << '\n';
+            return 1;
+        }
+    }
+
+    const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book);
+    QStringList unknown;
+    const std::vector<SupplierSheetSet> chosen = SelectSupplierSheetSets(sets, line.companies, unknown);
+    if (!unknown.isEmpty()) {
+        err << Texts::supplierSheetsUnknownCompanies(unknown, companyNames(sets)) << '\n';
+        return 1;
+    }
+    if (chosen.empty()) {
+        out << Texts::supplierSheetsEmptyBook() << '\n';
+        return 0;
+    }
+    const SupplierSheetHeading heading{BookPharmacyName(*book), date};
+    const SupplierSheetFiles files = SaveSupplierSheetPdfs(chosen, heading, line.outputFolder);
+    for (const QString& path : files.written)
+        out << path << '\n';
+    if (!files.result.ok()) {
+        err << Texts::supplierSheetsPartlyWritten(files.result.error, files.written) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+// A script reads what the command says; Qt's own notes about the platform
+// (no runtime folder, no session) are no concern of its and stay out of stderr.
+void keepSeriousMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int SupplierSheetsMain(int argc, char* argv[]) {
+    qInstallMessageHandler(keepSeriousMessages);
+#ifndef Q_OS_WIN
+    // Scripts run it where there is no display; the PDF writer needs none.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("ex-report"));
+    Theme::RegisterBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    Theme::InstallProgramFonts();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return RunSupplierSheetsCommand(QCoreApplication::arguments().mid(1), out, err);
+}

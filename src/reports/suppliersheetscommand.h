@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+
+class QTextStream;
+
+/// True when the command line (argv as the system gives it) asks for the
+/// supplier sheets with --supplier-sheets: then no window opens.
+bool IsSupplierSheetsCommand(int argc, const char* const* argv);
+
+/// `ex-report --data DIR --supplier-sheets OUTDIR [--company NAME]...`:
+/// writes the returned-drugs sheets of every company of the book in DIR, or
+/// of the companies named, one PDF file per company into OUTDIR (which must
+/// exist), and names each file written on `out`, one a line. The book is
+/// read as saved; nothing of the data folder is written, not even its lock.
+/// Faults go to `err` in Arabic. Returns the exit status: 0 done (also for a
+/// book without rows), 1 a bad folder, an unknown company (nothing written
+/// then) or a file that could not be written, 2 a command line it cannot
+/// follow. Needs a QGuiApplication (fonts).
+int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTextStream& err,
+                             const QDate& date = QDate::currentDate());
+
+/// The whole program in that mode: makes a QGuiApplication (on the offscreen
+/// platform where none is set outside Windows, so that no display is
+/// needed), registers the fonts and runs the command on its arguments.
+int SupplierSheetsMain(int argc, char* argv[]);

@@ -1,0 +1,259 @@
+#include "store/returnsrecord.h"
+
+#include "common/texts.h"
+#include "store/dailybackup.h"
+#include "store/pagetotals.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+// A prepared statement that finalizes itself.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK;
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return ok_; }
+    void bind(int i, const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        ok_ = ok_ && sqlite3_bind_text(stmt_, i, utf8.constData(), static_cast<int>(utf8.size()),
+                                       SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    void bind(int i, double value) { ok_ = ok_ && sqlite3_bind_double(stmt_, i, value) == SQLITE_OK; }
+    void bind(int i, qint64 value) { ok_ = ok_ && sqlite3_bind_int64(stmt_, i, value) == SQLITE_OK; }
+    void bindNull(int i) { ok_ = ok_ && sqlite3_bind_null(stmt_, i) == SQLITE_OK; }
+    /// True while a row is there; ok() turns false on an error.
+    bool next() {
+        if (!ok_)
+            return false;
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW)
+            return true;
+        ok_ = rc == SQLITE_DONE;
+        return false;
+    }
+    bool run() {
+        next();
+        return ok_;
+    }
+    QString text(int column) const {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
+                                 sqlite3_column_bytes(stmt_, column));
+    }
+    double real(int column) const { return sqlite3_column_double(stmt_, column); }
+    qint64 integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    bool isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    bool ok_ = false;
+};
+
+constexpr const char* Schema = R"(
+CREATE TABLE returns(
+  id INTEGER PRIMARY KEY,
+  company TEXT NOT NULL,
+  handed_over TEXT NOT NULL,
+  credit_number TEXT,
+  credit_date TEXT,
+  credit_amount REAL);
+CREATE TABLE return_rows(
+  return_id INTEGER NOT NULL REFERENCES returns(id),
+  position INTEGER NOT NULL,
+  page INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  expire TEXT NOT NULL,
+  quantity REAL NOT NULL,
+  price REAL NOT NULL,
+  company TEXT NOT NULL,
+  PRIMARY KEY(return_id, position));
+PRAGMA user_version = 1;
+)";
+
+QString isoDate(const QDate& date) {
+    return date.toString(Qt::ISODate);
+}
+
+int userVersion(sqlite3* db, bool& ok) {
+    Statement version(db, "PRAGMA user_version");
+    ok = version.next();
+    return ok ? static_cast<int>(version.integer(0)) : 0;
+}
+
+} // namespace
+
+double RecordedReturn::sheetValue() const {
+    PageTotals totals;
+    for (const RecordedRow& row : rows)
+        totals += RowTotals(StoredNumber(row.quantity), StoredNumber(row.price));
+    return totals.totalValue;
+}
+
+std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, OpenResult& result) {
+    result = {};
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        result = {OpenCause::CannotOpen,
+                  Texts::returnsRecordCannotOpen(shown, FileFaultReason(path, {}).text)};
+        return nullptr;
+    }
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close(db);
+        result = {OpenCause::CannotOpen,
+                  Texts::returnsRecordCannotOpen(shown, FileFaultReason(path, reason).text)};
+        return nullptr;
+    }
+    std::unique_ptr<ReturnsRecord> record(new ReturnsRecord(path, db));
+    sqlite3_busy_timeout(db, 5000);
+    // Every commit reaches the disk before the program says it is done.
+    record->execute("PRAGMA synchronous = FULL");
+
+    bool ok = false;
+    const int version = userVersion(db, ok);
+    if (!ok) {
+        result = {OpenCause::Damaged, Texts::returnsRecordDamaged(shown)};
+        return nullptr;
+    }
+    if (version > FormatVersion) {
+        result = {OpenCause::Newer, Texts::returnsRecordNewer(shown)};
+        return nullptr;
+    }
+    Statement check(db, "PRAGMA quick_check");
+    if (!check.next() || check.text(0) != QStringLiteral("ok")) {
+        result = {OpenCause::Damaged, Texts::returnsRecordDamaged(shown)};
+        return nullptr;
+    }
+    if (version == 0) {
+        Statement tables(db, "SELECT count(*) FROM sqlite_schema");
+        if (!tables.next() || tables.integer(0) != 0) {
+            // A database of something else: it is not ours to change.
+            result = {OpenCause::Damaged, Texts::returnsRecordDamaged(shown)};
+            return nullptr;
+        }
+        if (!record->execute("BEGIN IMMEDIATE") || !record->execute(Schema) || !record->execute("COMMIT")) {
+            result = {OpenCause::CannotOpen, Texts::returnsRecordCannotOpen(shown, record->failure().error)};
+            record->execute("ROLLBACK");
+            return nullptr;
+        }
+    }
+    return record;
+}
+
+ReturnsRecord::~ReturnsRecord() {
+    sqlite3_close(db_);
+}
+
+bool ReturnsRecord::execute(const char* sql) const {
+    return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+FileResult ReturnsRecord::failure() const {
+    const FaultReason reason = FileFaultReason(path_, QString::fromUtf8(sqlite3_errmsg(db_)));
+    return FileResult::failure(reason.cause,
+                               Texts::returnsRecordWriteFailed(QDir::toNativeSeparators(path_), reason.text));
+}
+
+FileResult ReturnsRecord::load(std::vector<RecordedReturn>& returns) const {
+    returns.clear();
+    Statement heads(db_, "SELECT id, company, handed_over, credit_number, credit_date, credit_amount "
+                         "FROM returns ORDER BY id");
+    while (heads.next()) {
+        RecordedReturn r;
+        r.id = heads.integer(0);
+        r.company = heads.text(1);
+        r.handedOver = QDate::fromString(heads.text(2), Qt::ISODate);
+        r.credited = !heads.isNull(3);
+        if (r.credited) {
+            r.creditNumber = heads.text(3);
+            r.creditDate = QDate::fromString(heads.text(4), Qt::ISODate);
+            r.creditAmount = heads.real(5);
+        }
+        returns.push_back(std::move(r));
+    }
+    if (!heads.ok())
+        return failure();
+    Statement rows(db_, "SELECT return_id, page, name, expire, quantity, price, company "
+                        "FROM return_rows ORDER BY return_id, position");
+    std::size_t at = 0;
+    while (rows.next()) {
+        const qint64 id = rows.integer(0);
+        while (at < returns.size() && returns[at].id < id)
+            ++at;
+        if (at == returns.size() || returns[at].id != id)
+            continue; // a row without its return cannot come from this program's writes
+        returns[at].rows.push_back({static_cast<int>(rows.integer(1)), rows.text(2), rows.text(3),
+                                    static_cast<float>(rows.real(4)), static_cast<float>(rows.real(5)),
+                                    rows.text(6)});
+    }
+    if (!rows.ok())
+        return failure();
+    return FileResult::success();
+}
+
+FileResult ReturnsRecord::addHandOver(const QString& company, const QDate& day,
+                                      const std::vector<RecordedRow>& rows, qint64& id, const QDate& today) {
+    const FileResult backup = BackUpReportOncePerDay(path_, today);
+    if (!execute("BEGIN IMMEDIATE"))
+        return failure();
+    Statement head(db_, "INSERT INTO returns(company, handed_over) VALUES(?, ?)");
+    head.bind(1, company);
+    head.bind(2, isoDate(day));
+    bool ok = head.run();
+    id = sqlite3_last_insert_rowid(db_);
+    qint64 position = 0;
+    for (const RecordedRow& row : rows) {
+        if (!ok)
+            break;
+        Statement insert(db_,
+                         "INSERT INTO return_rows(return_id, position, page, name, expire, quantity, price, "
+                         "company) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+        insert.bind(1, id);
+        insert.bind(2, ++position);
+        insert.bind(3, qint64(row.page));
+        insert.bind(4, row.name);
+        insert.bind(5, row.expire);
+        insert.bind(6, double(row.quantity));
+        insert.bind(7, double(row.price));
+        insert.bind(8, row.company);
+        ok = insert.run();
+    }
+    if (!ok || !execute("COMMIT")) {
+        FileResult failed = failure();
+        execute("ROLLBACK");
+        return failed;
+    }
+    FileResult done = FileResult::success();
+    done.warning = backup.ok() ? backup.warning : backup.error;
+    return done;
+}
+
+FileResult ReturnsRecord::setCredited(qint64 id, const QString& number, const QDate& date, double amount,
+                                      const QDate& today) {
+    const FileResult backup = BackUpReportOncePerDay(path_, today);
+    Statement update(db_,
+                     "UPDATE returns SET credit_number = ?, credit_date = ?, credit_amount = ? WHERE id = ?");
+    update.bind(1, number);
+    update.bind(2, isoDate(date));
+    update.bind(3, amount);
+    update.bind(4, id);
+    if (!update.run())
+        return failure();
+    if (sqlite3_changes(db_) != 1)
+        return FileResult::failure(FileFault::BadInput, Texts::returnsRecordUnknownReturn(id));
+    FileResult done = FileResult::success();
+    done.warning = backup.ok() ? backup.warning : backup.error;
+    return done;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "common/datafile.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+/// A row of the book as it stood when its sheet was handed over.
+struct RecordedRow {
+    int page = 0;
+    QString name;   ///< after CleanText
+    QString expire; ///< after CleanText
+    float quantity = 0;
+    float price = 0;
+    QString company; ///< after CleanText, as the row held it
+
+    bool operator==(const RecordedRow&) const = default;
+};
+
+/// One company's sheet handed to the supplier's representative, and its
+/// credit once the supplier settled it.
+struct RecordedReturn {
+    qint64 id = 0;
+    QString company; ///< as the sheet named it
+    QDate handedOver;
+    std::vector<RecordedRow> rows;
+    bool credited = false;
+    QString creditNumber;
+    QDate creditDate;
+    double creditAmount = 0;
+
+    /// What the rows were worth on the sheet: quantity x price summed as the totals do.
+    double sheetValue() const;
+    /// The credit less the sheet's value: below 0 when the supplier credited less.
+    double creditDifference() const { return creditAmount - sheetValue(); }
+};
+
+/// The record of returns and credits in its SQLite database
+/// (Files/returns.db). Every change is one transaction, so a crash at any
+/// moment leaves the record as it was before the change or after it.
+class ReturnsRecord {
+public:
+    /// The format this program writes (the database's user_version).
+    static constexpr int FormatVersion = 1;
+
+    enum class OpenCause {
+        Opened,
+        CannotOpen, ///< the file or its folder cannot be opened or created
+        Damaged,    ///< not a database of this program, or its pages are damaged
+        Newer,      ///< written by a newer version of the program
+    };
+    struct OpenResult {
+        OpenCause cause = OpenCause::Opened;
+        QString message; ///< for the user, in Arabic; empty when opened
+    };
+
+    /// Opens the record, making an empty one when the file is missing. A
+    /// damaged or newer file is refused and left as it is.
+    static std::unique_ptr<ReturnsRecord> open(const QString& path, OpenResult& result);
+    ~ReturnsRecord();
+    ReturnsRecord(const ReturnsRecord&) = delete;
+    ReturnsRecord& operator=(const ReturnsRecord&) = delete;
+
+    QString path() const { return path_; }
+
+    /// Every return, oldest first, with its rows in their order.
+    [[nodiscard]] FileResult load(std::vector<RecordedReturn>& returns) const;
+    /// Records a sheet handed over; `id` gets its number. The day's copy of
+    /// the record goes to the backups first (see BackUpReportOncePerDay).
+    [[nodiscard]] FileResult addHandOver(const QString& company, const QDate& day,
+                                         const std::vector<RecordedRow>& rows, qint64& id,
+                                         const QDate& today = QDate::currentDate());
+    /// Marks a return credited with the credit note's number, date and amount.
+    [[nodiscard]] FileResult setCredited(qint64 id, const QString& number, const QDate& date, double amount,
+                                         const QDate& today = QDate::currentDate());
+
+private:
+    ReturnsRecord(QString path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+    FileResult failure() const;
+    bool execute(const char* sql) const;
+
+    QString path_;
+    sqlite3* db_;
+};

@@ -1,0 +1,299 @@
+#include "common/safefilename.h"
+#include "common/texts.h"
+#include "printing/recordingcanvas.h"
+#include "reports/suppliersheet.h"
+#include "reports/suppliersheetsets.h"
+#include "store/expirepage.h"
+
+#include "reporttestsupport.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using reporttest::putRow;
+
+namespace {
+
+// Direction marks and embeddings take no part in what a text says.
+QString bare(QString text) {
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    return text;
+}
+
+QStringList drawnTexts(const RecordingCanvas& canvas) {
+    QStringList texts;
+    for (const CanvasCall& call : canvas.callsOf(CanvasCall::Text))
+        texts.append(bare(call.text));
+    return texts;
+}
+
+SupplierSheetSet setOfRows(int count) {
+    SupplierSheetSet set;
+    set.key = set.company = QStringLiteral("شركة الأمل");
+    for (int i = 0; i < count; ++i) {
+        set.rows.push_back({i / 50 + 1, i % 50 + 1, QStringLiteral("Drug %1").arg(i + 1),
+                            QStringLiteral("01-2016"), 2, 1.5, 3});
+        set.totals += RowTotals(2, 1.5);
+    }
+    return set;
+}
+
+const SupplierSheetSet* findSet(const std::vector<SupplierSheetSet>& sets, const QString& key) {
+    for (const SupplierSheetSet& set : sets)
+        if (set.key == key)
+            return &set;
+    return nullptr;
+}
+
+} // namespace
+
+class TestSupplierSheets : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void groupsEveryPageByCompany() {
+        auto book = std::make_unique<ExpirePages>();
+        putRow((*book)[1], 1, QStringLiteral("Panadol"), 2, 10, QStringLiteral("Alpha Pharma"));
+        putRow((*book)[1], 2, QStringLiteral("دواء"), 1, 5, QStringLiteral("شركة النور"));
+        putRow((*book)[1], 3, QStringLiteral("NoMaker"), 4, 1);
+        // Another spelling of the same company, behind an empty page and on the last page.
+        putRow((*book)[3], 7, QStringLiteral("Brufen"), 1, 7, QStringLiteral("  alpha   PHARMA "));
+        putRow((*book)[500], 50, QStringLiteral("Last"), 1, 1, QStringLiteral("Alpha Pharma"));
+        // A company without a name counts nowhere.
+        putRow((*book)[2], 1, QString(), 9, 9, QStringLiteral("Ghost"));
+
+        const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book);
+        QCOMPARE(sets.size(), std::size_t(3));
+        QCOMPARE(sets[0].company, QStringLiteral("Alpha Pharma")); // highest value first
+        QCOMPARE(sets[0].rows.size(), std::size_t(3));
+        QCOMPARE(sets[0].totals.drugCount, 3);
+        QCOMPARE(sets[0].totals.totalQuantity, 4.0);
+        QCOMPARE(sets[0].totals.totalValue, 28.0);
+        QCOMPARE(sets[0].rows[1].page, 3);
+        QCOMPARE(sets[0].rows[1].row, 7);
+        QCOMPARE(sets[0].rows[2].page, 500);
+        QCOMPARE(sets[0].rows[2].row, 50);
+
+        const SupplierSheetSet* none = findSet(sets, QString());
+        QVERIFY(none);
+        QCOMPARE(none->company, QStringLiteral("بدون شركة"));
+        QCOMPARE(none->rows.size(), std::size_t(1));
+        QCOMPARE(none->rows[0].name, QStringLiteral("NoMaker"));
+        QVERIFY(!findSet(sets, QStringLiteral("ghost")));
+    }
+
+    void rowsGoByExpiryThenBookOrder() {
+        auto book = std::make_unique<ExpirePages>();
+        const QString company = QStringLiteral("Beta");
+        putRow((*book)[1], 1, QStringLiteral("late"), 1, 1, company, QStringLiteral("03-2016"));
+        putRow((*book)[1], 2, QStringLiteral("broken"), 1, 1, company, QStringLiteral("13-2015"));
+        putRow((*book)[1], 3, QStringLiteral("early-b"), 1, 1, company, QStringLiteral("11-2015"));
+        putRow((*book)[1], 4, QStringLiteral("blank"), 1, 1, company, QString());
+        putRow((*book)[2], 1, QStringLiteral("earliest"), 1, 1, company, QStringLiteral("12-2014"));
+        putRow((*book)[2], 2, QStringLiteral("early-c"), 1, 1, company, QStringLiteral("11-2015"));
+        putRow((*book)[1], 5, QStringLiteral("early-a"), 1, 1, company, QStringLiteral("11-2015"));
+
+        const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book);
+        QCOMPARE(sets.size(), std::size_t(1));
+        QStringList order;
+        for (const SupplierSheetRow& row : sets[0].rows)
+            order << row.name;
+        // Same month: page 1 before page 2, row 3 before row 5. Months that
+        // are no months come last, in book order.
+        QCOMPARE(order,
+                 (QStringList{QStringLiteral("earliest"), QStringLiteral("early-b"),
+                              QStringLiteral("early-a"), QStringLiteral("early-c"), QStringLiteral("late"),
+                              QStringLiteral("broken"), QStringLiteral("blank")}));
+    }
+
+    void totalsAddUpInCents() {
+        // 1000 rows of 3 x 12.35 must make 37050 exactly, not a float's drift.
+        auto book = std::make_unique<ExpirePages>();
+        for (int i = 0; i < 1000; ++i)
+            putRow((*book)[i / 50 + 1], i % 50 + 1, QStringLiteral("X"), 3, 12.35f, QStringLiteral("Gamma"));
+        const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book);
+        QCOMPARE(sets[0].totals.drugCount, 1000);
+        QCOMPARE(sets[0].totals.totalQuantity, 3000.0);
+        QCOMPARE(TotalText(sets[0].totals.totalValue), QStringLiteral("37050"));
+        QCOMPARE(sets[0].rows[0].value, 37.05);
+    }
+
+    void pharmacyIsTheLastNamed() {
+        auto book = std::make_unique<ExpirePages>();
+        QCOMPARE(BookPharmacyName(*book), QString());
+        (*book)[1].PharmacyName.assign(QStringLiteral("Old Name"));
+        (*book)[4].PharmacyName.assign(QStringLiteral("صيدلية الشفاء"));
+        QCOMPARE(BookPharmacyName(*book), QStringLiteral("صيدلية الشفاء"));
+    }
+
+    void selectsByName() {
+        auto book = std::make_unique<ExpirePages>();
+        putRow((*book)[1], 1, QStringLiteral("a"), 1, 30, QStringLiteral("Alpha Pharma"));
+        putRow((*book)[1], 2, QStringLiteral("b"), 1, 20, QStringLiteral("شركة النور"));
+        putRow((*book)[1], 3, QStringLiteral("c"), 1, 10);
+        const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book);
+        QStringList unknown;
+
+        QCOMPARE(SelectSupplierSheetSets(sets, {}, unknown).size(), std::size_t(3));
+        QVERIFY(unknown.isEmpty());
+
+        // Case and blanks of Latin names do not matter; the book's order does, once each.
+        std::vector<SupplierSheetSet> chosen = SelectSupplierSheetSets(
+            sets,
+            {QStringLiteral("بدون شركة"), QStringLiteral("ALPHA  pharma"), QStringLiteral("alpha pharma")},
+            unknown);
+        QVERIFY(unknown.isEmpty());
+        QCOMPARE(chosen.size(), std::size_t(2));
+        QCOMPARE(chosen[0].company, QStringLiteral("Alpha Pharma"));
+        QCOMPARE(chosen[1].key, QString());
+
+        chosen = SelectSupplierSheetSets(
+            sets, {QStringLiteral("شركة النور"), QStringLiteral("Nobody"), QStringLiteral("  ")}, unknown);
+        QCOMPARE(unknown, (QStringList{QStringLiteral("Nobody"), QStringLiteral("\"\"")}));
+        QCOMPARE(chosen.size(), std::size_t(1));
+    }
+
+    void plan_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<int>>("perSheet");
+        QTest::newRow("none") << 0 << QList<int>{0};
+        QTest::newRow("one") << 1 << QList<int>{1};
+        QTest::newRow("last sheet full") << 39 << QList<int>{39};
+        // The signatures never stand alone: a row goes with them.
+        QTest::newRow("one over") << 40 << QList<int>{39, 1};
+        QTest::newRow("a full sheet") << 46 << QList<int>{45, 1};
+        QTest::newRow("full and last") << 85 << QList<int>{46, 39};
+        QTest::newRow("three sheets") << 120 << QList<int>{46, 46, 28};
+        QTest::newRow("whole book of one company") << 25000 << QList<int>{};
+    }
+    void plan() {
+        QFETCH(int, rows);
+        QFETCH(QList<int>, perSheet);
+        const std::vector<SupplierSheetRows> sheets = PlanSupplierSheets(rows);
+        int next = 0;
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            QCOMPARE(sheets[i].first, next);
+            const bool last = i + 1 == sheets.size();
+            QVERIFY(sheets[i].count <= (last ? SupplierSheetLastRows : SupplierSheetFullRows));
+            QVERIFY(sheets[i].count > 0 || rows == 0);
+            next += sheets[i].count;
+        }
+        QCOMPARE(next, rows);
+        if (!perSheet.isEmpty()) {
+            QList<int> counts;
+            for (const SupplierSheetRows& s : sheets)
+                counts << s.count;
+            QCOMPARE(counts, perSheet);
+        }
+    }
+
+    void everySheetHeadedAndNumbered() {
+        const SupplierSheetSet set = setOfRows(120);
+        const SupplierSheetHeading heading{QStringLiteral("صيدلية الشفاء"), QDate(2024, 3, 9)};
+        QStringList serials;
+        for (int sheet = 0; sheet < 3; ++sheet) {
+            RecordingCanvas canvas;
+            DrawSupplierSheet(canvas, set, heading, sheet);
+            const QStringList texts = drawnTexts(canvas);
+            QVERIFY(texts.contains(QStringLiteral("تقرير ادوية مرتجعة")));
+            QVERIFY(texts.contains(QStringLiteral("شركة الأمل")));
+            QVERIFY(texts.join(u'|').contains(QStringLiteral("الصيدلية|:|صيدلية الشفاء")));
+            QVERIFY(texts.join(u'|').contains(QStringLiteral("التاريخ|:|2024-03-09")));
+            QCOMPARE(texts.join(u'|').count(QStringLiteral("صفحة|%1|من|3").arg(sheet + 1)), 1);
+            // Its words stand from the right in the order they are read.
+            const QList<CanvasCall> calls = canvas.callsOf(CanvasCall::Text);
+            const qsizetype at = texts.lastIndexOf(QStringLiteral("صفحة"));
+            QVERIFY(calls[at].x > calls[at + 1].x && calls[at + 1].x > calls[at + 2].x &&
+                    calls[at + 2].x > calls[at + 3].x);
+            // Totals and signatures close the last sheet only.
+            const bool last = sheet == 2;
+            QCOMPARE(texts.contains(QStringLiteral("مندوب الشركة")), last);
+            QCOMPARE(texts.contains(QStringLiteral("الصيدلي")), last);
+            QCOMPARE(texts.count(QStringLiteral("120")), last ? 2 : 0); // serial 120 and the item count
+            QCOMPARE(texts.contains(QStringLiteral("360")), last);      // 120 x 2 x 1.5
+            QCOMPARE(texts.contains(QStringLiteral("240")), last);      // the quantity
+            for (const QString& text : texts)
+                if (text.startsWith(QStringLiteral("Drug ")))
+                    serials << text;
+            // Nothing is drawn below the extent that the placement fits to the paper.
+            const QSizeF extent = SupplierSheetExtent();
+            for (const CanvasCall& call : canvas.calls()) {
+                const double right = call.kind == CanvasCall::Text
+                                         ? call.x + canvas.modelWidth(call.text, call.font.size)
+                                         : std::max(call.x + call.width, call.x2);
+                QVERIFY(call.x >= 0 && right <= extent.width());
+                QVERIFY(call.y >= 0 && std::max(call.y + call.height, call.y2) < extent.height());
+            }
+        }
+        QCOMPARE(serials.size(), 120);
+        QCOMPARE(serials.removeDuplicates(), 0);
+    }
+
+    void storedTextsKeepTheirDirection() {
+        SupplierSheetSet set = setOfRows(0);
+        set.rows.push_back({1, 1, QStringLiteral("Panadol Extra"), QStringLiteral("01-2016"), 1, 1, 1});
+        set.rows.push_back({1, 2, QStringLiteral("شراب الكحة"), QStringLiteral("01-2016"), 1, 1, 1});
+        set.rows.push_back({1, 3, QString(120, u'W'), QStringLiteral("01-2016"), 1, 1, 1});
+        RecordingCanvas canvas;
+        DrawSupplierSheet(canvas, set, {}, 0);
+        const QList<CanvasCall> texts = canvas.callsOf(CanvasCall::Text);
+        const auto drawn = [&](const QString& start) {
+            for (const CanvasCall& call : texts)
+                if (bare(call.text).startsWith(start))
+                    return call;
+            return CanvasCall{};
+        };
+        const CanvasCall latin = drawn(QStringLiteral("Panadol"));
+        const CanvasCall arabic = drawn(QStringLiteral("شراب"));
+        const CanvasCall longName = drawn(QStringLiteral("WWW"));
+        // The name column spans 105..187 mm: a Latin name starts at its left,
+        // an Arabic one ends at its right; a long one is cut to fit.
+        QCOMPARE(latin.x, 106.0);
+        QCOMPARE(arabic.x + canvas.modelWidth(arabic.text, arabic.font.size), 186.0);
+        QCOMPARE(longName.x, 106.0);
+        QVERIFY(bare(longName.text).endsWith(QStringLiteral("…")));
+        QVERIFY(canvas.modelWidth(longName.text, longName.font.size) <= 80);
+        QCOMPARE(latin.y, arabic.y - 5);
+    }
+
+    void safeFileNames_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("arabic kept") << QStringLiteral("شركة النور") << QStringLiteral("شركة النور");
+        QTest::newRow("reserved signs")
+            << QStringLiteral("A<B>C:D\"E/F\\G|H?I*J") << QStringLiteral("A_B_C_D_E_F_G_H_I_J");
+        QTest::newRow("control and bidi") << QStringLiteral("a\tb\u202Ec\u0001") << QStringLiteral("a_b_c_");
+        QTest::newRow("ends trimmed") << QStringLiteral(" ..Name. . ") << QStringLiteral("Name");
+        QTest::newRow("device") << QStringLiteral("CON") << QStringLiteral("_CON");
+        QTest::newRow("device any case, extension")
+            << QStringLiteral("nul.txt") << QStringLiteral("_nul.txt");
+        QTest::newRow("device number") << QStringLiteral("Com1") << QStringLiteral("_Com1");
+        QTest::newRow("not a device") << QStringLiteral("CONSOLE") << QStringLiteral("CONSOLE");
+        QTest::newRow("lpt without number") << QStringLiteral("LPT") << QStringLiteral("LPT");
+        QTest::newRow("nothing left") << QStringLiteral(" . ") << QStringLiteral("_");
+        QTest::newRow("cut") << QString(150, u'ب') << QString(100, u'ب');
+        QTest::newRow("cut then trimmed") << QString(99, u'x') + QStringLiteral(" yy") << QString(99, u'x');
+        QTest::newRow("surrogate pair not split")
+            << QString(99, u'x') + QString::fromUcs4(U"\U0001F48A") << QString(99, u'x');
+    }
+    void safeFileNames() {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QCOMPARE(SafeFileName(text), name);
+    }
+
+    void uniqueNamesIgnoreCase() {
+        QStringList taken;
+        QCOMPARE(UniqueFileName(QStringLiteral("Alpha"), QStringLiteral(".pdf"), taken),
+                 QStringLiteral("Alpha.pdf"));
+        QCOMPARE(UniqueFileName(QStringLiteral("ALPHA"), QStringLiteral(".pdf"), taken),
+                 QStringLiteral("ALPHA (2).pdf"));
+        QCOMPARE(UniqueFileName(QStringLiteral("alpha"), QStringLiteral(".pdf"), taken),
+                 QStringLiteral("alpha (3).pdf"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSupplierSheets)
+#include "tst_suppliersheets.moc"

@@ -1,0 +1,211 @@
+#include "reports/suppliersheetscommand.h"
+#include "store/expirepage.h"
+
+#include "reporttestsupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <memory>
+
+using reporttest::putRow;
+
+namespace {
+
+// Every file below a folder with its size, time and content, to show that a
+// run left the data folder as it was.
+QStringList snapshot(const QString& folder) {
+    QStringList lines;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(path)
+                     .arg(info.size())
+                     .arg(info.lastModified().toMSecsSinceEpoch())
+                     .arg(QString::fromLatin1(
+                         QCryptographicHash::hash(reporttest::readAll(path), QCryptographicHash::Sha1)
+                             .toHex()));
+    }
+    lines.sort();
+    return lines;
+}
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run runCommand(const QStringList& arguments) {
+    Run run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = RunSupplierSheetsCommand(arguments, out, err, QDate(2024, 3, 9));
+    out.flush();
+    err.flush();
+    return run;
+}
+
+} // namespace
+
+class TestSupplierSheetsCommand : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString data_;
+    QString out_;
+
+    QStringList pdfsWritten() const {
+        return QDir(out_).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(dir_.isValid());
+        data_ = dir_.filePath(QStringLiteral("data"));
+        out_ = dir_.filePath(QStringLiteral("out"));
+        QDir(data_).removeRecursively();
+        QDir(out_).removeRecursively();
+        QVERIFY(QDir().mkpath(data_ + QStringLiteral("/Files")));
+        QVERIFY(QDir().mkpath(out_));
+        QVERIFY(reporttest::writeAll(data_ + QStringLiteral("/Files/1.ver"), "1"));
+        auto book = std::make_unique<ExpirePages>();
+        (*book)[1].PharmacyName.assign(QStringLiteral("صيدلية الشفاء"));
+        putRow((*book)[1], 1, QStringLiteral("Panadol"), 2, 10, QStringLiteral("Alpha Pharma"));
+        putRow((*book)[1], 2, QStringLiteral("دواء"), 1, 5, QStringLiteral("شركة النور"));
+        putRow((*book)[2], 1, QStringLiteral("Brufen"), 1, 7, QStringLiteral("CON"));
+        putRow((*book)[2], 2, QStringLiteral("Loose"), 1, 1);
+        QByteArray file(ExpirePages::FileSize, '\0');
+        for (int p = 1; p <= ExpirePages::PageCount; ++p)
+            EncodeExpirePage((*book)[p], file.data() + (p - 1) * ExpirePages::RecordSize);
+        QVERIFY(reporttest::writeAll(data_ + QStringLiteral("/Files/Expire.Rpt"), file));
+    }
+
+    void writesOnePdfPerCompany() {
+        const QStringList before = snapshot(data_);
+        const Run run =
+            runCommand({QStringLiteral("--data"), data_, QStringLiteral("--supplier-sheets"), out_});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        // Device names get a "_" in front; Arabic is kept.
+        const QStringList expected = {QStringLiteral("Alpha Pharma.pdf"), QStringLiteral("_CON.pdf"),
+                                      QStringLiteral("بدون شركة.pdf"), QStringLiteral("شركة النور.pdf")};
+        QCOMPARE(pdfsWritten(), expected);
+        QStringList listed = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(listed.size(), 4);
+        for (const QString& path : listed) {
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+            QVERIFY(reporttest::readAll(path).startsWith("%PDF"));
+        }
+        QCOMPARE(snapshot(data_), before);
+    }
+
+    void writesTheCompaniesNamed() {
+        const Run run = runCommand({QStringLiteral("--data=") + data_,
+                                    QStringLiteral("--supplier-sheets=") + out_, QStringLiteral("--company"),
+                                    QStringLiteral("alpha pharma"), QStringLiteral("--company=شركة النور")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(pdfsWritten(),
+                 (QStringList{QStringLiteral("Alpha Pharma.pdf"), QStringLiteral("شركة النور.pdf")}));
+    }
+
+    void refusesBadInput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const QString data = QStringLiteral("<data>");
+        const QString out = QStringLiteral("<out>");
+        const QString sheets = QStringLiteral("--supplier-sheets");
+        QTest::newRow("no data folder") << QStringList{sheets, out} << 2 << QStringLiteral("--data");
+        QTest::newRow("no output folder") << QStringList{QStringLiteral("--data"), data, sheets} << 2
+                                          << QStringLiteral("بعد --supplier-sheets");
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("--data"), data, sheets, out, QStringLiteral("-x")} << 2
+            << QStringLiteral("خيار غير معروف: -x");
+        QTest::newRow("not a data folder") << QStringList{QStringLiteral("--data"), out, sheets, out} << 1
+                                           << QStringLiteral("ليس مجلد بيانات");
+        QTest::newRow("missing output folder")
+            << QStringList{QStringLiteral("--data"), data, sheets, out + QStringLiteral("/nope")} << 1
+            << QStringLiteral("غير موجود");
+        QTest::newRow("output is a file")
+            << QStringList{QStringLiteral("--data"), data, sheets, data + QStringLiteral("/Files/1.ver")} << 1
+            << QStringLiteral("غير موجود أو ليس مجلدا");
+        QTest::newRow("output inside Files")
+            << QStringList{QStringLiteral("--data"), data, sheets, data + QStringLiteral("/Files/../Files")}
+            << 1 << QStringLiteral("مجلد البيانات Files");
+        QTest::newRow("unknown company") << QStringList{QStringLiteral("--data"),
+                                                        data,
+                                                        sheets,
+                                                        out,
+                                                        QStringLiteral("--company"),
+                                                        QStringLiteral("Alpha Pharma"),
+                                                        QStringLiteral("--company"),
+                                                        QStringLiteral("Omega")}
+                                         << 1 << QStringLiteral("لا توجد في الدفتر شركة بهذا الاسم: Omega");
+    }
+    void refusesBadInput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        arguments.replaceInStrings(QStringLiteral("<data>"), data_);
+        arguments.replaceInStrings(QStringLiteral("<out>"), out_);
+        const QStringList before = snapshot(data_);
+        const Run run = runCommand(arguments);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(pdfsWritten(), QStringList());
+        QCOMPARE(snapshot(data_), before);
+    }
+
+    void missingBookIsNotCreated() {
+        QVERIFY(QFile::remove(data_ + QStringLiteral("/Files/Expire.Rpt")));
+        const Run run =
+            runCommand({QStringLiteral("--data"), data_, QStringLiteral("--supplier-sheets"), out_});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.contains(QStringLiteral("لا توجد في الدفتر أصناف")));
+        QVERIFY(!QFileInfo::exists(data_ + QStringLiteral("/Files/Expire.Rpt")));
+    }
+
+    // The program itself, started without a display, as a script would.
+    void runsWithoutDisplay() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        const QStringList before = snapshot(data_);
+
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(EX_REPORT_EXE),
+                      {QStringLiteral("--data"), data_, QStringLiteral("--supplier-sheets"), out_,
+                       QStringLiteral("--company"), QStringLiteral("شركة النور")});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString printed = QString::fromUtf8(program.readAllStandardOutput()).trimmed();
+        QCOMPARE(QFileInfo(printed).fileName(), QStringLiteral("شركة النور.pdf"));
+        QVERIFY(QFileInfo(printed).size() > 1000);
+
+        program.start(QStringLiteral(EX_REPORT_EXE),
+                      {QStringLiteral("--data"), data_, QStringLiteral("--supplier-sheets"), out_,
+                       QStringLiteral("--company"), QStringLiteral("Omega")});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("Omega")));
+        // No lock, no backup, no byte of the book changed.
+        QCOMPARE(snapshot(data_), before);
+    }
+};
+
+QTEST_MAIN(TestSupplierSheetsCommand)
+#include "tst_suppliersheetscommand.moc"

@@ -1,0 +1,144 @@
+#include "store/dailybackup.h"
+#include "store/returnsrecord.h"
+
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+std::vector<RecordedRow> sampleRows() {
+    return {
+        {1, QStringLiteral("Panadol"), QStringLiteral("06-2015"), 3, 12.35f, QStringLiteral("Alpha Pharma")},
+        {7, QStringLiteral("شراب الكحة"), QStringLiteral("11-2016"), 1, 0.1f, QStringLiteral("Alpha Pharma")},
+        {7, QStringLiteral("شراب الكحة"), QStringLiteral("11-2016"), 1, 0.1f,
+         QStringLiteral("Alpha Pharma")}};
+}
+
+// A database made by other means than the record: for foreign and newer files.
+void makeDatabase(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+class TestReturnsRecord : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString path_;
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(dir_.isValid());
+        QDir(dir_.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(dir_.path()));
+        path_ = dir_.filePath(QStringLiteral("returns.db"));
+    }
+
+    void keepsHandOversAndCredits() {
+        const QDate today(2024, 3, 9);
+        qint64 first = 0;
+        qint64 second = 0;
+        {
+            ReturnsRecord::OpenResult opened;
+            auto record = ReturnsRecord::open(path_, opened);
+            QVERIFY2(record, qPrintable(opened.message));
+            QVERIFY(
+                record->addHandOver(QStringLiteral("Alpha Pharma"), today, sampleRows(), first, today).ok());
+            QVERIFY(
+                record->addHandOver(QStringLiteral("شركة النور"), today.addDays(1), {}, second, today).ok());
+            QVERIFY(first != second);
+            QVERIFY(record->setCredited(first, QStringLiteral("CN-=17"), today.addDays(20), 37.0, today).ok());
+            const FileResult unknown =
+                record->setCredited(second + 100, QStringLiteral("x"), today, 1, today);
+            QVERIFY(!unknown.ok());
+            QVERIFY(unknown.error.contains(QString::number(second + 100)));
+        }
+        ReturnsRecord::OpenResult opened;
+        auto record = ReturnsRecord::open(path_, opened);
+        QVERIFY(record);
+        std::vector<RecordedReturn> returns;
+        QVERIFY(record->load(returns).ok());
+        QCOMPARE(returns.size(), std::size_t(2));
+        QCOMPARE(returns[0].id, first);
+        QCOMPARE(returns[0].company, QStringLiteral("Alpha Pharma"));
+        QCOMPARE(returns[0].handedOver, today);
+        QVERIFY(returns[0].rows == sampleRows()); // floats come back bit for bit
+        QVERIFY(returns[0].credited);
+        QCOMPARE(returns[0].creditNumber, QStringLiteral("CN-=17"));
+        QCOMPARE(returns[0].creditDate, today.addDays(20));
+        QCOMPARE(returns[0].creditAmount, 37.0);
+        QCOMPARE(returns[0].sheetValue(), 37.25);
+        QCOMPARE(returns[0].creditDifference(), -0.25);
+        QVERIFY(!returns[1].credited);
+        QVERIFY(returns[1].rows.empty());
+        // The first change of the day copied the record beside the book's copies.
+        QVERIFY(QFileInfo(DailyBackupPath(path_, today)).isFile());
+    }
+
+    void refusesWhatItCannotUse_data() {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a database")
+            << QByteArray("text") << int(ReturnsRecord::OpenCause::Damaged) << QStringLiteral("تالف");
+        QTest::newRow("damaged pages")
+            << QByteArray("damaged") << int(ReturnsRecord::OpenCause::Damaged) << QStringLiteral("تالف");
+        QTest::newRow("another program's database")
+            << QByteArray("foreign") << int(ReturnsRecord::OpenCause::Damaged)
+            << QStringLiteral("ليس من ملفات");
+        QTest::newRow("newer format")
+            << QByteArray("newer") << int(ReturnsRecord::OpenCause::Newer) << QStringLiteral("نسخة أحدث");
+        QTest::newRow("a folder in its place")
+            << QByteArray("folder") << int(ReturnsRecord::OpenCause::CannotOpen)
+            << QStringLiteral("تعذر فتح");
+    }
+    void refusesWhatItCannotUse() {
+        QFETCH(QByteArray, kind);
+        QFETCH(int, cause);
+        QFETCH(QString, message);
+        if (kind == "text") {
+            QVERIFY(testfiles::writeAll(path_, QByteArray(4096, 'x')));
+        } else if (kind == "foreign") {
+            makeDatabase(path_, "CREATE TABLE customers(name TEXT); INSERT INTO customers VALUES('a');");
+        } else if (kind == "newer") {
+            makeDatabase(path_, "CREATE TABLE returns(id INTEGER); PRAGMA user_version = 2;");
+        } else if (kind == "damaged") {
+            // A real record with bytes of its pages overwritten.
+            {
+                ReturnsRecord::OpenResult opened;
+                auto record = ReturnsRecord::open(path_, opened);
+                QVERIFY(record);
+                qint64 id = 0;
+                for (int i = 0; i < 20; ++i)
+                    QVERIFY(record->addHandOver(QStringLiteral("A"), QDate(2024, 1, 1), sampleRows(), id).ok());
+            }
+            QByteArray bytes = testfiles::readAll(path_);
+            QVERIFY(bytes.size() > 8192);
+            for (qsizetype i = 4096; i < bytes.size(); ++i)
+                bytes[i] = char(0x5A);
+            QVERIFY(testfiles::writeAll(path_, bytes));
+        } else {
+            QVERIFY(QDir().mkpath(path_));
+        }
+        const QByteArray before = testfiles::readAll(path_);
+        ReturnsRecord::OpenResult opened;
+        QVERIFY(!ReturnsRecord::open(path_, opened));
+        QCOMPARE(int(opened.cause), cause);
+        QVERIFY2(opened.message.contains(message), qPrintable(opened.message));
+        QVERIFY(opened.message.contains(QDir::toNativeSeparators(path_)));
+        QCOMPARE(testfiles::readAll(path_), before); // refused, and left as it was
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReturnsRecord)
+#include "tst_returnsrecord.moc"
