@@ -8,6 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <sys/mount.h>
+#endif
+
 using testfiles::readAll;
 using testfiles::writeAll;
 
@@ -46,6 +51,9 @@ private Q_SLOTS:
     void refusedLists();
     void failedWritesChangeNothing();
     void deviceInPlaceOfTheDatabase();
+    void keepsTheBackupJustMade();
+    void neverWritesThroughALinkAtTheBackupName();
+    void noRoomChangesNothing();
 
 private:
     // An old database that is not even a whole file: the backup must keep it byte for byte.
@@ -221,8 +229,9 @@ void TestDrugDatabaseUpdate::failedWritesChangeNothing() {
     QVERIFY(writeAll(csvPath_, goodList));
     const QByteArray tableBefore = tableImage(*table_);
 
-    // The backup cannot be written (a folder holds its name): the database stays.
-    QVERIFY(QDir().mkpath(DrugDatabaseBackupPath(dbPath_, When)));
+    // The backup cannot be written (folders hold every name it may take): the database stays.
+    for (int second = 0; second <= 60; ++second)
+        QVERIFY(QDir().mkpath(DrugDatabaseBackupPath(dbPath_, When.addSecs(second))));
     DrugUpdateOutcome outcome = update();
     QVERIFY(!outcome.result.ok);
     QVERIFY(!outcome.result.error.isEmpty());
@@ -256,6 +265,83 @@ void TestDrugDatabaseUpdate::deviceInPlaceOfTheDatabase() {
     QVERIFY(QFileInfo(dbPath_).isSymLink());
     QVERIFY(DrugDatabaseBackups(dbPath_).isEmpty());
     QVERIFY(tableImage(*table_) == tableBefore);
+}
+
+// Five backups with later names (a clock that was wrong once): the one just
+// made stays, the others go by their file times.
+void TestDrugDatabaseUpdate::keepsTheBackupJustMade() {
+    QStringList future;
+    for (int i = 0; i < 5; ++i) {
+        future.append(DrugDatabaseBackupPath(dbPath_, When.addYears(3).addDays(i)));
+        QVERIFY(writeAll(future.last(), "from a wrong clock " + QByteArray::number(i)));
+        QFile file(future.last());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        // The first of them written last.
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-100 - 10 * i),
+                                 QFileDevice::FileModificationTime));
+    }
+    QVERIFY(writeAll(csvPath_, goodList));
+    const DrugUpdateOutcome outcome = update();
+    QVERIFY2(outcome.result.ok, qPrintable(outcome.result.error));
+    const QString justMade = DrugDatabaseBackupPath(dbPath_, When);
+    QCOMPARE(readAll(justMade), oldBytes());
+    const QStringList kept = DrugDatabaseBackups(dbPath_);
+    QCOMPARE(kept.size(), KeptDrugDatabaseBackups);
+    QVERIFY(kept.contains(justMade));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(kept.contains(future.at(i)), qPrintable(future.at(i)));
+    QVERIFY(!QFileInfo::exists(future.at(4))); // the oldest by its time
+}
+
+// A link, even one that leads nowhere, at the backup's name is passed over:
+// the old database is written only inside DBI, as a new regular file.
+void TestDrugDatabaseUpdate::neverWritesThroughALinkAtTheBackupName() {
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links are POSIX-only here");
+#else
+    const QString outside = dir_->filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    for (int second = 0; second < 3; ++second)
+        QVERIFY(QFile::link(outside + QStringLiteral("/stolen-%1").arg(second),
+                            DrugDatabaseBackupPath(dbPath_, When.addSecs(second))));
+    QVERIFY(writeAll(csvPath_, goodList));
+    const DrugUpdateOutcome outcome = update();
+    QVERIFY2(outcome.result.ok, qPrintable(outcome.result.error));
+    QVERIFY(QDir(outside).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).isEmpty());
+    const QString backup = DrugDatabaseBackupPath(dbPath_, When.addSecs(3));
+    QVERIFY(QFileInfo(backup).isFile() && !QFileInfo(backup).isSymLink());
+    QCOMPARE(readAll(backup), oldBytes());
+#endif
+}
+
+// Too little room for the backup and the new database: said before anything
+// is written, and no backup is left to take the room a save needs.
+// POSIX and root only: a small tmpfs.
+void TestDrugDatabaseUpdate::noRoomChangesNothing() {
+#ifndef Q_OS_LINUX
+    QSKIP("needs a small tmpfs");
+#else
+    const QString folder = dir_->filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray mountPoint = QFile::encodeName(folder);
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=60m") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs here: %1").arg(qt_error_string(errno))));
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+    const QString db = folder + QStringLiteral("/DEB.Dll");
+    // A whole old database (26.7 MB): its backup would fit beside it, the new one not as well.
+    const QByteArray old = DrugDatabaseBytes(ParseDrugList(goodList).drugs);
+    QVERIFY(writeAll(db, old));
+    QVERIFY(writeAll(csvPath_, goodList));
+    const DrugUpdateOutcome outcome = UpdateDrugDatabase(csvPath_, db, *table_, {});
+    QVERIFY(!outcome.result.ok);
+    QVERIFY2(outcome.result.error.contains(QStringLiteral("ميجابايت")), qPrintable(outcome.result.error));
+    QVERIFY(readAll(db) == old);
+    QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList{QStringLiteral("DEB.Dll")});
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestDrugDatabaseUpdate)
