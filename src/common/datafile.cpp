@@ -18,6 +18,8 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -86,12 +88,52 @@ QString refusalBeforeReading(const QFileInfo& info, qint64 largestFile) {
     return {};
 }
 
-FileResult openRegular(const QString& path, qint64 largestFile, QFile& file) {
+// Opens a data file for reading and checks what was opened, not only what the
+// name showed a moment before: a pipe or a device put in its place between
+// the two neither blocks the open nor is read. The reason of a refusal, empty
+// when `file` is open.
+QString openCheckedForReading(const QString& path, qint64 largestFile, QFile& file) {
     if (const QString refusal = refusalBeforeReading(QFileInfo(path), largestFile); !refusal.isEmpty())
-        return FileResult::failure(ReadErrorMessage(path, refusal));
+        return refusal;
     file.setFileName(path);
+#ifdef Q_OS_WIN
     if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(ReadErrorMessage(path, FileFaultReason(path, file.errorString())));
+        return FileFaultReason(path, file.errorString());
+    if (largestFile > 0 && file.size() > largestFile) {
+        file.close();
+        return Texts::fileTooLong().arg(QString::number(QFileInfo(path).size()),
+                                        QString::number(largestFile));
+    }
+    return {};
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return FileFaultReason(path, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat opened {};
+    QString refusal;
+    if (::fstat(fd, &opened) != 0)
+        refusal = FileFaultReason(path, QString::fromLocal8Bit(std::strerror(errno)));
+    else if (S_ISDIR(opened.st_mode))
+        refusal = Texts::folderInTheWay();
+    else if (!S_ISREG(opened.st_mode))
+        refusal = Texts::notRegularFile();
+    else if (largestFile > 0 && opened.st_size > largestFile)
+        refusal =
+            Texts::fileTooLong().arg(QString::number(qint64(opened.st_size)), QString::number(largestFile));
+    // A regular file reads the same with or without blocking; the flag goes for Qt's sake.
+    if (refusal.isEmpty() && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refusal = FileFaultReason(path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (refusal.isEmpty() && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        refusal = FileFaultReason(path, file.errorString());
+    if (!refusal.isEmpty() && !file.isOpen())
+        ::close(fd);
+    return refusal;
+#endif
+}
+
+FileResult openRegular(const QString& path, qint64 largestFile, QFile& file) {
+    if (const QString refusal = openCheckedForReading(path, largestFile, file); !refusal.isEmpty())
+        return FileResult::failure(ReadErrorMessage(path, refusal));
     return FileResult::success();
 }
 
@@ -106,10 +148,10 @@ FileResult readOpened(const QString& path, QFile& file, qint64 maxBytes, QByteAr
 
 QString readPart(const QString& path, qint64 from, qint64 largestFile, QByteArray& bytes) {
     bytes.clear();
-    if (const QString refusal = refusalBeforeReading(QFileInfo(path), largestFile); !refusal.isEmpty())
+    QFile file;
+    if (const QString refusal = openCheckedForReading(path, largestFile, file); !refusal.isEmpty())
         return refusal;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(from))
+    if (!file.seek(from))
         return FileFaultReason(path, file.errorString());
     bytes = file.read(std::max<qint64>(largestFile - from, 0));
     if (file.error() != QFileDevice::NoError) {
