@@ -161,7 +161,7 @@ QString readPart(const QString& path, qint64 from, qint64 largestFile, QByteArra
     return {};
 }
 
-bool syncToDisk(QFile& file) {
+[[maybe_unused]] bool syncToDisk(QFile& file) {
 #ifdef Q_OS_WIN
     // Qt opens files by name with a system handle and no C runtime descriptor
     // (handle() is -1 there), so the file's buffers are flushed through a
@@ -183,6 +183,85 @@ bool syncToDisk(QFile& file) {
 // The safe replacement that never follows a link: the path is looked at itself
 // (not what it may point to), the temporary file is made in the same folder and
 // renamed over the path, which replaces a file but never writes through a link.
+#ifndef Q_OS_WIN
+// The same, relative to the folder as opened: the folder itself is opened
+// without following a link, and the temporary file, the check of the target
+// and the rename all work on that open folder, so that a link swapped in for
+// the folder or the target meanwhile leads nowhere.
+FileResult writeWithoutLinks(const QString& path, const std::function<bool(QIODevice&)>& write,
+                             const std::function<QString(const QString& reason)>& message) {
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    const auto systemFault = [&message](const QString& where, int code) {
+        return FileResult::failure(
+            message(FileFaultReason(where, QString::fromLocal8Bit(std::strerror(code)))));
+    };
+    const int dir =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return errno == ELOOP || errno == ENOTDIR ? FileResult::failure(message(Texts::linkInTheWay()))
+                                                  : systemFault(folder, errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closeDir{dir};
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const auto refusalOfTarget = [&]() -> QString {
+        struct stat target {};
+        if (::fstatat(dir, name.constData(), &target, AT_SYMLINK_NOFOLLOW) != 0)
+            return {};
+        if (S_ISLNK(target.st_mode))
+            return Texts::linkInTheWay();
+        if (S_ISDIR(target.st_mode))
+            return Texts::folderInTheWay();
+        if (!S_ISREG(target.st_mode))
+            return Texts::notRegularFile();
+        return {};
+    };
+    if (const QString refusal = refusalOfTarget(); !refusal.isEmpty())
+        return FileResult::failure(message(refusal));
+
+    QByteArray tempName;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        tempName = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::openat(dir, tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return systemFault(folder, errno);
+    const QString tempPath = folder + u'/' + QFile::decodeName(tempName);
+    QFile temp(tempPath);
+    if (!temp.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlinkat(dir, tempName.constData(), 0);
+        return FileResult::failure(message(FileFaultReason(tempPath, temp.errorString())));
+    }
+    if (!write(temp) || !temp.flush() || ::fsync(fd) != 0) {
+        const QString words = temp.error() != QFileDevice::NoError
+                                  ? temp.errorString()
+                                  : QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = FileFaultReason(tempPath, words);
+        temp.close();
+        ::unlinkat(dir, tempName.constData(), 0);
+        return FileResult::failure(message(reason));
+    }
+    temp.close();
+    // Checked again just before the rename, which itself never follows a link at the name.
+    if (const QString refusal = refusalOfTarget(); !refusal.isEmpty()) {
+        ::unlinkat(dir, tempName.constData(), 0);
+        return FileResult::failure(message(refusal));
+    }
+    if (::renameat(dir, tempName.constData(), dir, name.constData()) != 0) {
+        const int code = errno;
+        ::unlinkat(dir, tempName.constData(), 0);
+        return systemFault(path, code);
+    }
+    ::fsync(dir);
+    return FileResult::success();
+}
+#else
 FileResult writeWithoutLinks(const QString& path, const std::function<bool(QIODevice&)>& write,
                              const std::function<QString(const QString& reason)>& message) {
     const QFileInfo info(path);
@@ -230,7 +309,56 @@ FileResult writeWithoutLinks(const QString& path, const std::function<bool(QIODe
     return FileResult::success();
 }
 
+#endif
+
 } // namespace
+
+QStringList RemoveRegularFilesIn(const QString& folder, const QStringList& names) {
+    QStringList failed;
+#ifndef Q_OS_WIN
+    const int dir =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) {
+        const QString reason = errno == ELOOP || errno == ENOTDIR
+                                   ? Texts::linkInTheWay()
+                                   : FileFaultReason(folder, QString::fromLocal8Bit(std::strerror(errno)));
+        for (const QString& name : names)
+            failed.append(QDir::toNativeSeparators(QDir(folder).filePath(name)) + QStringLiteral(": ") +
+                          reason);
+        return failed;
+    }
+    for (const QString& name : names) {
+        const QByteArray entry = QFile::encodeName(name);
+        struct stat found {};
+        if (::fstatat(dir, entry.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(found.st_mode))
+            continue;
+        if (::unlinkat(dir, entry.constData(), 0) != 0)
+            failed.append(
+                QDir::toNativeSeparators(QDir(folder).filePath(name)) + QStringLiteral(": ") +
+                FileFaultReason(QDir(folder).filePath(name), QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    ::close(dir);
+#else
+    // No removal relative to an open folder here: the folder and each file
+    // are checked for links (reparse points) just before.
+    const std::wstring folderName = QDir::toNativeSeparators(folder).toStdWString();
+    const DWORD folderAttributes = GetFileAttributesW(folderName.c_str());
+    if (folderAttributes == INVALID_FILE_ATTRIBUTES || !(folderAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (folderAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return failed;
+    for (const QString& name : names) {
+        const std::wstring file = QDir::toNativeSeparators(QDir(folder).filePath(name)).toStdWString();
+        const DWORD attributes = GetFileAttributesW(file.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES ||
+            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
+            continue;
+        if (!DeleteFileW(file.c_str()))
+            failed.append(QDir::toNativeSeparators(QDir(folder).filePath(name)) + QStringLiteral(": ") +
+                          FileFaultReason(QDir(folder).filePath(name), qt_error_string(int(GetLastError()))));
+    }
+#endif
+    return failed;
+}
 
 bool FileExists(const QString& path) {
     QFile file(path);
@@ -258,6 +386,10 @@ QString ReadErrorMessage(const QString& path, const QString& reason) {
 
 QString WriteErrorMessage(const QString& path, const QString& reason) {
     return Texts::writeFailure().arg(QDir::toNativeSeparators(path), reason);
+}
+
+FileResult OpenRegularFile(const QString& path, qint64 largestFile, QFile& file) {
+    return openRegular(path, largestFile, file);
 }
 
 FileResult OpenDataFile(const QString& path, qint64 largestFile, QFile& file, bool& missing) {

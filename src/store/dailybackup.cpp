@@ -84,13 +84,11 @@ std::vector<std::pair<QDate, QString>> datedCopies(const QString& reportFile) {
 FileResult pruneOldCopies(const QString& reportFile, const QString& madeNow) {
     std::vector<std::pair<QDate, QString>> copies = datedCopies(reportFile);
     std::erase_if(copies, [&madeNow](const auto& copy) { return copy.second == madeNow; });
-    QStringList failed;
-    for (std::size_t i = 0; i + (KeptDailyBackups - 1) < copies.size(); ++i) {
-        QFile old(copies[i].second);
-        if (!old.remove())
-            failed.append(QDir::toNativeSeparators(copies[i].second) + QStringLiteral(": ") +
-                          FileFaultReason(copies[i].second, old.errorString()));
-    }
+    QStringList old;
+    for (std::size_t i = 0; i + (KeptDailyBackups - 1) < copies.size(); ++i)
+        old.append(QFileInfo(copies[i].second).fileName());
+    // Removed relative to the opened folder: a link swapped in for it meanwhile leads nowhere.
+    const QStringList failed = RemoveRegularFilesIn(DailyBackupFolder(reportFile), old);
     if (!failed.isEmpty())
         return FileResult::failure(Texts::oldBackupsKept().arg(failed.join(u'\n')));
     return FileResult::success();
