@@ -1,5 +1,7 @@
 #include "drugs/drugdatabaseupdate.h"
 
+#include "common/texts.h"
+
 #include "drugs/druglist.h"
 #include "drugs/drugtable.h"
 #include "support/testfiles.h"
@@ -11,6 +13,9 @@
 #ifdef Q_OS_LINUX
 #include <cerrno>
 #include <sys/mount.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #endif
 
 using testfiles::readAll;
@@ -54,6 +59,7 @@ private Q_SLOTS:
     void keepsTheBackupJustMade();
     void neverWritesThroughALinkAtTheBackupName();
     void noRoomChangesNothing();
+    void pipeOrDeviceAsTheList();
 
 private:
     // An old database that is not even a whole file: the backup must keep it byte for byte.
@@ -201,6 +207,17 @@ void TestDrugDatabaseUpdate::refusedLists_data() {
     QTest::newRow("empty trade name")
         << QByteArray("trade_name,price\r\nبنادول,12.5\r\n  ,3\r\n")
         << QStringList({QStringLiteral("السطر 3:"), QStringLiteral("\"trade_name\"")});
+    QTest::newRow("trade name of no-break spaces")
+        << QByteArray("trade_name,price\r\nبنادول,12.5\r\n\xC2\xA0 \xE2\x80\x8F,3\r\n")
+        << QStringList({QStringLiteral("السطر 3:"), QStringLiteral("\"trade_name\"")});
+    QTest::newRow("negative price") << QByteArray("trade_name,price\r\nبنادول,-12.5\r\n")
+                                    << QStringList(
+                                           {QStringLiteral("السطر 2:"), QStringLiteral("أكبر من صفر")});
+    QTest::newRow("zero price") << QByteArray("trade_name,price\r\nبنادول,0\r\n")
+                                << QStringList({QStringLiteral("السطر 2:"), QStringLiteral("أكبر من صفر")});
+    QTest::newRow("vanishing price") << QByteArray("trade_name,price\r\nبنادول,1e-40\r\n")
+                                     << QStringList(
+                                            {QStringLiteral("السطر 2:"), QStringLiteral("أكبر من صفر")});
     QTest::newRow("header only") << QByteArray("trade_name,price\r\n")
                                  << QStringList({QStringLiteral("لا تحوي أي دواء")});
     QTest::newRow("not a list") << QByteArray("\x01\x02 binary") << QStringList({QStringLiteral("السطر 1:")});
@@ -341,6 +358,24 @@ void TestDrugDatabaseUpdate::noRoomChangesNothing() {
     QVERIFY(readAll(db) == old);
     QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList{QStringLiteral("DEB.Dll")});
+#endif
+}
+
+// A list that is a pipe or a device is named as such (not as missing), and
+// the pipe is not waited on. POSIX only.
+void TestDrugDatabaseUpdate::pipeOrDeviceAsTheList() {
+#ifndef Q_OS_UNIX
+    QSKIP("pipes and devices are POSIX-only here");
+#else
+    QVERIFY(::mkfifo(QFile::encodeName(csvPath_).constData(), 0644) == 0);
+    for (const QString& list : {csvPath_, QStringLiteral("/dev/null")}) {
+        const DrugUpdateOutcome outcome = UpdateDrugDatabase(list, dbPath_, *table_, {});
+        QVERIFY(!outcome.result.ok);
+        QVERIFY2(outcome.result.error.contains(QStringLiteral("ليس ملفا عاديا")),
+                 qPrintable(outcome.result.error));
+        QVERIFY(!outcome.result.error.contains(Texts::drugListMissing()));
+        QCOMPARE(readAll(dbPath_), oldBytes());
+    }
 #endif
 }
 
