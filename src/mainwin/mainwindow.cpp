@@ -256,6 +256,7 @@ void MainWindow::buildToolsMenu() {
     ShowProgramText(tools);
     addMenuAction(tools, "supplierReportAction", Texts::supplierReportTitle(), {}, [this] {
         SupplierReportWindow report(session_.savedBook(), this);
+        report.setDataFolder(session_.appFolder());
         report.exec();
     });
     tools->addSeparator();
@@ -305,6 +306,9 @@ void MainWindow::openOtherDataFolder() {
     const QString picked =
         QFileDialog::getExistingDirectory(this, Texts::chooseDataFolder(), session_.appFolder());
     if (picked.isEmpty())
+        return;
+    // Asked before the other copy starts: Cancel must leave this one alone.
+    if (!session_.confirmLeavePage())
         return;
     const QString folder = SwitchToDataFolder(picked, session_.appFolder(),
                                               FindSampleData(QCoreApplication::applicationDirPath()),

@@ -1,5 +1,6 @@
 #include "reports/supplierreportwindow.h"
 
+#include "common/ownfiles.h"
 #include "common/texts.h"
 #include "reports/supplierreportmodel.h"
 #include "reports/supplierreportpdf.h"
@@ -136,13 +137,21 @@ void SupplierReportWindow::showSaveResult(const FileResult& result, const QStrin
 void SupplierReportWindow::exportCsv() {
     const QString name = QStringLiteral("suppliers-%1.csv").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
     const QString path = askForFile(Texts::supplierCsvTitle(), name, QStringLiteral("CSV (*.csv)"));
-    if (!path.isEmpty())
+    if (path.isEmpty())
+        return;
+    if (!dataFolder_.isEmpty() && IsProgramOwnFile(dataFolder_, path))
+        showSaveResult(FileResult::failure(Texts::exportToOwnFile(QDir::toNativeSeparators(path))), path);
+    else
         showSaveResult(SaveSupplierReportCsv(shownReport(), path), path);
 }
 
 void SupplierReportWindow::exportPdf() {
     const QString name = QStringLiteral("suppliers-%1.pdf").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
     const QString path = askForFile(Texts::supplierPdfTitle(), name, QStringLiteral("PDF (*.pdf)"));
-    if (!path.isEmpty())
+    if (path.isEmpty())
+        return;
+    if (!dataFolder_.isEmpty() && IsProgramOwnFile(dataFolder_, path))
+        showSaveResult(FileResult::failure(Texts::exportToOwnFile(QDir::toNativeSeparators(path))), path);
+    else
         showSaveResult(SaveSupplierReportPdf(shownReport(), path, date_), path);
 }
