@@ -315,8 +315,10 @@ DataFolderLock::Status DataFolderLock::acquire(bool acceptOtherComputer) {
             }
             // Left by a copy that is gone: remove it where the folder allows, and make a new one.
             if (::unlink(path.constData()) != 0 && errno != ENOENT) {
-                reason_ = systemReason(errno);
-                return Status::StaleStuck;
+                const int code = errno;
+                reason_ = systemReason(code);
+                // On read-only media nothing can be written, so nothing is at stake.
+                return code == EROFS ? Status::NoLockPossible : Status::StaleStuck;
             }
             continue;
         }
