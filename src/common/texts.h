@@ -826,13 +826,14 @@ inline QString noRoomForDrugUpdate(const QString& folder, qint64 needed, qint64 
         .arg(folder, megabytes(needed), megabytes(available));
 }
 
-/// A line of the drug list with a price of 0 or below: `price` is the
-/// quoted text.
+/// A line of the drug list with a price of 0 or below, or one too small to
+/// keep: `price` is the quoted text.
 inline QString drugListPriceNotPositive(const QString& price) {
     return QStringLiteral("السعر %1 ليس سعرا صحيحا: يجب أن يكون أكبر من صفر").arg(price);
 }
 
-/// The drug list is a pipe, a device or another thing that is no regular file: `path` is it.
+/// The reason when the drug list is a pipe, a device or another thing that is
+/// no regular file; the message names the file before it.
 inline QString drugListNotAFile() {
     return QStringLiteral("ليس ملفا عاديا (أنبوب أو جهاز أو شيء آخر)، فلا يمكن قراءته كقائمة أدوية");
 }
