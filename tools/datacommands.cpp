@@ -17,6 +17,7 @@ bool readCheckedList(const QString& csvPath, DrugList& list, QTextStream& err) {
     // a trade name; they build back byte for byte.
     DrugListOptions options;
     options.tradeNameRequired = false;
+    options.positivePriceRequired = false;
     if (const FileResult read = ReadDrugList(csvPath, list, options); !read.ok()) {
         err << read.error << '\n';
         return false;

@@ -1,5 +1,6 @@
 #include "mainwin/datafolderstart.h"
 #include "mainwin/mainwindow.h"
+#include "mainwin/programend.h"
 #include "mainwin/reportsession.h"
 #include "reports/suppliersheetscommand.h"
 #include "ui/qtprompter.h"
@@ -7,6 +8,7 @@
 #include "ui/theme.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 int main(int argc, char* argv[]) {
     // Decided before any application object: that mode needs no display.
@@ -26,6 +28,21 @@ int main(int argc, char* argv[]) {
         return 1;
 
     ReportSession session(dataFolder, prompter);
+    // A log-out, a shutdown or a kill request from outside: the unsaved work
+    // goes to the recovery file and the lock is let go before the end.
+    ProgramEndWatcher endWatcher;
+    QObject::connect(&endWatcher, &ProgramEndWatcher::endRequested, [&session](int signal) {
+        session.prepareForEnd();
+        EndProgramAfter(signal);
+    });
+    endWatcher.install();
+    // The desktop's end of session (on Windows its end-session message) may
+    // still be cancelled: the work goes to the recovery file, the lock stays
+    // until the process really ends and the system lets it go.
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &session,
+                     [&session](QSessionManager&) { session.keepRecoveryCurrent(); });
+#endif
     if (!session.startUp())
         return 1;
 

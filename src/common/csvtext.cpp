@@ -12,20 +12,36 @@ QByteArray CsvField(const QString& text) {
     return '"' + utf8 + '"';
 }
 
+namespace {
+
+// Characters a spreadsheet may skip or not show before a formula's first sign:
+// blanks of any kind, direction marks, zero-width characters, the soft hyphen
+// and other control characters.
+bool invisible(QChar c) {
+    return c.isSpace() || c.category() == QChar::Other_Format || c.category() == QChar::Other_Control;
+}
+
+} // namespace
+
 QString SpreadsheetText(const QString& text) {
     if (text.isEmpty())
         return text;
-    switch (text.front().unicode()) {
-    case u'=':
-    case u'+':
-    case u'-':
-    case u'@':
-    case u'\t':
-    case u'\r':
+    if (text.front() == u'\t' || text.front() == u'\r')
         return u'\'' + text;
-    default:
-        return text;
+    for (const QChar c : text) {
+        if (invisible(c))
+            continue;
+        switch (c.unicode()) {
+        case u'=':
+        case u'+':
+        case u'-':
+        case u'@':
+            return u'\'' + text;
+        default:
+            return text;
+        }
     }
+    return text;
 }
 
 QByteArray CsvDocument(const QStringList& header, const QList<QStringList>& rows,

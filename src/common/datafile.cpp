@@ -19,6 +19,8 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -111,12 +113,50 @@ FileResult readFailure(const QString& path, const FaultReason& reason) {
     return FileResult::failure(reason.cause, ReadErrorMessage(path, reason.text));
 }
 
-FileResult openRegular(const QString& path, qint64 largestFile, QFile& file) {
-    if (const auto refusal = refusalBeforeReading(QFileInfo(path), largestFile))
-        return readFailure(path, *refusal);
+// Opens a data file for reading and checks what was opened, not only what the
+// name showed a moment before: a pipe or a device put in its place between
+// the two neither blocks the open nor is read. The reason of a refusal, none
+// when `file` is open.
+std::optional<FaultReason> openCheckedForReading(const QString& path, qint64 largestFile, QFile& file) {
+    if (auto refusal = refusalBeforeReading(QFileInfo(path), largestFile))
+        return refusal;
     file.setFileName(path);
+#ifdef Q_OS_WIN
     if (!file.open(QIODevice::ReadOnly))
-        return readFailure(path, FileFaultReason(path, file.errorString(), file.error()));
+        return FileFaultReason(path, file.errorString(), file.error());
+    if (largestFile > 0 && file.size() > largestFile) {
+        file.close();
+        return FaultReason{FileFault::TooLarge, Texts::fileTooLong(QFileInfo(path).size(), largestFile)};
+    }
+    return std::nullopt;
+#else
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return FileFaultReason(path, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat opened {};
+    std::optional<FaultReason> refusal;
+    if (::fstat(fd, &opened) != 0)
+        refusal = FileFaultReason(path, QString::fromLocal8Bit(std::strerror(errno)));
+    else if (S_ISDIR(opened.st_mode))
+        refusal = FaultReason{FileFault::FolderInTheWay, Texts::folderInTheWay()};
+    else if (!S_ISREG(opened.st_mode))
+        refusal = FaultReason{FileFault::NotRegularFile, Texts::notRegularFile()};
+    else if (largestFile > 0 && opened.st_size > largestFile)
+        refusal = FaultReason{FileFault::TooLarge, Texts::fileTooLong(qint64(opened.st_size), largestFile)};
+    // A regular file reads the same with or without blocking; the flag goes for Qt's sake.
+    if (!refusal && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        refusal = FileFaultReason(path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!refusal && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        refusal = FileFaultReason(path, file.errorString(), file.error());
+    if (refusal && !file.isOpen())
+        ::close(fd);
+    return refusal;
+#endif
+}
+
+FileResult openRegular(const QString& path, qint64 largestFile, QFile& file) {
+    if (const auto refusal = openCheckedForReading(path, largestFile, file))
+        return readFailure(path, *refusal);
     return FileResult::success();
 }
 
@@ -131,10 +171,10 @@ FileResult readOpened(const QString& path, QFile& file, qint64 maxBytes, QByteAr
 
 std::optional<FaultReason> readPart(const QString& path, qint64 from, qint64 largestFile, QByteArray& bytes) {
     bytes.clear();
-    if (auto refusal = refusalBeforeReading(QFileInfo(path), largestFile))
+    QFile file;
+    if (auto refusal = openCheckedForReading(path, largestFile, file))
         return refusal;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(from))
+    if (!file.seek(from))
         return FileFaultReason(path, file.errorString(), file.error());
     bytes = file.read(std::max<qint64>(largestFile - from, 0));
     if (file.error() != QFileDevice::NoError) {
@@ -144,7 +184,7 @@ std::optional<FaultReason> readPart(const QString& path, qint64 from, qint64 lar
     return std::nullopt;
 }
 
-bool syncToDisk(QFile& file) {
+[[maybe_unused]] bool syncToDisk(QFile& file) {
 #ifdef Q_OS_WIN
     // Qt opens files by name with a system handle and no C runtime descriptor
     // (handle() is -1 there), so the file's buffers are flushed through a
@@ -166,6 +206,87 @@ bool syncToDisk(QFile& file) {
 // The safe replacement that never follows a link: the path is looked at itself
 // (not what it may point to), the temporary file is made in the same folder and
 // renamed over the path, which replaces a file but never writes through a link.
+#ifndef Q_OS_WIN
+// The same, relative to the folder as opened: the folder itself is opened
+// without following a link, and the temporary file, the check of the target
+// and the rename all work on that open folder, so that a link swapped in for
+// the folder or the target meanwhile leads nowhere.
+FileResult writeWithoutLinks(const QString& path, const std::function<bool(QIODevice&)>& write,
+                             const std::function<QString(const QString& reason)>& message) {
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    const auto fail = [&message](const FaultReason& reason) {
+        return FileResult::failure(reason.cause, message(reason.text));
+    };
+    const auto systemFault = [&fail](const QString& where, int code) {
+        return fail(FileFaultReason(where, QString::fromLocal8Bit(std::strerror(code))));
+    };
+    const FaultReason linkInTheWay{FileFault::NotRegularFile, Texts::linkInTheWay()};
+    const int dir =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return errno == ELOOP || errno == ENOTDIR ? fail(linkInTheWay) : systemFault(folder, errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closeDir{dir};
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const auto refusalOfTarget = [&]() -> std::optional<FaultReason> {
+        struct stat target {};
+        if (::fstatat(dir, name.constData(), &target, AT_SYMLINK_NOFOLLOW) != 0)
+            return std::nullopt;
+        if (S_ISLNK(target.st_mode))
+            return linkInTheWay;
+        if (S_ISDIR(target.st_mode))
+            return FaultReason{FileFault::FolderInTheWay, Texts::folderInTheWay()};
+        if (!S_ISREG(target.st_mode))
+            return FaultReason{FileFault::NotRegularFile, Texts::notRegularFile()};
+        return std::nullopt;
+    };
+    if (const auto refusal = refusalOfTarget())
+        return fail(*refusal);
+
+    QByteArray tempName;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        tempName = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::openat(dir, tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return systemFault(folder, errno);
+    const QString tempPath = folder + u'/' + QFile::decodeName(tempName);
+    QFile temp(tempPath);
+    if (!temp.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlinkat(dir, tempName.constData(), 0);
+        return fail(FileFaultReason(tempPath, temp.errorString(), temp.error()));
+    }
+    if (!write(temp) || !temp.flush() || ::fsync(fd) != 0) {
+        const QString words = temp.error() != QFileDevice::NoError
+                                  ? temp.errorString()
+                                  : QString::fromLocal8Bit(std::strerror(errno));
+        const FaultReason reason = FileFaultReason(tempPath, words, temp.error());
+        temp.close();
+        ::unlinkat(dir, tempName.constData(), 0);
+        return fail(reason);
+    }
+    temp.close();
+    // Checked again just before the rename, which itself never follows a link at the name.
+    if (const auto refusal = refusalOfTarget()) {
+        ::unlinkat(dir, tempName.constData(), 0);
+        return fail(*refusal);
+    }
+    if (::renameat(dir, tempName.constData(), dir, name.constData()) != 0) {
+        const int code = errno;
+        ::unlinkat(dir, tempName.constData(), 0);
+        return systemFault(path, code);
+    }
+    ::fsync(dir);
+    return FileResult::success();
+}
+#else
 FileResult writeWithoutLinks(const QString& path, const std::function<bool(QIODevice&)>& write,
                              const std::function<QString(const QString& reason)>& message) {
     const auto fail = [&message](const FaultReason& reason) {
@@ -210,7 +331,58 @@ FileResult writeWithoutLinks(const QString& path, const std::function<bool(QIODe
     return FileResult::success();
 }
 
+#endif
+
 } // namespace
+
+QStringList RemoveRegularFilesIn(const QString& folder, const QStringList& names) {
+    QStringList failed;
+#ifndef Q_OS_WIN
+    const int dir =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) {
+        const QString reason =
+            errno == ELOOP || errno == ENOTDIR
+                ? Texts::linkInTheWay()
+                : FileFaultReason(folder, QString::fromLocal8Bit(std::strerror(errno))).text;
+        for (const QString& name : names)
+            failed.append(QDir::toNativeSeparators(QDir(folder).filePath(name)) + QStringLiteral(": ") +
+                          reason);
+        return failed;
+    }
+    for (const QString& name : names) {
+        const QByteArray entry = QFile::encodeName(name);
+        struct stat found {};
+        if (::fstatat(dir, entry.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(found.st_mode))
+            continue;
+        if (::unlinkat(dir, entry.constData(), 0) != 0)
+            failed.append(
+                QDir::toNativeSeparators(QDir(folder).filePath(name)) + QStringLiteral(": ") +
+                FileFaultReason(QDir(folder).filePath(name), QString::fromLocal8Bit(std::strerror(errno)))
+                    .text);
+    }
+    ::close(dir);
+#else
+    // No removal relative to an open folder here: the folder and each file
+    // are checked for links (reparse points) just before.
+    const std::wstring folderName = QDir::toNativeSeparators(folder).toStdWString();
+    const DWORD folderAttributes = GetFileAttributesW(folderName.c_str());
+    if (folderAttributes == INVALID_FILE_ATTRIBUTES || !(folderAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+        (folderAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return failed;
+    for (const QString& name : names) {
+        const std::wstring file = QDir::toNativeSeparators(QDir(folder).filePath(name)).toStdWString();
+        const DWORD attributes = GetFileAttributesW(file.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES ||
+            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
+            continue;
+        if (!DeleteFileW(file.c_str()))
+            failed.append(QDir::toNativeSeparators(QDir(folder).filePath(name)) + QStringLiteral(": ") +
+                          FileFaultReason(QDir(folder).filePath(name), qt_error_string(int(GetLastError()))));
+    }
+#endif
+    return failed;
+}
 
 bool FileExists(const QString& path) {
     QFile file(path);
@@ -264,6 +436,10 @@ QString ReadErrorMessage(const QString& path, const QString& reason) {
 
 QString WriteErrorMessage(const QString& path, const QString& reason) {
     return Texts::writeFailure(QDir::toNativeSeparators(path), reason);
+}
+
+FileResult OpenRegularFile(const QString& path, qint64 largestFile, QFile& file) {
+    return openRegular(path, largestFile, file);
 }
 
 FileResult OpenDataFile(const QString& path, qint64 largestFile, QFile& file, bool& missing) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -64,6 +65,12 @@ bool FileExists(const QString& path);
 /// than `largestFile` when that is above 0, all before anything is read.
 FileResult OpenDataFile(const QString& path, qint64 largestFile, QFile& file, bool& missing);
 
+/// Opens an existing regular file for reading (a symbolic link is followed),
+/// checked on the opened file: a missing file, a folder, a device or a pipe
+/// (also one swapped in after a check) is an error, and so is a file longer
+/// than `largestFile` when that is above 0.
+FileResult OpenRegularFile(const QString& path, qint64 largestFile, QFile& file);
+
 /// Reads at most `maxBytes` from the start of a data file opened as
 /// OpenDataFile does; a missing file reads as no bytes. A file that exists but
 /// cannot be opened or read is an error.
@@ -101,6 +108,13 @@ FileResult WriteDataFileAtomically(const QString& path, const QByteArray& conten
 FileResult WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
                                const std::function<QString(const QString& reason)>& message,
                                LinkPolicy links = LinkPolicy::Follow);
+
+/// Removes the regular files `names` (plain names) of `folder`, working on
+/// the folder as opened where the system allows it (POSIX): a link in the
+/// folder's place, or one swapped in meanwhile, is not followed, and links
+/// or other things under those names are left alone. Lines "file: reason"
+/// for the files that could not be removed.
+QStringList RemoveRegularFilesIn(const QString& folder, const QStringList& names);
 
 /// The reason of a file fault in Arabic (no permission, disk full, not found,
 /// read-only, a folder in the way, not a regular file) and its cause, found

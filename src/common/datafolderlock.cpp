@@ -1,6 +1,7 @@
 #include "datafolderlock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -9,22 +10,30 @@
 #include <limits>
 
 #if defined(Q_OS_WIN)
+#include <string>
 #include <windows.h>
-#elif defined(Q_OS_UNIX)
+#else
 #include <cerrno>
-#include <csignal>
-#include <sys/types.h>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
 
-// The lines of a lock file, the same layout as Qt's own lock files have.
+// The lines of a lock file: process, program, computer, machine id, boot id.
 struct LockContent {
     LockHolder holder;
     QByteArray machineId;
-    QByteArray bootId;
     bool valid = false;
 };
+
+constexpr qint64 MaxLockText = 4096;
+// Takes the lock again when the file it locked was removed by a copy that let
+// go at the same moment; each round needs such a release, so few are enough.
+constexpr int AcquireRounds = 50;
 
 QString ownProgramName() {
     if (!QCoreApplication::instance())
@@ -51,49 +60,70 @@ LockContent parse(const QByteArray& bytes) {
     content.holder.host = QString::fromUtf8(lines.at(2).trimmed());
     if (lines.size() > 3)
         content.machineId = lines.at(3).trimmed();
-    if (lines.size() > 4)
-        content.bootId = lines.at(4).trimmed();
     content.valid = true;
     return content;
 }
 
-bool writtenOnThisMachine(const LockContent& content) {
+// Cloned disk images share a machine id, so the computer's name must match as well.
+bool writtenOnOtherComputer(const LockContent& content) {
+    if (!content.valid)
+        return false;
     const QByteArray machineId = QSysInfo::machineUniqueId();
-    if (!content.machineId.isEmpty() && !machineId.isEmpty())
-        return content.machineId == machineId;
-    return content.holder.host.isEmpty() || content.holder.host == QSysInfo::machineHostName();
+    if (!content.machineId.isEmpty() && !machineId.isEmpty() && content.machineId != machineId)
+        return true;
+    return !content.holder.host.isEmpty() && content.holder.host != QSysInfo::machineHostName();
 }
 
-// Whether process `pid` of this machine still runs the program that wrote the lock.
-bool stillRunning(const LockHolder& holder) {
 #if defined(Q_OS_WIN)
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(holder.pid));
-    if (!process)
-        return GetLastError() == ERROR_ACCESS_DENIED;
-    DWORD code = 0;
-    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
-    CloseHandle(process);
-    return running;
-#elif defined(Q_OS_UNIX)
-    // EPERM: the process runs, under another user.
-    if (::kill(static_cast<pid_t>(holder.pid), 0) != 0 && errno != EPERM)
-        return false;
-#if defined(Q_OS_LINUX)
-    // A process id comes back after a while: one that runs another program now
-    // does not hold the lock. The kernel keeps 15 characters of the name.
-    QFile comm(QStringLiteral("/proc/%1/comm").arg(holder.pid));
-    if (!holder.app.isEmpty() && comm.open(QIODevice::ReadOnly)) {
-        const QString name = QString::fromUtf8(comm.readAll().trimmed());
-        if (!name.isEmpty())
-            return name == holder.app.left(15);
-    }
-#endif
-    return true;
-#else
-    Q_UNUSED(holder);
-    return true;
-#endif
+
+using Handle = HANDLE;
+
+const wchar_t* nativePath(const QString& path, std::wstring& buffer) {
+    buffer = QDir::toNativeSeparators(path).toStdWString();
+    return buffer.c_str();
 }
+
+QString systemReason(DWORD code) {
+    return qt_error_string(int(code));
+}
+
+// A byte far behind any text the file holds: other copies still read the text.
+constexpr DWORD LockedRangeHigh = 0x40000000;
+
+bool lockHandle(HANDLE file) {
+    OVERLAPPED at{};
+    at.OffsetHigh = LockedRangeHigh;
+    return LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
+}
+
+QByteArray readText(HANDLE file) {
+    QByteArray bytes(MaxLockText, '\0');
+    OVERLAPPED at{};
+    DWORD got = 0;
+    if (!ReadFile(file, bytes.data(), DWORD(bytes.size()), &got, &at))
+        got = 0;
+    bytes.truncate(int(got));
+    return bytes;
+}
+
+// The text of a lock that another copy holds open (it shares reading only).
+QByteArray readHeldText(const QString& path) {
+    std::wstring buffer;
+    HANDLE file = CreateFileW(nativePath(path, buffer), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return {};
+    const QByteArray text = readText(file);
+    CloseHandle(file);
+    return text;
+}
+
+bool isHeldError(DWORD code) {
+    return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+}
+
+#endif
 
 } // namespace
 
@@ -104,99 +134,244 @@ DataFolderLock::~DataFolderLock() {
 }
 
 void DataFolderLock::unlock() {
-    if (locked_)
-        QFile::remove(path_);
-    locked_ = false;
-}
-
-DataFolderLock::Create DataFolderLock::create() {
-    QFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        const QFileInfo info(path_);
-        if (info.exists() || info.isSymLink())
-            return Create::Exists;
-        reason_ = file.errorString();
-        return Create::Failed;
-    }
-    const QByteArray content = ownContent();
-    const bool written = file.write(content) == content.size() && file.flush();
-    file.close();
-    if (!written) {
-        // A lock that says nothing would be taken for a damaged one: none at all is better.
-        reason_ = file.errorString();
-        file.remove();
-        return Create::Failed;
-    }
-    locked_ = true;
-    return Create::Done;
+    release(locked_);
 }
 
 DataFolderLock::Status DataFolderLock::tryLock() {
     if (locked_)
         return Status::Locked;
-    const QFileInfo info(path_);
-    if (info.isSymLink() || (info.exists() && !info.isFile()))
-        return Status::NotAFile;
-    return createOrExamine(true);
-}
-
-DataFolderLock::Status DataFolderLock::createOrExamine(bool mayReplace) {
-    switch (create()) {
-    case Create::Done:
-        return Status::Locked;
-    case Create::Failed:
-        return Status::NoLockPossible;
-    case Create::Exists:
-        break;
-    }
-    // Another file is in the way: see who holds it.
-    return examine(mayReplace);
-}
-
-DataFolderLock::Status DataFolderLock::examine(bool mayReplace) {
-    const QFileInfo info(path_);
-    if (info.isSymLink() || !info.isFile())
-        return Status::NotAFile;
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason_ = file.errorString();
-        return Status::Unreadable;
-    }
-    const LockContent content = parse(file.read(4096));
-    if (file.error() != QFileDevice::NoError) {
-        reason_ = file.errorString();
-        return Status::Unreadable;
-    }
-    file.close();
-    holder_ = content.holder;
-    if (content.valid && !writtenOnThisMachine(content))
-        return Status::HeldElsewhere;
-    // A file that names no process is damaged, not held; a process of an
-    // earlier boot of this machine is gone.
-    const QByteArray bootId = QSysInfo::bootUniqueId();
-    const bool earlierBoot = !content.bootId.isEmpty() && !bootId.isEmpty() && content.bootId != bootId;
-    if (content.valid && !earlierBoot && stillRunning(content.holder))
-        return Status::HeldHere;
-    // A lock that another copy made stale again while this one replaced it is
-    // not replaced a second time.
-    return mayReplace ? replace() : Status::HeldHere;
-}
-
-DataFolderLock::Status DataFolderLock::replace() {
-    QFile file(path_);
-    if (file.exists() && !file.remove()) {
-        reason_ = file.errorString();
-        return Status::StaleStuck;
-    }
-    // Another copy may take the lock between the removal and the creation.
-    return createOrExamine(false);
+    return acquire(false);
 }
 
 DataFolderLock::Status DataFolderLock::takeOver() {
     if (locked_)
         return Status::Locked;
-    const QFileInfo info(path_);
-    if (info.isSymLink() || (info.exists() && !info.isFile()))
-        return Status::NotAFile;
-    return replace();
+    if (handle_ != -1) {
+        // Still held from the question: nobody came in between.
+        writeOwnText();
+        locked_ = true;
+        return Status::Locked;
+    }
+    return acquire(true);
 }
+
+#if defined(Q_OS_WIN)
+
+DataFolderLock::Status DataFolderLock::acquire(bool acceptOtherComputer) {
+    std::wstring buffer;
+    // No sharing of writes or deletion: a second copy's open fails while this
+    // one lives, and the system closes the handle when the process ends.
+    HANDLE file =
+        CreateFileW(nativePath(path_, buffer), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        const DWORD attributes = GetFileAttributesW(nativePath(path_, buffer));
+        if (attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+            return Status::NotAFile;
+        if (isHeldError(code)) {
+            const LockContent content = parse(readHeldText(path_));
+            holder_ = content.holder;
+            return writtenOnOtherComputer(content) ? Status::InUseElsewhere : Status::HeldHere;
+        }
+        reason_ = systemReason(code);
+        return attributes == INVALID_FILE_ATTRIBUTES ? Status::NoLockPossible : Status::Unreadable;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+        CloseHandle(file);
+        return Status::NotAFile;
+    }
+    if (!lockHandle(file)) {
+        const LockContent content = parse(readText(file));
+        CloseHandle(file);
+        holder_ = content.holder;
+        return writtenOnOtherComputer(content) ? Status::InUseElsewhere : Status::HeldHere;
+    }
+    handle_ = reinterpret_cast<qintptr>(file);
+    const LockContent content = parse(readText(file));
+    if (!acceptOtherComputer && writtenOnOtherComputer(content)) {
+        holder_ = content.holder;
+        return Status::HeldElsewhere;
+    }
+    writeOwnText();
+    locked_ = true;
+    return Status::Locked;
+}
+
+void DataFolderLock::writeOwnText() {
+    HANDLE file = reinterpret_cast<HANDLE>(handle_);
+    const QByteArray text = ownContent();
+    LARGE_INTEGER start{};
+    DWORD written = 0;
+    // The text only names this copy in another copy's message: a full disk does not stop the lock.
+    if (SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && SetEndOfFile(file))
+        WriteFile(file, text.constData(), DWORD(text.size()), &written, nullptr);
+    FlushFileBuffers(file);
+}
+
+void DataFolderLock::release(bool removeFile) {
+    if (handle_ != -1) {
+        CloseHandle(reinterpret_cast<HANDLE>(handle_));
+        handle_ = -1;
+        // Another copy that opened it since holds it without sharing deletion, so this fails for it.
+        std::wstring buffer;
+        if (removeFile)
+            DeleteFileW(nativePath(path_, buffer));
+    }
+    locked_ = false;
+}
+
+#else
+
+namespace {
+
+QString systemReason(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Locks of the open file description: two opens in one process exclude each
+// other as two processes do, and closing another descriptor of the file keeps them.
+bool lockDescriptor(int fd, bool& held) {
+#if defined(F_OFD_SETLK)
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &range) == 0)
+        return true;
+    held = errno == EAGAIN || errno == EACCES;
+    return false;
+#else
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    held = errno == EWOULDBLOCK;
+    return false;
+#endif
+}
+
+// Whether a running copy holds the lock of a file that this user may only read.
+bool heldByAnother(int fd) {
+#if defined(F_OFD_GETLK)
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_GETLK, &range) == 0 && range.l_type != F_UNLCK;
+#else
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
+        return true;
+    ::flock(fd, LOCK_UN);
+    return false;
+#endif
+}
+
+QByteArray readText(int fd) {
+    QByteArray bytes(MaxLockText, '\0');
+    const ssize_t got = ::pread(fd, bytes.data(), size_t(bytes.size()), 0);
+    bytes.truncate(got > 0 ? int(got) : 0);
+    return bytes;
+}
+
+// Whether the name still leads to the file that was locked: a copy that let
+// go removes its file, and a lock on the removed file keeps nobody out.
+bool nameLeadsTo(const QByteArray& path, const struct stat& opened) {
+    struct stat named {};
+    return ::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
+} // namespace
+
+DataFolderLock::Status DataFolderLock::acquire(bool acceptOtherComputer) {
+    const QByteArray path = QFile::encodeName(path_);
+    for (int round = 0; round < AcquireRounds; ++round) {
+        // No link is followed, and a pipe put in its place does not block the open.
+        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+        if (fd < 0) {
+            const int openError = errno;
+            if (openError == ELOOP || openError == EISDIR || openError == ENXIO)
+                return Status::NotAFile;
+            // This user may not write it: it may be held or left by another user.
+            fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+            if (fd < 0) {
+                const int readError = errno;
+                if (readError == ELOOP)
+                    return Status::NotAFile;
+                reason_ = systemReason(readError == ENOENT ? openError : readError);
+                return readError == ENOENT ? Status::NoLockPossible : Status::Unreadable;
+            }
+            struct stat opened {};
+            if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+                ::close(fd);
+                return Status::NotAFile;
+            }
+            const bool held = heldByAnother(fd);
+            const LockContent content = parse(readText(fd));
+            ::close(fd);
+            if (held) {
+                holder_ = content.holder;
+                return writtenOnOtherComputer(content) ? Status::InUseElsewhere : Status::HeldHere;
+            }
+            // Left by a copy that is gone: remove it where the folder allows, and make a new one.
+            if (::unlink(path.constData()) != 0 && errno != ENOENT) {
+                const int code = errno;
+                reason_ = systemReason(code);
+                // On read-only media nothing can be written, so nothing is at stake.
+                return code == EROFS ? Status::NoLockPossible : Status::StaleStuck;
+            }
+            continue;
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return Status::NotAFile;
+        }
+        bool held = false;
+        if (!lockDescriptor(fd, held) && held) {
+            const LockContent content = parse(readText(fd));
+            ::close(fd);
+            holder_ = content.holder;
+            return writtenOnOtherComputer(content) ? Status::InUseElsewhere : Status::HeldHere;
+        }
+        // A file system without locks (held false) leaves only the text and the question below.
+        if (!nameLeadsTo(path, opened)) {
+            ::close(fd);
+            continue;
+        }
+        handle_ = fd;
+        const LockContent content = parse(readText(fd));
+        if (!acceptOtherComputer && writtenOnOtherComputer(content)) {
+            holder_ = content.holder;
+            return Status::HeldElsewhere;
+        }
+        writeOwnText();
+        locked_ = true;
+        return Status::Locked;
+    }
+    reason_ = systemReason(EAGAIN);
+    return Status::StaleStuck;
+}
+
+void DataFolderLock::writeOwnText() {
+    const int fd = int(handle_);
+    const QByteArray text = ownContent();
+    // The text only names this copy in another copy's message: a full disk does not stop the lock.
+    if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.constData(), size_t(text.size()), 0) == text.size())
+        ::fdatasync(fd);
+}
+
+void DataFolderLock::release(bool removeFile) {
+    if (handle_ != -1) {
+        const QByteArray path = QFile::encodeName(path_);
+        struct stat opened {};
+        // Removed while still locked, so that a copy waiting on this file sees it went and tries again.
+        if (removeFile && ::fstat(int(handle_), &opened) == 0 && nameLeadsTo(path, opened))
+            ::unlink(path.constData());
+        ::close(int(handle_));
+        handle_ = -1;
+    }
+    locked_ = false;
+}
+
+#endif

@@ -9,19 +9,23 @@ struct LockHolder {
     QString host; ///< the computer's name
 };
 
-/// The lock that keeps a second copy of the program off the same data folder:
-/// a small file created only when none is there, holding the process id, the
-/// program's name, the computer's name and, where known, the machine's and the
-/// boot's ids, one a line. The file is removed when the lock is released (also
-/// by the destructor). A lock whose process is gone is taken over.
+/// The lock that keeps a second copy of the program off the same data folder.
+/// The operating system holds it: an advisory lock on the open lock file (an
+/// open-file-description lock on Linux, flock elsewhere on POSIX, a share mode
+/// and a byte-range lock on Windows), which the system lets go when the process
+/// ends, however it ends. Whether a copy lives is the system's answer alone;
+/// the text in the file (process, program, computer and machine ids) only
+/// names the holder in the messages and tells a lock of another computer on a
+/// network share from one of this computer. The file is removed on release.
 class DataFolderLock {
 public:
     enum class Status {
         Locked,         ///< this copy holds the lock
         NoLockPossible, ///< no lock file can be made (a read-only folder); `reason()` says why
-        HeldHere,       ///< a copy that is still running on this computer holds it
-        HeldElsewhere,  ///< written on another computer (`holder().host`), whose copy cannot be checked from
-                        ///< here
+        HeldHere,       ///< a running copy of this computer holds it
+        HeldElsewhere,  ///< free, but its text names another computer (`holder().host`), whose copy
+                        ///< may still be open on a share that does not pass locks on: ask, then takeOver()
+        InUseElsewhere, ///< a running copy holds it, and the text names another computer
         StaleStuck,     ///< left by a copy that is gone, but cannot be removed; `reason()` says why
         Unreadable,     ///< the lock file cannot be read; `reason()` says why
         NotAFile,       ///< a folder, a link or another thing that is no regular file has the lock's name
@@ -32,30 +36,30 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    /// Takes the lock when it is free or left by a copy that is gone.
+    /// Takes the lock when no running copy holds it and its text names no other computer.
     Status tryLock();
-    /// Removes a lock file that another computer wrote, once the user has said
-    /// that the copy there is closed, and takes the lock.
+    /// After HeldElsewhere, once the user has said that the copy there is
+    /// closed: takes the lock and writes this copy's text into it.
     Status takeOver();
-    /// Removes the lock file, when this copy holds it.
+    /// Lets the lock go and removes its file, when this copy holds it.
     void unlock();
 
     bool isLocked() const { return locked_; }
     QString path() const { return path_; }
-    /// The writer of the lock file found, after HeldHere or HeldElsewhere.
+    /// The writer of the lock file found, after HeldHere, HeldElsewhere or InUseElsewhere.
     const LockHolder& holder() const { return holder_; }
     /// The system's reason after NoLockPossible, StaleStuck or Unreadable.
     QString reason() const { return reason_; }
 
 private:
-    enum class Create { Done, Exists, Failed };
-    Create create();
-    Status createOrExamine(bool mayReplace);
-    Status examine(bool mayReplace);
-    Status replace();
+    Status acquire(bool acceptOtherComputer);
+    void release(bool removeFile);
+    void writeOwnText();
 
     QString path_;
     LockHolder holder_;
     QString reason_;
     bool locked_ = false;
+    /// The open, system-locked lock file (a file descriptor or a HANDLE), -1 when none.
+    qintptr handle_ = -1;
 };

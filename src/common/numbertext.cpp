@@ -77,8 +77,13 @@ QString GridNumberText(double value) {
         return QStringLiteral("0");
     char buf[400];
     // to_chars with a precision rounds the exact binary value, ties to even.
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
+    // Three decimals where the third is not 0: fils and millimes are real money.
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 3);
     std::string s(buf, r.ptr);
+    if (s.back() == '0') {
+        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
+        s.assign(buf, r.ptr);
+    }
     trimFraction(s);
     return finish(s);
 }

@@ -5,9 +5,10 @@
 /// Number texts as the program shows them: always "." and ASCII digits,
 /// whatever the system locale.
 
-/// A price or quantity in the report grid: rounded to two decimals with halves
-/// to the even neighbour on the exact value, shortest form (7, 12.5, 12.35;
-/// 2.125 gives 2.12), never "-0".
+/// A price or quantity in the report grid: rounded to three decimals with
+/// halves to the even neighbour on the exact value; when the third decimal is
+/// 0, to two decimals the same way. Shortest form (7, 12.5, 12.35, 1.125,
+/// 0.004; 12.3449 gives 12.345, 12.3496 gives 12.35, 2.0004 gives 2), never "-0".
 QString GridNumberText(double value);
 
 /// A single-precision number as the printed sheet writes it: the shortest

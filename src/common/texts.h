@@ -1221,4 +1221,71 @@ inline QString returnWaitingSheetButton() {
     return QStringLiteral("ورقة الأصناف المنتظرة PDF...");
 }
 
+// ---------------------------------------------------------------------------
+// Unsaved work kept against a kill or a power cut, and the program's own files.
+
+/// At start: the recovery file holds work on page `page` that was never saved.
+/// Yes, the default, restores it as unsaved work of that page.
+inline QString restoreUnsavedWork(int page) {
+    return QStringLiteral("وُجد عمل لم يُحفظ في الصفحة %1 (أُغلق البرنامج قبل الحفظ).\n\n"
+                          "هل تريد استعادته؟\n"
+                          "نعم: تظهر الصفحة بهذا العمل، ثم احفظها.\n"
+                          "لا: يُحذف هذا العمل وتبقى الصفحة كما حُفظت.")
+        .arg(page);
+}
+
+/// The recovery file cannot be used: `path` is the file.
+inline QString recoveryFileDamaged(const QString& path) {
+    return QStringLiteral("ملف العمل غير المحفوظ تالف أو ليس من هذا البرنامج، فلا يمكن استعادة ما فيه:\n%1\n"
+                          "الدفتر المحفوظ لم يتغير.")
+        .arg(path);
+}
+
+/// The recovery file could not be written after a change: `error` says why.
+/// Told once a run.
+inline QString recoveryNotWritten(const QString& error) {
+    return QStringLiteral("لا يمكن حفظ نسخة احتياطية من العمل غير المحفوظ:\n%1\n\n"
+                          "العمل ما زال في النافذة، لكنه يضيع إذا أُغلق البرنامج أو انقطعت الكهرباء قبل "
+                          "الحفظ. احفظ الصفحة الآن.")
+        .arg(error);
+}
+
+/// The recovery file could not be removed after a save or a discard.
+inline QString recoveryNotRemoved(const QString& path) {
+    return QStringLiteral("لا يمكن حذف ملف العمل غير المحفوظ:\n%1\n"
+                          "قد يعرض البرنامج استعادته عند فتحه القادم؛ اختر عندها \"لا\".")
+        .arg(path);
+}
+
+/// An export was pointed at one of the program's own files: `path` is the file.
+inline QString exportToOwnFile(const QString& path) {
+    return QStringLiteral("لا يمكن الحفظ في هذا الملف، فهو من ملفات البرنامج نفسه:\n%1\n"
+                          "اختر اسما آخر أو مجلدا آخر.")
+        .arg(path);
+}
+
+/// The drug database update finds too little room: `folder` is the database's
+/// folder, `needed` and `available` bytes.
+inline QString noRoomForDrugUpdate(const QString& folder, qint64 needed, qint64 available) {
+    const auto megabytes = [](qint64 bytes) {
+        return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
+    };
+    return QStringLiteral("لا توجد مساحة كافية على القرص لتحديث قاعدة الأدوية في:\n%1\n"
+                          "يحتاج التحديث %2 ميجابايت (نسخة من القاعدة القديمة والقاعدة الجديدة)، والمتاح %3 "
+                          "ميجابايت.\nلم يتغير شيء. أفرغ بعض المساحة ثم حاول من جديد.")
+        .arg(folder, megabytes(needed), megabytes(available));
+}
+
+/// A line of the drug list with a price of 0 or below, or one too small to
+/// keep: `price` is the quoted text.
+inline QString drugListPriceNotPositive(const QString& price) {
+    return QStringLiteral("السعر %1 ليس سعرا صحيحا: يجب أن يكون أكبر من صفر").arg(price);
+}
+
+/// The reason when the drug list is a pipe, a device or another thing that is
+/// no regular file; the message names the file before it.
+inline QString drugListNotAFile() {
+    return QStringLiteral("ليس ملفا عاديا (أنبوب أو جهاز أو شيء آخر)، فلا يمكن قراءته كقائمة أدوية");
+}
+
 } // namespace Texts

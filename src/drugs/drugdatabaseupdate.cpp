@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <functional>
@@ -68,17 +69,48 @@ QRegularExpression backupPattern(const QFileInfo& db) {
 // second keep both databases they replaced.
 QString freeBackupPath(const QString& dbPath, QDateTime when) {
     QString path = DrugDatabaseBackupPath(dbPath, when);
-    for (int i = 0; i < 60 && QFileInfo(path).isFile(); ++i) {
+    // Anything at the name, a link that leads nowhere too, is passed over.
+    const auto taken = [](const QString& p) {
+        const QFileInfo info(p);
+        return info.exists() || info.isSymLink();
+    };
+    for (int i = 0; i < 60 && taken(path); ++i) {
         when = when.addSecs(1);
         path = DrugDatabaseBackupPath(dbPath, when);
     }
     return path;
 }
 
-void pruneBackups(const QString& dbPath) {
-    const QStringList backups = DrugDatabaseBackups(dbPath);
-    for (qsizetype i = KeptDrugDatabaseBackups; i < backups.size(); ++i)
-        QFile::remove(backups.at(i));
+// Keeps the backup just made and the newest others by their file times: a
+// clock that was wrong once gives names that sort after every later one.
+void pruneBackups(const QString& dbPath, const QString& justMade) {
+    QFileInfoList others;
+    for (const QString& path : DrugDatabaseBackups(dbPath))
+        if (QFileInfo(path).fileName() != QFileInfo(justMade).fileName())
+            others.append(QFileInfo(path));
+    std::stable_sort(others.begin(), others.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        return a.lastModified() > b.lastModified();
+    });
+    const qsizetype keptOthers = justMade.isEmpty() ? KeptDrugDatabaseBackups : KeptDrugDatabaseBackups - 1;
+    for (qsizetype i = keptOthers; i < others.size(); ++i)
+        QFile::remove(others.at(i).filePath());
+}
+
+// Room for the backup and for the new database's temporary file beside the old one.
+FileResult checkRoom(const QString& dbPath, qint64 backupBytes, qint64 databaseBytes) {
+    QStorageInfo storage(QFileInfo(dbPath).absolutePath());
+    storage.refresh();
+    if (!storage.isValid() || storage.bytesAvailable() < 0)
+        return FileResult::success(); // not known here: the writes say so if it fails
+    // A little more than the two files: the folder's entries and metadata.
+    constexpr qint64 Slack = 1024 * 1024;
+    const qint64 needed = backupBytes + databaseBytes + Slack;
+    if (storage.bytesAvailable() >= needed)
+        return FileResult::success();
+    return FileResult::failure(
+        FileFault::DiskFull,
+        Texts::noRoomForDrugUpdate(QDir::toNativeSeparators(QFileInfo(dbPath).absolutePath()), needed,
+                                   storage.bytesAvailable()));
 }
 
 } // namespace
@@ -133,8 +165,8 @@ DrugUpdateOutcome UpdateDrugDatabase(const QString& csvPath, const QString& dbPa
         return fail(FileResult::failure(FileFault::BadInput, DrugListFaultMessage(csvPath, list)));
     // A list with a header and nothing else would blank the whole database.
     if (list.drugs.empty())
-        return fail(FileResult::failure(
-            FileFault::BadInput, Texts::drugListWithoutDrugs(QDir::toNativeSeparators(csvPath))));
+        return fail(FileResult::failure(FileFault::BadInput,
+                                        Texts::drugListWithoutDrugs(QDir::toNativeSeparators(csvPath))));
 
     bool oldExists = false;
     QByteArray old;
@@ -147,19 +179,29 @@ DrugUpdateOutcome UpdateDrugDatabase(const QString& csvPath, const QString& dbPa
             return fail(FileResult::failure(FileFault::Declined, QString()));
     }
 
+    const QByteArray bytes = DrugDatabaseBytes(list.drugs);
+    if (FileResult room = checkRoom(dbPath, oldExists ? old.size() : 0, bytes.size()); !room.ok())
+        return fail(room);
+
+    QString backupPath;
     if (oldExists) {
         const QDateTime now = options.now.isValid() ? options.now : QDateTime::currentDateTime();
-        if (FileResult backup = WriteDataFileAtomically(freeBackupPath(dbPath, now), old); !backup.ok())
+        backupPath = freeBackupPath(dbPath, now);
+        // A new regular file only, never written through a link planted at its name.
+        if (FileResult backup = WriteDataFileAtomically(backupPath, old, LinkPolicy::Refuse); !backup.ok())
             return fail(backup);
     }
 
-    const QByteArray bytes = DrugDatabaseBytes(list.drugs);
-    if (FileResult write = WriteDataFileAtomically(dbPath, bytes); !write.ok())
+    if (FileResult write = WriteDataFileAtomically(dbPath, bytes); !write.ok()) {
+        // The old database is still in place: its copy would only take the room a save needs.
+        if (!backupPath.isEmpty())
+            QFile::remove(backupPath);
         return fail(write);
+    }
 
     std::unique_ptr<DrugTable> fresh = tableOf(bytes);
     table.entries.swap(fresh->entries);
-    pruneBackups(dbPath);
+    pruneBackups(dbPath, backupPath);
     outcome.drugCount = static_cast<int>(list.drugs.size());
     return outcome;
 }

@@ -3,6 +3,7 @@
 #include "common/cleantext.h"
 #include "common/codepage.h"
 #include "common/csvtext.h"
+#include "common/datafile.h"
 #include "common/recordfile.h"
 #include "common/texts.h"
 
@@ -275,6 +276,15 @@ QString textFault(const QString& text, const QString& column) {
     return {};
 }
 
+// Only spaces of any kind (a no-break space too) and invisible characters:
+// such a name shows as nothing.
+bool isBlank(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Format || c.category() == QChar::Other_Control ||
+               c.category() == QChar::Other_NotAssigned;
+    });
+}
+
 std::optional<double> parsePrice(const QString& text) {
     const QByteArray ascii = text.toUtf8();
     double value = 0;
@@ -429,6 +439,13 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
             const QString text = TrimSpaces(*decoded);
             if (column == PriceCol) {
                 if (const std::optional<double> price = parsePrice(text)) {
+                    // A price that would not survive as a normal single is no price either.
+                    if (options.positivePriceRequired &&
+                        (*price <= 0 || !std::isnormal(static_cast<float>(*price)))) {
+                        addProblem(list, record.line,
+                                   [&] { return Texts::drugListPriceNotPositive(quoted(text)); });
+                        good = false;
+                    }
                     entry.Price = *price;
                 } else {
                     addProblem(list, record.line, [&] { return Texts::priceNotNumber(quoted(text)); });
@@ -441,7 +458,7 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
                 good = false;
                 continue;
             }
-            if (column == TradeNameCol && text.isEmpty() && options.tradeNameRequired) {
+            if (column == TradeNameCol && options.tradeNameRequired && isBlank(text)) {
                 // A drug without a name could not be told apart from a free row of a page.
                 addProblem(list, record.line, [&] { return Texts::tradeNameEmpty(quoted(name)); });
                 good = false;
@@ -472,11 +489,18 @@ DrugList ParseDrugList(const QByteArray& csv, const DrugListOptions& options) {
 FileResult ReadDrugList(const QString& path, DrugList& list, const DrugListOptions& options) {
     list = DrugList{};
     QFile file(path);
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!info.exists())
         return FileResult::failure(FileFault::NotFound, ReadErrorMessage(path, Texts::drugListMissing()));
-    if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(FaultOfSystem(file.error(), file.errorString()),
-                                   ReadErrorMessage(path, file.errorString()));
+    if (info.isDir())
+        return FileResult::failure(FileFault::FolderInTheWay,
+                                   ReadErrorMessage(path, Texts::folderInTheWay()));
+    if (!info.isFile())
+        return FileResult::failure(FileFault::NotRegularFile,
+                                   ReadErrorMessage(path, Texts::drugListNotAFile()));
+    // The list is checked on the opened file: a pipe swapped in meanwhile is refused, not waited on.
+    if (const FileResult opened = OpenRegularFile(path, 0, file); !opened.ok())
+        return opened;
     if (file.size() > MaxCsvBytes)
         return FileResult::failure(FileFault::TooLarge, ReadErrorMessage(path, tooLargeText()));
     list = ParseDrugList(file, options);

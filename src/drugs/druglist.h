@@ -61,6 +61,10 @@ struct DrugListOptions {
     /// accepts lines without one, so that a dumped database with blank records
     /// in the middle builds back byte for byte.
     bool tradeNameRequired = true;
+    /// The update also asks for a price above 0 that is a normal number: a
+    /// negative, zero or vanishing price is a fault of the list. The data tool
+    /// builds back the zero prices of blank records.
+    bool positivePriceRequired = true;
     /// Called after every chunk read; the list is read as a stream, in chunks.
     DrugListProgress progress;
 };

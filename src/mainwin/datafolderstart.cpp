@@ -39,6 +39,7 @@ bool takeLock(DataFolderLock& lock, Prompter& prompter) {
         prompter.message(Texts::alreadyRunning());
         return false;
     case DataFolderLock::Status::HeldElsewhere:
+    case DataFolderLock::Status::InUseElsewhere:
         prompter.message(Texts::lockedByOtherComputerStill(computer(lock), lockFile(lock)));
         return false;
     case DataFolderLock::Status::StaleStuck:

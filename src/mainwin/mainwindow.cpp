@@ -315,6 +315,7 @@ void MainWindow::buildToolsMenu() {
             return;
         const ExpirePages saved = session_.savedBook();
         SupplierReportWindow report(saved, this);
+        report.setDataFolder(session_.appFolder());
         FitDialogToScreen(report);
         report.sheetsPanel()->setPrinting(printers_, prompter_);
 #ifdef EXREPORT_RETURNS_RECORD
@@ -376,6 +377,9 @@ void MainWindow::openOtherDataFolder() {
     const QString picked =
         QFileDialog::getExistingDirectory(this, Texts::chooseDataFolder(), session_.appFolder());
     if (picked.isEmpty())
+        return;
+    // Asked before the other copy starts: Cancel must leave this one alone.
+    if (!session_.confirmLeavePage())
         return;
     const QString folder = SwitchToDataFolder(picked, session_.appFolder(),
                                               FindSampleData(QCoreApplication::applicationDirPath()),

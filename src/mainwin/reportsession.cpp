@@ -7,6 +7,7 @@
 #include "common/digits.h"
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
+#include "common/ownfiles.h"
 #include "common/texts.h"
 #include "drugs/drugdatabaseupdate.h"
 #include "drugs/drugsearch.h"
@@ -16,6 +17,7 @@
 #include "store/expirepage.h"
 #include "store/expiretext.h"
 #include "store/pagegrid.h"
+#include "store/recoveryfile.h"
 #include "store/rowinput.h"
 #include "ui/prompter.h"
 #include "ui/textdirection.h"
@@ -48,7 +50,12 @@ InputFormat CellInputFormat(int col) {
 } // namespace
 
 ReportSession::ReportSession(QString appFolder, Prompter& prompter, QObject* parent)
-    : QObject(parent), appFolder_(std::move(appFolder)), prompter_(prompter), grid_(51, 6) {}
+    : QObject(parent), appFolder_(std::move(appFolder)), prompter_(prompter), grid_(51, 6) {
+    // Every change to the grid (an edit, a deletion, a sort, a page shown) is
+    // mirrored into the recovery file before the next key.
+    connect(&grid_, &TextGrid::layoutReset, this, &ReportSession::keepRecoveryCurrent);
+    connect(&grid_, &TextGrid::cellChanged, this, &ReportSession::keepRecoveryCurrent);
+}
 
 ReportSession::~ReportSession() = default;
 
@@ -85,8 +92,74 @@ bool ReportSession::startUp() {
         return false;
     }
     savedPages_.saved();
-    showStartPage();
+    const int recoveredPage = offerRecoveredWork();
+    recoveryActive_ = true;
+    if (recoveredPage != 0)
+        showPage(recoveredPage);
+    else
+        showStartPage();
     return true;
+}
+
+QString ReportSession::recoveryFilePath() const {
+    return RecoveryFilePath(QDir(appFolder_).filePath(QStringLiteral("Files")));
+}
+
+int ReportSession::offerRecoveredWork() {
+    const RecoveredWork work = ReadRecoveryFile(recoveryFilePath());
+    switch (work.state) {
+    case RecoveredWork::State::None:
+        return 0;
+    case RecoveredWork::State::Damaged:
+        prompter_.message(work.error);
+        RemoveRecoveryFile(recoveryFilePath());
+        return 0;
+    case RecoveredWork::State::Found:
+        break;
+    }
+    // Work that reached the book after all (a save just before the end) is no news.
+    if (!SamePageRecord(work.record, book_[work.page]) &&
+        prompter_.askYesNo(Texts::restoreUnsavedWork(work.page))) {
+        savedPages_.change(work.page) = work.record;
+        return work.page;
+    }
+    if (!RemoveRecoveryFile(recoveryFilePath()))
+        prompter_.message(Texts::recoveryNotRemoved(QDir::toNativeSeparators(recoveryFilePath())));
+    return 0;
+}
+
+void ReportSession::setPharmacyText(const QString& text) {
+    pharmacyText_ = text;
+    keepRecoveryCurrent();
+}
+
+void ReportSession::keepRecoveryCurrent() {
+    if (!recoveryActive_)
+        return;
+    const QString path = recoveryFilePath();
+    if (!pageHasUnsavedChanges()) {
+        if (!RemoveRecoveryFile(path) && !recoveryWarned_) {
+            recoveryWarned_ = true;
+            prompter_.message(Texts::recoveryNotRemoved(QDir::toNativeSeparators(path)));
+        }
+        return;
+    }
+    ExpirePage page = book_[currentPage_];
+    CopyGridIntoPage(grid_, page);
+    const QString pharmacy = CleanText(pharmacyText_);
+    if (page.PharmacyName.text() != pharmacy)
+        page.PharmacyName.assign(pharmacy);
+    const FileResult written = WriteRecoveryFile(path, currentPage_, page);
+    if (!written.ok() && !recoveryWarned_) {
+        recoveryWarned_ = true;
+        prompter_.message(Texts::recoveryNotWritten(written.error));
+    }
+}
+
+void ReportSession::prepareForEnd() {
+    keepRecoveryCurrent();
+    if (lock_)
+        lock_->unlock();
 }
 
 QString ReportSession::drugFilePath() const {
@@ -112,10 +185,14 @@ void ReportSession::showStartPage() {
 }
 
 void ReportSession::showPage(int page) {
+    const bool following = recoveryActive_;
+    recoveryActive_ = false;
     currentPage_ = page;
     const PageHeaderTexts texts = ShowPage(grid_, book_, page);
     pharmacyText_ = texts.pharmacyName;
     pageDateText_ = texts.dateText;
+    recoveryActive_ = following;
+    keepRecoveryCurrent();
     Q_EMIT pageShown();
 }
 
@@ -164,7 +241,9 @@ bool ReportSession::checkStorable(const QString& text) {
 bool ReportSession::pageHasUnsavedChanges() const {
     ExpirePage shown = book_[currentPage_];
     CopyGridIntoPage(grid_, shown);
-    shown.PharmacyName.assign(CleanText(pharmacyText_));
+    const QString pharmacy = CleanText(pharmacyText_);
+    if (shown.PharmacyName.text() != pharmacy)
+        shown.PharmacyName.assign(pharmacy);
     return !SamePageRecord(shown, PageAsShownAndStored(savedPage(currentPage_)));
 }
 
@@ -429,9 +508,19 @@ bool ReportSession::savePage() {
     if (!checkStorable(pharmacy))
         return false;
     ExpirePage& page = savedPages_.change(currentPage_);
-    page.PharmacyName.assign(pharmacy);
+    // An unchanged name keeps its stored bytes (an old file's NUL padding).
+    if (page.PharmacyName.text() != pharmacy)
+        page.PharmacyName.assign(pharmacy);
     CopyGridIntoPage(grid_, page);
-    return saveBook();
+    // The page now holds the grid's rows in the grid's order.
+    const bool following = recoveryActive_;
+    recoveryActive_ = false;
+    MarkGridRowsAsStored(grid_);
+    recoveryActive_ = following;
+    const bool saved = saveBook();
+    // Saved: the recovery file goes. An add shows its page again, which does the same.
+    keepRecoveryCurrent();
+    return saved;
 }
 
 void ReportSession::sortByTradeName() {
@@ -468,13 +557,22 @@ bool ReportSession::exportPageCsv(const QString& path) {
 }
 
 bool ReportSession::exportBookCsv(const QString& path) {
+    if (refuseOwnFile(path))
+        return false;
     return reportExport(SaveBookCsv(savedBook(), path));
 }
 
 bool ReportSession::exportPageFile(const QString& path, const PageFileWriter& write) {
-    if (!confirmSavedForOutput())
+    if (refuseOwnFile(path) || !confirmSavedForOutput())
         return false;
     return reportExport(write(savedPage(currentPage_), path));
+}
+
+bool ReportSession::refuseOwnFile(const QString& path) {
+    if (!IsProgramOwnFile(appFolder_, path))
+        return false;
+    prompter_.message(Texts::exportToOwnFile(QDir::toNativeSeparators(path)));
+    return true;
 }
 
 bool ReportSession::reportExport(const FileResult& result) {

@@ -54,7 +54,7 @@ public:
 
     /// The pharmacy name box: set by the window as the user types, replaced by ShowPage.
     QString pharmacyText() const { return pharmacyText_; }
-    void setPharmacyText(const QString& text) { pharmacyText_ = text; }
+    void setPharmacyText(const QString& text);
     /// The page date label.
     QString pageDateText() const { return pageDateText_; }
 
@@ -139,6 +139,15 @@ public:
     /// Writes the whole book; on failure tells the user and returns false.
     bool saveBook();
 
+    /// The file that keeps the unsaved work of the page on show (Files/Expire.Rcv).
+    QString recoveryFilePath() const;
+    /// Writes the page on show to the recovery file while it has unsaved
+    /// changes, and removes the file when it has none. Runs after every change.
+    void keepRecoveryCurrent();
+    /// Before the program is ended from outside (a signal, the end of the
+    /// session): the unsaved work is in the recovery file and the lock is let go.
+    void prepareForEnd();
+
 Q_SIGNALS:
     /// The page number, the pharmacy text or the date label changed.
     void pageShown();
@@ -171,6 +180,9 @@ private:
     bool storeNewRow(const NewRow& row);
     /// The page on show goes back to what the file holds.
     void discardPageChanges();
+    /// At start: offers the unsaved work the recovery file holds. The page to
+    /// show first, or 0 for the usual start page.
+    int offerRecoveredWork();
     bool checkStorable(const QString& text);
     /// The one place that tells the user how a save of the book and its daily
     /// backup went; true when the book was written.
@@ -178,6 +190,8 @@ private:
     /// reason of a failed save.
     bool writeBook(const QString& afterFailure);
     bool reportSave(const FileResult& result, const QString& afterFailure);
+    /// True, after telling the user, when an export would write over one of the program's own files.
+    bool refuseOwnFile(const QString& path);
     /// Tells the user of an export that failed.
     bool reportExport(const FileResult& result);
 
@@ -199,4 +213,8 @@ private:
     QString pharmacyText_;
     QString pageDateText_;
     bool backupWarned_ = false;
+    // The recovery file follows the page from the end of the start-up on;
+    // not while a page is being filled in, when grid and name disagree.
+    bool recoveryActive_ = false;
+    bool recoveryWarned_ = false;
 };

@@ -1,5 +1,6 @@
 #include "reports/supplierreportwindow.h"
 
+#include "common/ownfiles.h"
 #include "common/texts.h"
 #include "reports/supplierreportmodel.h"
 #include "reports/supplierreportpdf.h"
@@ -162,13 +163,25 @@ void SupplierReportWindow::showSaveResult(const FileResult& result, const QStrin
 void SupplierReportWindow::exportCsv() {
     const QString name = QStringLiteral("suppliers-%1.csv").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
     const QString path = askForFile(Texts::supplierCsvTitle(), name, Texts::csvFileFilter());
-    if (!path.isEmpty())
+    if (path.isEmpty())
+        return;
+    if (!dataFolder_.isEmpty() && IsProgramOwnFile(dataFolder_, path))
+        showSaveResult(
+            FileResult::failure(FileFault::BadInput, Texts::exportToOwnFile(QDir::toNativeSeparators(path))),
+            path);
+    else
         showSaveResult(SaveSupplierReportCsv(shownReport(), path), path);
 }
 
 void SupplierReportWindow::exportPdf() {
     const QString name = QStringLiteral("suppliers-%1.pdf").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
     const QString path = askForFile(Texts::supplierPdfTitle(), name, Texts::pdfFileFilter());
-    if (!path.isEmpty())
+    if (path.isEmpty())
+        return;
+    if (!dataFolder_.isEmpty() && IsProgramOwnFile(dataFolder_, path))
+        showSaveResult(
+            FileResult::failure(FileFault::BadInput, Texts::exportToOwnFile(QDir::toNativeSeparators(path))),
+            path);
+    else
         showSaveResult(SaveSupplierReportPdf(shownReport(), path, date_), path);
 }

@@ -27,6 +27,8 @@ public:
 
     /// The folder the file dialogs open in (the home folder unless set).
     void setExportFolder(const QString& folder);
+    /// The data folder whose own files no export may write over.
+    void setDataFolder(const QString& folder) { dataFolder_ = folder; }
 
     /// The report as built, highest value first.
     const SupplierReport& report() const;
@@ -59,4 +61,5 @@ private:
     SupplierSheetsPanel* sheets_ = nullptr;
     QDate date_;
     QString exportFolder_;
+    QString dataFolder_;
 };

@@ -89,17 +89,13 @@ std::vector<std::pair<QDate, QString>> datedCopies(const QString& reportFile) {
 FileResult pruneOldCopies(const QString& reportFile, const QString& madeNow) {
     std::vector<std::pair<QDate, QString>> copies = datedCopies(reportFile);
     std::erase_if(copies, [&madeNow](const auto& copy) { return copy.second == madeNow; });
-    QStringList failed;
-    FileFault cause = FileFault::None;
-    for (std::size_t i = 0; i + (KeptDailyBackups - 1) < copies.size(); ++i) {
-        QFile old(copies[i].second);
-        if (old.remove())
-            continue;
-        const FaultReason reason = FileFaultReason(copies[i].second, old.errorString(), old.error());
-        if (cause == FileFault::None)
-            cause = reason.cause;
-        failed.append(QDir::toNativeSeparators(copies[i].second) + QStringLiteral(": ") + reason.text);
-    }
+    QStringList old;
+    for (std::size_t i = 0; i + (KeptDailyBackups - 1) < copies.size(); ++i)
+        old.append(QFileInfo(copies[i].second).fileName());
+    // Removed relative to the opened folder: a link swapped in for it meanwhile leads nowhere.
+    const QStringList failed = RemoveRegularFilesIn(DailyBackupFolder(reportFile), old);
+    // The folder gives one reason a file stays; which system fault it was is in the lines.
+    const FileFault cause = FileFault::OtherIo;
     if (!failed.isEmpty())
         return FileResult::failure(cause, Texts::oldBackupsKept(failed.join(u'\n')));
     return FileResult::success();

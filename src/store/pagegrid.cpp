@@ -38,6 +38,9 @@ PageHeaderTexts ShowPageRecord(TextGrid& grid, const ExpirePage& p) {
     for (int r = 1; r <= ExpirePage::RowCount; ++r) {
         const auto i = static_cast<std::size_t>(r);
         QStringList row(ColCompany + 1); // fitted to the grid's columns by setDataRows
+        // The hidden column remembers the page row, which moves with the row
+        // when it is sorted or a row above it is deleted.
+        row[ColSourceRow] = QString::number(r);
         row[ColName] = p.Names[i].text();
         row[ColExpire] = p.Expires[i].text();
         row[ColQuantity] = GridNumberText(p.Quantities[i]);
@@ -59,16 +62,62 @@ PageHeaderTexts ShowPageRecord(TextGrid& grid, const ExpirePage& p) {
     return {p.PharmacyName.text(), p.PageDate == 0 ? QString() : PageDateText(p.PageDate)};
 }
 
+namespace {
+
+// The page row a grid row was shown from, 0 for a row that came from nowhere
+// (the empty row added at the bottom by a deletion).
+int SourceRow(const TextGrid& grid, int row) {
+    bool ok = false;
+    const int source = grid.text(row, ColSourceRow).toInt(&ok);
+    return ok && source >= 1 && source <= ExpirePage::RowCount ? source : 0;
+}
+
+// The text ShowPage gives a number: an empty cell for 0.
+QString ShownNumber(float value) {
+    const QString text = GridNumberText(value);
+    return text == u"0" ? QString() : text;
+}
+
+QString ShownExpire(const FixedText<7>& expire) {
+    const QString text = expire.text();
+    return text == u"0" ? QString() : text;
+}
+
+} // namespace
+
 void CopyGridIntoPage(const TextGrid& grid, ExpirePage& p) {
+    // A cell the user did not change keeps the stored bits of the row it was
+    // shown from: the grid shows a number rounded, and a text cleaned.
+    const ExpirePage shown = p;
     // A page has 50 rows; any further grid rows have nowhere to go.
     const int last = std::min(grid.rowCount() - 1, ExpirePage::RowCount);
     for (int r = 1; r <= last; ++r) {
         const auto i = static_cast<std::size_t>(r);
-        p.Names[i].assign(CleanText(grid.text(r, ColName)));
-        p.Companies[i].assign(CleanText(grid.text(r, ColCompany)));
-        p.Prices[i] = SingleFromNumber(NumberValue(grid.text(r, ColPrice)));
-        p.Quantities[i] = SingleFromNumber(NumberValue(grid.text(r, ColQuantity)));
-        p.Expires[i].assign(CleanText(grid.text(r, ColExpire)));
+        const int source = SourceRow(grid, r);
+        const auto s = static_cast<std::size_t>(source);
+        const auto kept = [&](int col, const QString& shownText) {
+            return source != 0 && grid.text(r, col) == shownText;
+        };
+        if (kept(ColName, shown.Names[s].text()))
+            p.Names[i] = shown.Names[s];
+        else
+            p.Names[i].assign(CleanText(grid.text(r, ColName)));
+        if (kept(ColCompany, shown.Companies[s].text()))
+            p.Companies[i] = shown.Companies[s];
+        else
+            p.Companies[i].assign(CleanText(grid.text(r, ColCompany)));
+        if (kept(ColPrice, ShownNumber(shown.Prices[s])))
+            p.Prices[i] = shown.Prices[s];
+        else
+            p.Prices[i] = SingleFromNumber(NumberValue(grid.text(r, ColPrice)));
+        if (kept(ColQuantity, ShownNumber(shown.Quantities[s])))
+            p.Quantities[i] = shown.Quantities[s];
+        else
+            p.Quantities[i] = SingleFromNumber(NumberValue(grid.text(r, ColQuantity)));
+        if (kept(ColExpire, ShownExpire(shown.Expires[s])))
+            p.Expires[i] = shown.Expires[s];
+        else
+            p.Expires[i].assign(CleanText(grid.text(r, ColExpire)));
     }
 }
 
@@ -87,6 +136,12 @@ ExpirePage PageAsShownAndStored(const ExpirePage& page) {
     const PageHeaderTexts shown = ShowPageRecord(grid, page);
     ExpirePage stored = page;
     CopyGridIntoPage(grid, stored);
-    stored.PharmacyName.assign(CleanText(shown.pharmacyName));
+    if (stored.PharmacyName.text() != CleanText(shown.pharmacyName))
+        stored.PharmacyName.assign(CleanText(shown.pharmacyName));
     return stored;
+}
+
+void MarkGridRowsAsStored(TextGrid& grid) {
+    for (int r = 1; r < grid.rowCount(); ++r)
+        grid.setText(r, ColSourceRow, r <= ExpirePage::RowCount ? QString::number(r) : QString());
 }

@@ -21,6 +21,8 @@ const char* statusName(DataFolderLock::Status status) {
         return "HeldHere";
     case DataFolderLock::Status::HeldElsewhere:
         return "HeldElsewhere";
+    case DataFolderLock::Status::InUseElsewhere:
+        return "InUseElsewhere";
     case DataFolderLock::Status::StaleStuck:
         return "StaleStuck";
     case DataFolderLock::Status::Unreadable:

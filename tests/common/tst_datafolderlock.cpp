@@ -58,6 +58,11 @@ private Q_SLOTS:
     void leftoversAreTakenOver_data();
     void leftoversAreTakenOver();
     void otherComputerIsTakenOverOnlyWhenAsked();
+    void otherComputerIsTakenOverOnlyWhenAsked_data();
+    void liveHolderOfOtherComputer();
+    void heldUnderAnyProgramName();
+    void freedWhenTheHolderIsKilled();
+    void twoCopiesAtOnceFindOneHolder();
     void notAFile();
     void asAnotherUser_data();
     void asAnotherUser();
@@ -108,6 +113,8 @@ void TestDataFolderLock::leftoversAreTakenOver_data() {
     // The id now belongs to another program (process 1 is no ex-report).
     QTest::newRow("pid reused") << localLock(1);
 #endif
+    // Only the system's lock says whether a copy lives, never a process id in the text.
+    QTest::newRow("names this running process") << localLock(QCoreApplication::applicationPid());
 }
 
 void TestDataFolderLock::leftoversAreTakenOver() {
@@ -118,24 +125,145 @@ void TestDataFolderLock::leftoversAreTakenOver() {
     QCOMPARE(pidIn(lockPath_), QCoreApplication::applicationPid());
 }
 
+void TestDataFolderLock::otherComputerIsTakenOverOnlyWhenAsked_data() {
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QByteArray>("machineId");
+    QTest::newRow("other name, other machine")
+        << QStringLiteral("PHARMACY-PC2") << QByteArray("another-machine");
+    // Cloned disk images share the machine id; the computer's name still tells them apart.
+    if (!QSysInfo::machineUniqueId().isEmpty())
+        QTest::newRow("cloned machine id") << QStringLiteral("PHARMACY-PC2") << QSysInfo::machineUniqueId();
+    if (!QSysInfo::machineUniqueId().isEmpty())
+        QTest::newRow("same name, other machine")
+            << QSysInfo::machineHostName() << QByteArray("another-machine");
+}
+
 void TestDataFolderLock::otherComputerIsTakenOverOnlyWhenAsked() {
-    // Written on another computer: whether its copy is still open cannot be known here.
-    const QByteArray other = lockContent(QCoreApplication::applicationPid(), QStringLiteral("ex-report"),
-                                         QStringLiteral("PHARMACY-PC2"), "another-machine", "another-boot");
+    QFETCH(QString, host);
+    QFETCH(QByteArray, machineId);
+    // Written on another computer and not held here: on a share that does not
+    // pass locks on, whether its copy is still open cannot be known.
+    const QByteArray other =
+        lockContent(QCoreApplication::applicationPid(), QStringLiteral("ex-report"), host, machineId, "boot");
     QVERIFY(writeAll(lockPath_, other));
+    {
+        DataFolderLock lock(lockPath_);
+        QCOMPARE(lock.tryLock(), Status::HeldElsewhere);
+        QCOMPARE(lock.holder().host, host);
+        QVERIFY(!lock.isLocked());
+    }
+    // Answered "still open there": the other computer's text stays.
+    QCOMPARE(readAll(lockPath_), other);
     DataFolderLock lock(lockPath_);
     QCOMPARE(lock.tryLock(), Status::HeldElsewhere);
-    QCOMPARE(lock.holder().host, QStringLiteral("PHARMACY-PC2"));
-    QCOMPARE(readAll(lockPath_), other);
+    // While the question is open no other copy of this computer gets in.
+    DataFolderLock meanwhile(lockPath_);
+    QCOMPARE(meanwhile.tryLock(), Status::InUseElsewhere);
     QCOMPARE(lock.takeOver(), Status::Locked);
     QCOMPARE(pidIn(lockPath_), QCoreApplication::applicationPid());
+}
 
-    // The same name on another machine is another computer too.
-    lock.unlock();
-    QVERIFY(writeAll(lockPath_, lockContent(QCoreApplication::applicationPid(), QStringLiteral("ex-report"),
-                                            QSysInfo::machineHostName(), "another-machine", "b")));
-    if (!QSysInfo::machineUniqueId().isEmpty())
-        QCOMPARE(lock.tryLock(), Status::HeldElsewhere);
+void TestDataFolderLock::liveHolderOfOtherComputer() {
+    // A copy on another computer holds it through the share: no question, it is in use.
+    DataFolderLock there(lockPath_);
+    QCOMPARE(there.tryLock(), Status::Locked);
+    QVERIFY(writeAll(lockPath_, lockContent(4242, QStringLiteral("ex-report"), QStringLiteral("PHARMACY-PC2"),
+                                            "another-machine", "b")));
+    DataFolderLock here(lockPath_);
+    QCOMPARE(here.tryLock(), Status::InUseElsewhere);
+    QCOMPARE(here.holder().host, QStringLiteral("PHARMACY-PC2"));
+    QCOMPARE(here.takeOver(), Status::InUseElsewhere);
+    QVERIFY(!here.isLocked());
+}
+
+#ifdef Q_OS_UNIX
+namespace {
+
+// A lockprobe that holds the lock until its input closes; the first line it printed.
+struct HoldingProbe {
+    QProcess process;
+    QString status;
+
+    void start(const QString& program, const QString& lockPath) {
+        process.start(program, {QStringLiteral("--hold"), lockPath});
+    }
+    bool waitForStatus() {
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(20000))
+                return false;
+        status = QString::fromUtf8(process.readLine().trimmed());
+        return true;
+    }
+    void finish() {
+        process.closeWriteChannel();
+        process.waitForFinished(20000);
+    }
+};
+
+} // namespace
+#endif
+
+void TestDataFolderLock::heldUnderAnyProgramName() {
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX only: a symbolic link to the program");
+#else
+    // A copy started through a link with another name holds the lock as any other.
+    const QString renamed = dir_->filePath(QStringLiteral("pharmacy"));
+    QVERIFY(QFile::link(QStringLiteral(EX_LOCKPROBE), renamed));
+    HoldingProbe probe;
+    probe.start(renamed, lockPath_);
+    QVERIFY(probe.waitForStatus());
+    QCOMPARE(probe.status, QStringLiteral("Locked"));
+    DataFolderLock normal(lockPath_);
+    QCOMPARE(normal.tryLock(), Status::HeldHere);
+    QCOMPARE(normal.holder().pid, probe.process.processId());
+    probe.finish();
+    QCOMPARE(normal.tryLock(), Status::Locked);
+#endif
+}
+
+void TestDataFolderLock::freedWhenTheHolderIsKilled() {
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX only: SIGKILL");
+#else
+    HoldingProbe probe;
+    probe.start(QStringLiteral(EX_LOCKPROBE), lockPath_);
+    QVERIFY(probe.waitForStatus());
+    QCOMPARE(probe.status, QStringLiteral("Locked"));
+    probe.process.kill();
+    QVERIFY(probe.process.waitForFinished(20000));
+    // Its file is left behind, but the system let its lock go.
+    QVERIFY(QFileInfo::exists(lockPath_));
+    DataFolderLock next(lockPath_);
+    QCOMPARE(next.tryLock(), Status::Locked);
+#endif
+}
+
+void TestDataFolderLock::twoCopiesAtOnceFindOneHolder() {
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX only: the probe's input closes its hold");
+#else
+    // Two copies started at the same instant, a few hundred times: one holder each round,
+    // and the file names that holder.
+    constexpr int Rounds = 200;
+    for (int round = 0; round < Rounds; ++round) {
+        HoldingProbe first;
+        HoldingProbe second;
+        first.start(QStringLiteral(EX_LOCKPROBE), lockPath_);
+        second.start(QStringLiteral(EX_LOCKPROBE), lockPath_);
+        QVERIFY(first.waitForStatus());
+        QVERIFY(second.waitForStatus());
+        const QStringList statuses{first.status, second.status};
+        QVERIFY2(statuses.count(QStringLiteral("Locked")) == 1 &&
+                     statuses.count(QStringLiteral("HeldHere")) == 1,
+                 qPrintable(QStringLiteral("round %1: %2").arg(round).arg(statuses.join(u' '))));
+        const HoldingProbe& holder = first.status == u"Locked" ? first : second;
+        QCOMPARE(pidIn(lockPath_), holder.process.processId());
+        first.finish();
+        second.finish();
+        QVERIFY(!QFileInfo::exists(lockPath_));
+    }
+#endif
 }
 
 void TestDataFolderLock::notAFile() {

@@ -94,11 +94,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("whole") << 7.0 << u"7"_qs;
         QTest::newRow("one decimal") << 12.5 << u"12.5"_qs;
-        QTest::newRow("float 12.345 rounds up") << double(12.345f) << u"12.35"_qs;
-        QTest::newRow("exact half to even") << 2.125 << u"2.12"_qs;
-        QTest::newRow("exact half to even, up") << 2.375 << u"2.38"_qs;
-        QTest::newRow("small to zero") << 0.004 << u"0"_qs;
-        QTest::newRow("never minus zero") << -0.001 << u"0"_qs;
+        // A third decimal shows: prices in fils and millimes.
+        QTest::newRow("float 12.345") << double(12.345f) << u"12.345"_qs;
+        QTest::newRow("three decimals") << 1.125 << u"1.125"_qs;
+        QTest::newRow("0.375") << 0.375 << u"0.375"_qs;
+        QTest::newRow("small quantity") << double(0.004f) << u"0.004"_qs;
+        QTest::newRow("fourth decimal rounds into the third") << 12.3449 << u"12.345"_qs;
+        QTest::newRow("fourth decimal half to even") << 2.0625 << u"2.062"_qs;
+        // Without a third decimal, two as before.
+        QTest::newRow("third decimal rounds to 0") << 12.3496 << u"12.35"_qs;
+        QTest::newRow("fourth decimal only") << 2.0004 << u"2"_qs;
+        QTest::newRow("small to zero") << 0.0004 << u"0"_qs;
+        QTest::newRow("never minus zero") << -0.0004 << u"0"_qs;
+        QTest::newRow("negative three decimals") << -0.001 << u"-0.001"_qs;
         QTest::newRow("negative") << -3.5 << u"-3.5"_qs;
         QTest::newRow("large without exponent") << 1e7 << u"10000000"_qs;
         QTest::newRow("zero") << 0.0 << u"0"_qs;

@@ -226,6 +226,15 @@ std::vector<CatalogueText> catalogue() {
         all.push_back({u"searchResultColumns/%1"_qs.arg(i), searchResultColumns[i], false, {}});
     arabic("addAndNext", Texts::addAndNext());
     arabic("printServerRefused", Texts::printServerRefused(w));
+
+    arabic("restoreUnsavedWork", Texts::restoreUnsavedWork(7));
+    arabic("recoveryFileDamaged", Texts::recoveryFileDamaged(w));
+    arabic("recoveryNotWritten", Texts::recoveryNotWritten(w));
+    arabic("recoveryNotRemoved", Texts::recoveryNotRemoved(w));
+    arabic("exportToOwnFile", Texts::exportToOwnFile(w));
+    arabic("noRoomForDrugUpdate", Texts::noRoomForDrugUpdate(w, 30000000, 1000000));
+    arabic("drugListPriceNotPositive", Texts::drugListPriceNotPositive(w));
+    arabic("drugListNotAFile", Texts::drugListNotAFile());
     arabic("noCurrentDrugs", Texts::noCurrentDrugs());
     arabic("drugUpdateDone", Texts::drugUpdateDone(7));
     arabic("drugListFaultsHeading", Texts::drugListFaultsHeading(w));

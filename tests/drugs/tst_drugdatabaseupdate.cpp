@@ -1,5 +1,7 @@
 #include "drugs/drugdatabaseupdate.h"
 
+#include "common/texts.h"
+
 #include "drugs/druglist.h"
 #include "drugs/drugtable.h"
 #include "support/testfiles.h"
@@ -9,6 +11,14 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <sys/mount.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using testfiles::readAll;
 using testfiles::writeAll;
@@ -48,6 +58,10 @@ private Q_SLOTS:
     void refusedLists();
     void failedWritesChangeNothing();
     void deviceInPlaceOfTheDatabase();
+    void keepsTheBackupJustMade();
+    void neverWritesThroughALinkAtTheBackupName();
+    void noRoomChangesNothing();
+    void pipeOrDeviceAsTheList();
 
 private:
     // An old database that is not even a whole file: the backup must keep it byte for byte.
@@ -197,6 +211,20 @@ void TestDrugDatabaseUpdate::refusedLists_data() {
     QTest::newRow("empty trade name")
         << QByteArray("trade_name,price\r\nبنادول,12.5\r\n  ,3\r\n")
         << QStringList({QStringLiteral("السطر 3:"), QStringLiteral("\"trade_name\"")}) << FileFault::BadInput;
+    QTest::newRow("trade name of no-break spaces")
+        << QByteArray("trade_name,price\r\nبنادول,12.5\r\n\xC2\xA0 \xE2\x80\x8F,3\r\n")
+        << QStringList({QStringLiteral("السطر 3:"), QStringLiteral("\"trade_name\"")}) << FileFault::BadInput;
+    QTest::newRow("negative price") << QByteArray("trade_name,price\r\nبنادول,-12.5\r\n")
+                                    << QStringList(
+                                           {QStringLiteral("السطر 2:"), QStringLiteral("أكبر من صفر")})
+                                    << FileFault::BadInput;
+    QTest::newRow("zero price") << QByteArray("trade_name,price\r\nبنادول,0\r\n")
+                                << QStringList({QStringLiteral("السطر 2:"), QStringLiteral("أكبر من صفر")})
+                                << FileFault::BadInput;
+    QTest::newRow("vanishing price") << QByteArray("trade_name,price\r\nبنادول,1e-40\r\n")
+                                     << QStringList(
+                                            {QStringLiteral("السطر 2:"), QStringLiteral("أكبر من صفر")})
+                                     << FileFault::BadInput;
     QTest::newRow("header only") << QByteArray("trade_name,price\r\n")
                                  << QStringList({QStringLiteral("لا تحوي أي دواء")}) << FileFault::BadInput;
     QTest::newRow("not a list") << QByteArray("\x01\x02 binary") << QStringList({QStringLiteral("السطر 1:")})
@@ -227,8 +255,9 @@ void TestDrugDatabaseUpdate::failedWritesChangeNothing() {
     QVERIFY(writeAll(csvPath_, goodList));
     const QByteArray tableBefore = tableImage(*table_);
 
-    // The backup cannot be written (a folder holds its name): the database stays.
-    QVERIFY(QDir().mkpath(DrugDatabaseBackupPath(dbPath_, When)));
+    // The backup cannot be written (folders hold every name it may take): the database stays.
+    for (int second = 0; second <= 60; ++second)
+        QVERIFY(QDir().mkpath(DrugDatabaseBackupPath(dbPath_, When.addSecs(second))));
     DrugUpdateOutcome outcome = update();
     QCOMPARE(outcome.result.cause, FileFault::FolderInTheWay);
     QVERIFY(!outcome.result.error.isEmpty());
@@ -260,6 +289,101 @@ void TestDrugDatabaseUpdate::deviceInPlaceOfTheDatabase() {
     QVERIFY(QFileInfo(dbPath_).isSymLink());
     QVERIFY(DrugDatabaseBackups(dbPath_).isEmpty());
     QVERIFY(tableImage(*table_) == tableBefore);
+}
+
+// Five backups with later names (a clock that was wrong once): the one just
+// made stays, the others go by their file times.
+void TestDrugDatabaseUpdate::keepsTheBackupJustMade() {
+    QStringList future;
+    for (int i = 0; i < 5; ++i) {
+        future.append(DrugDatabaseBackupPath(dbPath_, When.addYears(3).addDays(i)));
+        QVERIFY(writeAll(future.last(), "from a wrong clock " + QByteArray::number(i)));
+        QFile file(future.last());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        // The first of them written last.
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-100 - 10 * i),
+                                 QFileDevice::FileModificationTime));
+    }
+    QVERIFY(writeAll(csvPath_, goodList));
+    const DrugUpdateOutcome outcome = update();
+    QVERIFY2(outcome.result.ok(), qPrintable(outcome.result.error));
+    const QString justMade = DrugDatabaseBackupPath(dbPath_, When);
+    QCOMPARE(readAll(justMade), oldBytes());
+    const QStringList kept = DrugDatabaseBackups(dbPath_);
+    QCOMPARE(kept.size(), KeptDrugDatabaseBackups);
+    QVERIFY(kept.contains(justMade));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(kept.contains(future.at(i)), qPrintable(future.at(i)));
+    QVERIFY(!QFileInfo::exists(future.at(4))); // the oldest by its time
+}
+
+// A link, even one that leads nowhere, at the backup's name is passed over:
+// the old database is written only inside DBI, as a new regular file.
+void TestDrugDatabaseUpdate::neverWritesThroughALinkAtTheBackupName() {
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links are POSIX-only here");
+#else
+    const QString outside = dir_->filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    for (int second = 0; second < 3; ++second)
+        QVERIFY(QFile::link(outside + QStringLiteral("/stolen-%1").arg(second),
+                            DrugDatabaseBackupPath(dbPath_, When.addSecs(second))));
+    QVERIFY(writeAll(csvPath_, goodList));
+    const DrugUpdateOutcome outcome = update();
+    QVERIFY2(outcome.result.ok(), qPrintable(outcome.result.error));
+    QVERIFY(QDir(outside).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).isEmpty());
+    const QString backup = DrugDatabaseBackupPath(dbPath_, When.addSecs(3));
+    QVERIFY(QFileInfo(backup).isFile() && !QFileInfo(backup).isSymLink());
+    QCOMPARE(readAll(backup), oldBytes());
+#endif
+}
+
+// Too little room for the backup and the new database: said before anything
+// is written, and no backup is left to take the room a save needs.
+// POSIX and root only: a small tmpfs.
+void TestDrugDatabaseUpdate::noRoomChangesNothing() {
+#ifndef Q_OS_LINUX
+    QSKIP("needs a small tmpfs");
+#else
+    const QString folder = dir_->filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray mountPoint = QFile::encodeName(folder);
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=60m") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs here: %1").arg(qt_error_string(errno))));
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+    const QString db = folder + QStringLiteral("/DEB.Dll");
+    // A whole old database (26.7 MB): its backup would fit beside it, the new one not as well.
+    const QByteArray old = DrugDatabaseBytes(ParseDrugList(goodList).drugs);
+    QVERIFY(writeAll(db, old));
+    QVERIFY(writeAll(csvPath_, goodList));
+    const DrugUpdateOutcome outcome = UpdateDrugDatabase(csvPath_, db, *table_, {});
+    QVERIFY(!outcome.result.ok());
+    QVERIFY2(outcome.result.error.contains(QStringLiteral("ميجابايت")), qPrintable(outcome.result.error));
+    QVERIFY(readAll(db) == old);
+    QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList{QStringLiteral("DEB.Dll")});
+#endif
+}
+
+// A list that is a pipe or a device is named as such (not as missing), and
+// the pipe is not waited on. POSIX only.
+void TestDrugDatabaseUpdate::pipeOrDeviceAsTheList() {
+#ifndef Q_OS_UNIX
+    QSKIP("pipes and devices are POSIX-only here");
+#else
+    QVERIFY(::mkfifo(QFile::encodeName(csvPath_).constData(), 0644) == 0);
+    for (const QString& list : {csvPath_, QStringLiteral("/dev/null")}) {
+        const DrugUpdateOutcome outcome = UpdateDrugDatabase(list, dbPath_, *table_, {});
+        QVERIFY(!outcome.result.ok());
+        QVERIFY2(outcome.result.error.contains(QStringLiteral("ليس ملفا عاديا")),
+                 qPrintable(outcome.result.error));
+        QVERIFY(!outcome.result.error.contains(Texts::drugListMissing()));
+        QCOMPARE(readAll(dbPath_), oldBytes());
+    }
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestDrugDatabaseUpdate)

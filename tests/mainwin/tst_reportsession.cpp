@@ -19,7 +19,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <limits>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -110,6 +116,9 @@ private Q_SLOTS:
     void droppedAddIsNotSavedLater();
     void whatCountsAsChange_data();
     void whatCountsAsChange();
+    void savingTheNameKeepsEveryRow();
+    void exportsRefuseOwnFiles_data();
+    void exportsRefuseOwnFiles();
     void leavingQuestion_data();
     void leavingQuestion();
     void outputQuestion_data();
@@ -679,6 +688,115 @@ void TestReportSession::whatCountsAsChange() {
         QCOMPARE(session.CurrentPage(), 3);
     }
     QCOMPARE(session.pageHasUnsavedChanges(), changed);
+    QVERIFY(f.prompter.unexpected.isEmpty());
+}
+
+// Only the pharmacy name changes: every row keeps its stored bits, also the
+// three-decimal prices and small quantities the grid cannot show in two.
+void TestReportSession::savingTheNameKeepsEveryRow() {
+    Fixture f;
+    ExpirePages book;
+    fillRow(book[1], 1, QStringLiteral("Alpha"), 0.375f, 2);
+    fillRow(book[1], 2, QStringLiteral("Bravo"), 12.3456f, 1);
+    fillRow(book[1], 3, QStringLiteral("Charlie"), 1.125f, 0.004f);
+    book[1].Names[4].bytes.fill('\0'); // a free row with old values behind it
+    book[1].Prices[4] = 9.99999f;
+    book[1].PharmacyName.assign(QStringLiteral("Old name"));
+    f.writeBook(book);
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    QCOMPARE(session.CurrentPage(), 1);
+    QCOMPARE(session.grid().text(3, ColPrice), QStringLiteral("1.125"));
+    QCOMPARE(session.grid().text(3, ColQuantity), QStringLiteral("0.004"));
+    session.setPharmacyText(QStringLiteral("New name"));
+    QVERIFY(session.savePage());
+
+    book[1].PharmacyName.assign(QStringLiteral("New name"));
+    QByteArray expected(ExpirePages::RecordSize, '\0');
+    EncodeExpirePage(book[1], expected.data());
+    QVERIFY(f.reportBytes().left(int(ExpirePages::RecordSize)) == expected);
+    QVERIFY(f.prompter.unexpected.isEmpty());
+}
+
+void TestReportSession::exportsRefuseOwnFiles_data() {
+    QTest::addColumn<QString>("target"); // below the program folder
+    QTest::addColumn<QString>(
+        "link"); // a symbolic link made first: "name>target", or a hard link "name=target"
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the book") << "Files/Expire.Rpt"
+                              << "" << true;
+    QTest::newRow("the book through ..") << "Files/Backup/../Expire.Rpt"
+                                         << "" << true;
+    QTest::newRow("drug database") << "Files/DBI/DEB.Dll"
+                                   << "" << true;
+    QTest::newRow("a new file in DBI") << "Files/DBI/list.csv"
+                                       << "" << true;
+    QTest::newRow("a new file in Backup") << "Files/Backup/page.csv"
+                                          << "" << true;
+    QTest::newRow("marker") << "Files/1.ver"
+                            << "" << true;
+    QTest::newRow("lock") << "Files/ex-report.lock"
+                          << "" << true;
+    QTest::newRow("recovery file") << "Files/Expire.Rcv"
+                                   << "" << true;
+#ifdef Q_OS_UNIX
+    QTest::newRow("link to the book") << "out/page.csv"
+                                      << "out/page.csv>../Files/Expire.Rpt" << true;
+    QTest::newRow("hard link of the book") << "out/page.csv"
+                                           << "out/page.csv=Files/Expire.Rpt" << true;
+    QTest::newRow("link to the DBI folder") << "out/dbi/page.csv"
+                                            << "out/dbi>../Files/DBI" << true;
+    QTest::newRow("dangling link into Backup") << "out/page.csv"
+                                               << "out/page.csv>../Files/Backup/new.csv" << true;
+#endif
+    QTest::newRow("a file of the user beside the book") << "Files/page.csv"
+                                                        << "" << false;
+    QTest::newRow("elsewhere") << "out/page.csv"
+                               << "" << false;
+}
+
+// The page CSV, the book CSV and the page PDF refuse the program's own files,
+// whatever the dialog allowed; the book stays as it was.
+void TestReportSession::exportsRefuseOwnFiles() {
+    QFETCH(QString, target);
+    QFETCH(QString, link);
+    QFETCH(bool, refused);
+    Fixture f;
+    f.writeBook(bookWithPages({1, 2}));
+    QDir root(f.dir.path());
+    QVERIFY(root.mkpath(QStringLiteral("out")) && root.mkpath(QStringLiteral("Files/Backup")));
+    QVERIFY(testfiles::writeAll(root.filePath(QStringLiteral("Files/DBI/DEB.Dll")), {}));
+#ifdef Q_OS_UNIX
+    if (!link.isEmpty()) {
+        const bool hard = link.contains(u'=');
+        const QStringList parts = link.split(hard ? u'=' : u'>');
+        if (hard)
+            QVERIFY(::link(QFile::encodeName(root.filePath(parts[1])).constData(),
+                           QFile::encodeName(root.filePath(parts[0])).constData()) == 0);
+        else
+            QVERIFY(QFile::link(parts[1], root.filePath(parts[0])));
+    }
+#endif
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    const QByteArray book = f.reportBytes();
+    const QString path = root.filePath(target);
+    for (const auto& exportTo : std::vector<std::function<bool()>>{
+             [&] { return session.exportPageCsv(path); }, [&] { return session.exportBookCsv(path); },
+             [&] {
+                 return session.exportPageFile(path, [](const ExpirePage&, const QString& file) {
+                     return testfiles::writeAll(file, "pdf")
+                                ? FileResult::success()
+                                : FileResult::failure(FileFault::OtherIo, QStringLiteral("failed"));
+                 });
+             }}) {
+        f.prompter.messages.clear();
+        QCOMPARE(exportTo(), !refused);
+        if (refused)
+            QCOMPARE(f.prompter.messages,
+                     QStringList{Texts::exportToOwnFile(QDir::toNativeSeparators(path))});
+        QVERIFY(f.reportBytes() == book);
+    }
     QVERIFY(f.prompter.unexpected.isEmpty());
 }
 

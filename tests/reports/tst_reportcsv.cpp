@@ -1,3 +1,4 @@
+#include "common/csvtext.h"
 #include "reports/bookcsv.h"
 #include "reports/supplierreport.h"
 
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void plainLayout();
     void savesSafely();
     void formulaLikeTextsStayTexts();
+    void invisibleCharactersBeforeAFormula_data();
+    void invisibleCharactersBeforeAFormula();
 };
 
 void TestReportCsv::bookRoundTrip() {
@@ -144,6 +147,29 @@ void TestReportCsv::formulaLikeTextsStayTexts() {
     QVERIFY(ok);
     QCOMPARE(suppliers.at(1), QStringList({QStringLiteral("'=cmd|' /C calc'!A0"), QStringLiteral("6"),
                                            QStringLiteral("-12"), QStringLiteral("60")}));
+}
+
+void TestReportCsv::invisibleCharactersBeforeAFormula_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("quoted");
+    QTest::newRow("no-break space") << QStringLiteral("\u00A0=HYPERLINK(\"x\")") << true;
+    QTest::newRow("left-to-right mark") << QStringLiteral("\u200E+1+2") << true;
+    QTest::newRow("right-to-left mark") << QStringLiteral("\u200F-2+3") << true;
+    QTest::newRow("zero-width space and joiner") << QStringLiteral("\u200B\u200D@SUM(A1)") << true;
+    QTest::newRow("soft hyphen") << QStringLiteral("\u00AD=1") << true;
+    QTest::newRow("byte order mark") << QStringLiteral("\uFEFF=1") << true;
+    QTest::newRow("control character") << QStringLiteral("\u0001=1") << true;
+    QTest::newRow("space") << QStringLiteral(" =1") << true;
+    QTest::newRow("invisible before a letter") << QStringLiteral("\u00A0\u200Fدواء") << false;
+    QTest::newRow("sign inside") << QStringLiteral("\u200Fa=b") << false;
+    QTest::newRow("only invisible") << QStringLiteral("\u200E\u00A0") << false;
+}
+
+// Characters a reader cannot see do not hide a formula from the apostrophe.
+void TestReportCsv::invisibleCharactersBeforeAFormula() {
+    QFETCH(QString, text);
+    QFETCH(bool, quoted);
+    QCOMPARE(SpreadsheetText(text), quoted ? u'\'' + text : text);
 }
 
 QTEST_GUILESS_MAIN(TestReportCsv)

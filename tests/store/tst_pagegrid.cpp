@@ -47,7 +47,8 @@ private Q_SLOTS:
     void numberCells();
     void textCells();
     void headerTexts();
-    void storeAfterShowRoundsNumbersOnly();
+    void storeAfterShowKeepsEveryStoredValue();
+    void movedRowsKeepTheirValues();
     void storeCells_data();
     void storeCells();
     void storeTakesOnlyTheGridsRows();
@@ -77,9 +78,11 @@ void TestPageGrid::emptyPageShowsEmptyCells() {
     QCOMPARE(grid.rowCount(), 51);
     QCOMPARE(grid.columnCount(), 6);
     QCOMPARE(grid.text(0, 2), QStringLiteral("Expire"));
-    for (int r = 1; r <= 50; ++r)
-        for (int c = 0; c < 6; ++c)
+    for (int r = 1; r <= 50; ++r) {
+        for (int c = 1; c < 6; ++c)
             QVERIFY2(grid.text(r, c).isEmpty(), qPrintable(QStringLiteral("cell %1,%2").arg(r).arg(c)));
+        QCOMPARE(grid.text(r, ColSourceRow), QString::number(r)); // hidden: where the row came from
+    }
     QCOMPARE(header.pharmacyName, QString());
     // Never opened as a new page: no date, not the serial's zero day.
     QCOMPARE(header.dateText, QString());
@@ -89,14 +92,15 @@ void TestPageGrid::numberCells_data() {
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("shown");
     QTest::newRow("0 is empty") << 0.0f << QString();
-    QTest::newRow("0.004 rounds to 0, empty") << 0.004f << QString();
-    QTest::newRow("-0.001 is not -0") << -0.001f << QString();
+    QTest::newRow("0.0004 rounds to 0, empty") << 0.0004f << QString();
+    QTest::newRow("-0.0004 is not -0") << -0.0004f << QString();
+    QTest::newRow("0.004 shows its third decimal") << 0.004f << QStringLiteral("0.004");
     QTest::newRow("3") << 3.0f << QStringLiteral("3");
     QTest::newRow("7") << 7.0f << QStringLiteral("7");
     QTest::newRow("12.5") << 12.5f << QStringLiteral("12.5");
-    QTest::newRow("12.345") << 12.345f << QStringLiteral("12.35");
-    QTest::newRow("2.125 half to even") << 2.125f << QStringLiteral("2.12");
-    QTest::newRow("0.006 shows 0.01") << 0.006f << QStringLiteral("0.01");
+    QTest::newRow("12.345") << 12.345f << QStringLiteral("12.345");
+    QTest::newRow("2.125") << 2.125f << QStringLiteral("2.125");
+    QTest::newRow("12.3496 shows 12.35") << 12.3496f << QStringLiteral("12.35");
     QTest::newRow("negative") << -4.25f << QStringLiteral("-4.25");
     QTest::newRow("large") << 1234567.0f << QStringLiteral("1234567");
 }
@@ -154,16 +158,19 @@ void TestPageGrid::headerTexts() {
     QCOMPARE(header.dateText, QStringLiteral("2016-03-03   09:05:07"));
 }
 
-// Show then store leaves texts as they were and rounds the numbers to what
-// the grid showed; the page fields, index 0 and other pages stay as they were.
-void TestPageGrid::storeAfterShowRoundsNumbersOnly() {
+// Show then store writes the page's record back bit for bit: numbers the grid
+// shows rounded, NUL padding, index 0; the whole book goes to the file.
+void TestPageGrid::storeAfterShowKeepsEveryStoredValue() {
     ExpirePages book = sampleBook(5);
     ExpirePage& page = book[3];
-    page.Prices[1] = 12.345f;
-    page.Quantities[1] = 2.125f;
-    page.Prices[2] = 0.004f;
+    page.Prices[1] = 1.12345f;
+    page.Quantities[1] = 0.0004f; // shows as an empty cell
+    page.Prices[2] = 1.125f;
+    page.Quantities[2] = 0.004f;
+    page.Prices[3] = 0.375f;
     page.Names[2].bytes.fill('\0');
     page.Names[2].bytes[0] = 'N'; // NUL padded from an old file
+    page.Expires[4].assign(u"0"); // shows as an empty cell
     page.Names[0].assign(u"index zero");
     page.Prices[0] = 99.999f;
     const ExpirePage before = page;
@@ -179,25 +186,42 @@ void TestPageGrid::storeAfterShowRoundsNumbersOnly() {
     const FileResult saved = storeGridInPage(grid, book, 3, path_);
     QVERIFY2(saved.ok(), qPrintable(saved.error));
 
-    QCOMPARE(page.Prices[1], 12.35f);
-    QCOMPARE(page.Quantities[1], 2.12f);
-    QCOMPARE(page.Prices[2], 0.0f);
-    for (std::size_t r = 1; r <= 50; ++r) {
-        QCOMPARE(page.Names[r].text(), before.Names[r].text());
-        QCOMPARE(page.Expires[r].text(), before.Expires[r].text());
-        QCOMPARE(page.Companies[r].text(), before.Companies[r].text());
-    }
-    QCOMPARE(page.Quantities[7], before.Quantities[7]);
-    QCOMPARE(page.Names[0], before.Names[0]);
-    QCOMPARE(page.Prices[0], 99.999f);
-    QCOMPARE(page.PharmacyName, before.PharmacyName);
-    QCOMPARE(page.PageDate, before.PageDate);
+    QVERIFY(SamePageRecord(page, before));
     QByteArray r(ExpirePages::RecordSize, '\0');
     EncodeExpirePage(book[73], r.data());
     QVERIFY(r == otherPage);
-
-    // The whole book went to the file.
     QVERIFY(readAll(path_) == bookImage(book));
+}
+
+// Rows moved by a sort or a deletion keep their stored values; only the cell
+// the user changed takes the typed value.
+void TestPageGrid::movedRowsKeepTheirValues() {
+    ExpirePages book;
+    ExpirePage& page = book[2];
+    const float prices[] = {0, 1.12345f, 2.0004f, 3.3333333f};
+    for (std::size_t r = 1; r <= 3; ++r) {
+        page.Names[r].assign(QStringLiteral("drug %1").arg(r));
+        page.Prices[r] = prices[r];
+        page.Quantities[r] = 0.0015f * float(r);
+    }
+    const ExpirePage before = page;
+    TextGrid grid(51, 6);
+    setTitles(grid);
+    ShowPage(grid, book, 2);
+    grid.removeRow(1); // drug 1 goes, drug 2 and 3 move up
+    grid.setRowCount(51);
+    grid.sortRows(1, 50, ColName, SortOrder::TextDescending); // drug 3, drug 2, empty rows
+    grid.setText(2, ColQuantity, QStringLiteral("7.5"));      // drug 2's quantity typed anew
+    CopyGridIntoPage(grid, page);
+
+    QCOMPARE(page.Names[1].text(), QStringLiteral("drug 3"));
+    QCOMPARE(page.Prices[1], before.Prices[3]);
+    QCOMPARE(page.Quantities[1], before.Quantities[3]);
+    QCOMPARE(page.Names[2].text(), QStringLiteral("drug 2"));
+    QCOMPARE(page.Prices[2], before.Prices[2]);
+    QCOMPARE(page.Quantities[2], 7.5f);
+    QVERIFY(page.Names[3].isEmpty());
+    QCOMPARE(page.Prices[3], 0.0f);
 }
 
 void TestPageGrid::storeCells_data() {

@@ -64,8 +64,10 @@ void TestPageTotals::storedPageRounding_data() {
     // Summed in float, 50 x 333.33 x 3 comes out as 49999.48.
     QTest::newRow("50 rows of 333.33 x 3")
         << 50 << 3.0f << 333.33f << QStringLiteral("150") << QStringLiteral("49999.5");
-    // A half cent goes to the even cent, as every number of the grid.
-    QTest::newRow("half cent") << 1 << 0.5f << 12.25f << QStringLiteral("0.5") << QStringLiteral("6.12");
+    // A third decimal shows; half a thousandth goes to the even one, as every number of the grid.
+    QTest::newRow("fils") << 1 << 0.5f << 12.25f << QStringLiteral("0.5") << QStringLiteral("6.125");
+    QTest::newRow("half a thousandth")
+        << 1 << 0.5f << 12.125f << QStringLiteral("0.5") << QStringLiteral("6.062");
 }
 
 void TestPageTotals::storedPageRounding() {
@@ -172,7 +174,8 @@ void TestPageTotals::totalTextIsMoney_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
     QTest::newRow("cents") << 45.5 << QStringLiteral("45.5");
-    QTest::newRow("halves to even") << 2.125 << QStringLiteral("2.12");
+    QTest::newRow("fils") << 2.125 << QStringLiteral("2.125");
+    QTest::newRow("halves to even") << 2.0625 << QStringLiteral("2.062");
     QTest::newRow("largest with true cents") << 9999999999999.98 << QStringLiteral("9999999999999.98");
     QTest::newRow("beyond cents") << 12345678901234.56 << QStringLiteral("12345678901234.6");
     QTest::newRow("14 x the largest single price")

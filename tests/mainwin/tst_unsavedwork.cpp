@@ -1,0 +1,190 @@
+// Typed work that was not saved survives the program's end from outside:
+// a kill, a log-out's SIGTERM or SIGHUP, Ctrl+C. POSIX only: signals.
+#include "support/scriptedprompter.h"
+#include "support/testfiles.h"
+
+#include "common/texts.h"
+#include "mainwin/reportsession.h"
+#include "store/expirepage.h"
+#include "store/pagegrid.h"
+#include "store/recoveryfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+void fillRow(ExpirePage& page, std::size_t row, const QString& name, float price, float quantity) {
+    page.Names[row].assign(name);
+    page.Prices[row] = price;
+    page.Quantities[row] = quantity;
+    page.Expires[row].assign(u"06-2015");
+    page.Companies[row].assign(u"Co");
+}
+
+// Page 1, the start page, with values the grid shows rounded; page 3 holds something too.
+ExpirePages sampleBook() {
+    ExpirePages book;
+    fillRow(book[1], 1, QStringLiteral("Alpha"), 1.125f, 0.004f);
+    fillRow(book[1], 2, QStringLiteral("Bravo"), 0.375f, 2);
+    fillRow(book[1], 3, QStringLiteral("Charlie"), 12.3456f, 3);
+    book[1].PharmacyName.assign(u"Old pharmacy");
+    fillRow(book[3], 1, QStringLiteral("Delta"), 4, 4);
+    return book;
+}
+
+// Page 1 as the session probe leaves it typed: row 1 deleted, the pharmacy
+// renamed, the new row 1's quantity changed to 7.5.
+ExpirePage typedPage(const ExpirePage& saved) {
+    ExpirePage page = saved;
+    for (std::size_t r = 1; r < 50; ++r) {
+        page.Names[r] = saved.Names[r + 1];
+        page.Prices[r] = saved.Prices[r + 1];
+        page.Quantities[r] = saved.Quantities[r + 1];
+        page.Expires[r] = saved.Expires[r + 1];
+        page.Companies[r] = saved.Companies[r + 1];
+    }
+    page.Names[50].assign(u"");
+    page.Companies[50].assign(u"");
+    page.Expires[50].assign(u"");
+    page.Prices[50] = 0;
+    page.Quantities[50] = 0;
+    page.Quantities[1] = 7.5f;
+    page.PharmacyName.assign(u"Typed pharmacy");
+    return page;
+}
+
+QByteArray record(const ExpirePage& page) {
+    QByteArray bytes(ExpirePages::RecordSize, '\0');
+    EncodeExpirePage(page, bytes.data());
+    return bytes;
+}
+
+struct DataFolder {
+    QTemporaryDir dir;
+    ExpirePages book = sampleBook();
+
+    DataFolder() {
+        QDir(dir.path()).mkpath(QStringLiteral("Files/DBI"));
+        testfiles::writeAll(dir.filePath(QStringLiteral("Files/1.ver")), "1");
+        if (!SaveExpirePages(reportPath(), book))
+            qFatal("the fixture's report file cannot be written");
+    }
+    QString reportPath() const { return dir.filePath(QStringLiteral("Files/Expire.Rpt")); }
+    QString recoveryPath() const { return dir.filePath(QStringLiteral("Files/Expire.Rcv")); }
+    QString lockPath() const { return dir.filePath(QStringLiteral("Files/ex-report.lock")); }
+};
+
+} // namespace
+
+class TestUnsavedWork : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void endedFromOutside_data();
+    void endedFromOutside();
+    void discardedAtStart();
+    void recoveryFileFound_data();
+    void recoveryFileFound();
+};
+
+void TestUnsavedWork::endedFromOutside_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGKILL (a power cut as the program sees it)") << int(SIGKILL);
+    QTest::newRow("SIGTERM (log-out, shutdown)") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// Type, end the copy from outside, start again, restore, save: the bytes are right.
+void TestUnsavedWork::endedFromOutside() {
+    QFETCH(int, signal);
+    DataFolder folder;
+    const QByteArray bookBefore = testfiles::readAll(folder.reportPath());
+
+    QProcess probe;
+    probe.start(QStringLiteral(EX_SESSIONPROBE), {folder.dir.path()});
+    QVERIFY(probe.waitForStarted());
+    while (!probe.canReadLine())
+        QVERIFY2(probe.waitForReadyRead(30000), probe.readAllStandardError().constData());
+    QCOMPARE(probe.readLine().trimmed(), QByteArray("typed"));
+    QVERIFY(QFileInfo::exists(folder.recoveryPath()));
+    QVERIFY(::kill(static_cast<pid_t>(probe.processId()), signal) == 0);
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitStatus(), QProcess::CrashExit); // ended by the signal itself
+    // The book is as saved; a signal that can be caught also let the lock go.
+    QVERIFY(testfiles::readAll(folder.reportPath()) == bookBefore);
+    QCOMPARE(QFileInfo::exists(folder.lockPath()), signal == SIGKILL);
+
+    ScriptedPrompter prompter;
+    prompter.answers = {true}; // restore
+    ReportSession session(folder.dir.path(), prompter);
+    QVERIFY(session.startUp());
+    QCOMPARE(prompter.questions, QStringList{Texts::restoreUnsavedWork(1)});
+    QCOMPARE(session.CurrentPage(), 1);
+    QCOMPARE(session.pharmacyText(), QStringLiteral("Typed pharmacy"));
+    QCOMPARE(session.grid().text(1, ColName), QStringLiteral("Bravo"));
+    QVERIFY(session.pageHasUnsavedChanges());
+    QVERIFY(session.savePage());
+
+    const QByteArray saved = testfiles::readAll(folder.reportPath());
+    QVERIFY(saved.left(ExpirePages::RecordSize) == record(typedPage(folder.book[1])));
+    QVERIFY(saved.mid(ExpirePages::RecordSize) == bookBefore.mid(ExpirePages::RecordSize));
+    QVERIFY(!QFileInfo::exists(folder.recoveryPath()));
+    QVERIFY(prompter.unexpected.isEmpty());
+}
+
+void TestUnsavedWork::discardedAtStart() {
+    DataFolder folder;
+    const QByteArray bookBefore = testfiles::readAll(folder.reportPath());
+    QVERIFY(WriteRecoveryFile(folder.recoveryPath(), 1, typedPage(folder.book[1])).ok());
+    ScriptedPrompter prompter;
+    prompter.answers = {false};
+    ReportSession session(folder.dir.path(), prompter);
+    QVERIFY(session.startUp());
+    QCOMPARE(prompter.questions.size(), 1);
+    QVERIFY(!session.pageHasUnsavedChanges());
+    QCOMPARE(session.pharmacyText(), QStringLiteral("Old pharmacy"));
+    QVERIFY(!QFileInfo::exists(folder.recoveryPath()));
+    QVERIFY(testfiles::readAll(folder.reportPath()) == bookBefore);
+}
+
+void TestUnsavedWork::recoveryFileFound_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("toldDamaged");
+    QByteArray good(RecoveryFileSize, '\0');
+    std::memcpy(good.data(), "ExRcv001", 8);
+    good[8] = 1;
+    EncodeExpirePage(sampleBook()[1], good.data() + 12); // what the book holds already
+    QTest::newRow("same as the book: no question") << good << false;
+    QTest::newRow("foreign file") << QByteArray("not a recovery file") << true;
+    QTest::newRow("cut short") << good.left(good.size() - 1) << true;
+    QByteArray page501 = good;
+    page501[8] = char(0xF5);
+    page501[9] = 1;
+    QTest::newRow("page out of range") << page501 << true;
+}
+
+void TestUnsavedWork::recoveryFileFound() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, toldDamaged);
+    DataFolder folder;
+    const QByteArray bookBefore = testfiles::readAll(folder.reportPath());
+    QVERIFY(testfiles::writeAll(folder.recoveryPath(), content));
+    ScriptedPrompter prompter;
+    ReportSession session(folder.dir.path(), prompter);
+    QVERIFY(session.startUp());
+    QVERIFY(prompter.questions.isEmpty());
+    QCOMPARE(prompter.messages.size(), toldDamaged ? 1 : 0);
+    if (toldDamaged)
+        QVERIFY(prompter.messages.first().contains(QDir::toNativeSeparators(folder.recoveryPath())));
+    QVERIFY(!QFileInfo::exists(folder.recoveryPath()));
+    QVERIFY(testfiles::readAll(folder.reportPath()) == bookBefore);
+}
+
+QTEST_GUILESS_MAIN(TestUnsavedWork)
+#include "tst_unsavedwork.moc"
