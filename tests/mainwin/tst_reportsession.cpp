@@ -1,5 +1,6 @@
 // The main window's commands, driven through ReportSession with scripted boxes.
 #include "support/scriptedprompter.h"
+#include "support/testbook.h"
 #include "support/testfiles.h"
 
 #include "common/addtarget.h"
@@ -28,6 +29,8 @@
 #endif
 
 namespace {
+
+using testbook::putRow;
 
 // A program folder with the marker and a report book whose pages 1..used
 // hold `rowsPerPage` drugs each.
@@ -62,20 +65,10 @@ struct Fixture {
     void blockBackups() { QVERIFY(testfiles::writeAll(dir.filePath(QStringLiteral("Files/Backup")), {})); }
 };
 
-void fillRow(ExpirePage& page, int row, const QString& name, float price = 10, float quantity = 1,
-             const QString& expire = QStringLiteral("06-2015"),
-             const QString& company = QStringLiteral("Co")) {
-    page.Names[row].assign(name);
-    page.Prices[row] = price;
-    page.Quantities[row] = quantity;
-    page.Expires[row].assign(expire);
-    page.Companies[row].assign(company);
-}
-
 ExpirePages bookWithPages(const QList<int>& pagesInUse) {
     ExpirePages book;
     for (int p : pagesInUse) {
-        fillRow(book[p], 1, QStringLiteral("Drug %1").arg(p));
+        putRow(book[p], 1, {.name = QStringLiteral("Drug %1").arg(p), .company = QStringLiteral("Co")});
         book[p].PharmacyName.assign(QStringLiteral("Pharmacy %1").arg(p));
     }
     return book;
@@ -442,7 +435,7 @@ void TestReportSession::addByHandRefusals() {
     QFETCH(QStringList, defaults);
     Fixture f;
     ExpirePages book = bookWithPages({1});
-    fillRow(book[1], 2, QStringLiteral("Second"));
+    putRow(book[1], 2, {.name = QStringLiteral("Second"), .company = QStringLiteral("Co")});
     f.writeBook(book);
     const QByteArray before = f.reportBytes();
     ReportSession session(f.dir.path(), f.prompter);
@@ -489,9 +482,9 @@ void TestReportSession::addByHandStoresAfterRefusals() {
 void TestReportSession::addByHandStores() {
     Fixture f;
     ExpirePages book;
-    fillRow(book[1], 1, QStringLiteral("One"));
-    fillRow(book[1], 2, QStringLiteral("Two"));
-    fillRow(book[1], 4, QStringLiteral("Four"));
+    putRow(book[1], 1, {.name = QStringLiteral("One"), .company = QStringLiteral("Co")});
+    putRow(book[1], 2, {.name = QStringLiteral("Two"), .company = QStringLiteral("Co")});
+    putRow(book[1], 4, {.name = QStringLiteral("Four"), .company = QStringLiteral("Co")});
     f.writeBook(book);
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
@@ -546,7 +539,7 @@ void TestReportSession::addByHandFullPage() {
     Fixture f;
     ExpirePages book;
     for (int r = 1; r <= 50; ++r)
-        fillRow(book[1], r, QStringLiteral("Drug %1").arg(r));
+        putRow(book[1], r, {.name = QStringLiteral("Drug %1").arg(r), .company = QStringLiteral("Co")});
     f.writeBook(book);
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
@@ -654,11 +647,11 @@ void TestReportSession::whatCountsAsChange() {
     QFETCH(bool, changed);
     Fixture f;
     ExpirePages book;
-    fillRow(book[1], 1, QStringLiteral("Bravo"), 12.35f);
-    fillRow(book[1], 2, QStringLiteral("Alpha"), 7);
+    putRow(book[1], 1, {.name = QStringLiteral("Bravo"), .price = 12.35f, .company = QStringLiteral("Co")});
+    putRow(book[1], 2, {.name = QStringLiteral("Alpha"), .price = 7, .company = QStringLiteral("Co")});
     book[1].PharmacyName.assign(QStringLiteral("ABCDEFGHIJKLMNOPQRST")); // the whole width
-    fillRow(book[2], 1, QStringLiteral("Alpha"));
-    fillRow(book[2], 2, QStringLiteral("Bravo"));
+    putRow(book[2], 1, {.name = QStringLiteral("Alpha"), .company = QStringLiteral("Co")});
+    putRow(book[2], 2, {.name = QStringLiteral("Bravo"), .company = QStringLiteral("Co")});
     f.writeBook(book);
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
@@ -696,9 +689,17 @@ void TestReportSession::whatCountsAsChange() {
 void TestReportSession::savingTheNameKeepsEveryRow() {
     Fixture f;
     ExpirePages book;
-    fillRow(book[1], 1, QStringLiteral("Alpha"), 0.375f, 2);
-    fillRow(book[1], 2, QStringLiteral("Bravo"), 12.3456f, 1);
-    fillRow(book[1], 3, QStringLiteral("Charlie"), 1.125f, 0.004f);
+    putRow(
+        book[1], 1,
+        {.name = QStringLiteral("Alpha"), .quantity = 2, .price = 0.375f, .company = QStringLiteral("Co")});
+    putRow(
+        book[1], 2,
+        {.name = QStringLiteral("Bravo"), .quantity = 1, .price = 12.3456f, .company = QStringLiteral("Co")});
+    putRow(book[1], 3,
+           {.name = QStringLiteral("Charlie"),
+            .quantity = 0.004f,
+            .price = 1.125f,
+            .company = QStringLiteral("Co")});
     book[1].Names[4].bytes.fill('\0'); // a free row with old values behind it
     book[1].Prices[4] = 9.99999f;
     book[1].PharmacyName.assign(QStringLiteral("Old name"));
@@ -912,8 +913,8 @@ void TestReportSession::outputQuestion() {
     QFETCH(bool, exported);
     Fixture f;
     ExpirePages book;
-    fillRow(book[1], 1, QStringLiteral("Kept"));
-    fillRow(book[1], 2, QStringLiteral("Deleted"));
+    putRow(book[1], 1, {.name = QStringLiteral("Kept"), .company = QStringLiteral("Co")});
+    putRow(book[1], 2, {.name = QStringLiteral("Deleted"), .company = QStringLiteral("Co")});
     f.writeBook(book);
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
@@ -996,7 +997,12 @@ void TestReportSession::editCell() {
     QFETCH(QString, message);
     Fixture f;
     ExpirePages book = bookWithPages({1});
-    fillRow(book[1], 2, QStringLiteral("Second"), 4, 3, QStringLiteral("01-2014"), QStringLiteral("Acme"));
+    putRow(book[1], 2,
+           {.name = QStringLiteral("Second"),
+            .expire = QStringLiteral("01-2014"),
+            .quantity = 3,
+            .price = 4,
+            .company = QStringLiteral("Acme")});
     f.writeBook(book);
     const QByteArray before = f.reportBytes();
     ReportSession session(f.dir.path(), f.prompter);
@@ -1044,7 +1050,8 @@ void TestReportSession::editNumberShowsPlainDecimal() {
     QFETCH(float, stored);
     Fixture f;
     ExpirePages book = bookWithPages({1});
-    fillRow(book[1], 1, QStringLiteral("Drug 1"), 4, 3);
+    putRow(book[1], 1,
+           {.name = QStringLiteral("Drug 1"), .quantity = 3, .price = 4, .company = QStringLiteral("Co")});
     f.writeBook(book);
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
@@ -1072,9 +1079,9 @@ void TestReportSession::editEmptyRowAsksNothing() {
 void TestReportSession::deleteRow() {
     Fixture f;
     ExpirePages book;
-    fillRow(book[1], 1, QStringLiteral("ABC"));
-    fillRow(book[1], 2, QStringLiteral("Second"));
-    fillRow(book[1], 3, QStringLiteral("Third"));
+    putRow(book[1], 1, {.name = QStringLiteral("ABC"), .company = QStringLiteral("Co")});
+    putRow(book[1], 2, {.name = QStringLiteral("Second"), .company = QStringLiteral("Co")});
+    putRow(book[1], 3, {.name = QStringLiteral("Third"), .company = QStringLiteral("Co")});
     f.writeBook(book);
     const QByteArray before = f.reportBytes();
     ReportSession session(f.dir.path(), f.prompter);
@@ -1103,8 +1110,8 @@ void TestReportSession::deleteRow() {
 void TestReportSession::deleteThenEditStoresDeletion() {
     Fixture f;
     ExpirePages book;
-    fillRow(book[1], 1, QStringLiteral("First"));
-    fillRow(book[1], 2, QStringLiteral("Second"));
+    putRow(book[1], 1, {.name = QStringLiteral("First"), .company = QStringLiteral("Co")});
+    putRow(book[1], 2, {.name = QStringLiteral("Second"), .company = QStringLiteral("Co")});
     f.writeBook(book);
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
@@ -1223,10 +1230,24 @@ void TestReportSession::saveFailureKeepsWork() {
 void TestReportSession::sortMenus() {
     Fixture f;
     ExpirePages book;
-    fillRow(book[1], 1, QStringLiteral("Bravo"), 5, 2, QStringLiteral("03-2016"), QStringLiteral("Zed"));
-    fillRow(book[1], 2, QStringLiteral("alpha"), 50, 1, QStringLiteral("12-2014"), QStringLiteral("Acme"));
-    fillRow(book[1], 3, QStringLiteral("Charlie"), 7.5f, 30, QStringLiteral("01-2015"),
-            QStringLiteral("Mid"));
+    putRow(book[1], 1,
+           {.name = QStringLiteral("Bravo"),
+            .expire = QStringLiteral("03-2016"),
+            .quantity = 2,
+            .price = 5,
+            .company = QStringLiteral("Zed")});
+    putRow(book[1], 2,
+           {.name = QStringLiteral("alpha"),
+            .expire = QStringLiteral("12-2014"),
+            .quantity = 1,
+            .price = 50,
+            .company = QStringLiteral("Acme")});
+    putRow(book[1], 3,
+           {.name = QStringLiteral("Charlie"),
+            .expire = QStringLiteral("01-2015"),
+            .quantity = 30,
+            .price = 7.5f,
+            .company = QStringLiteral("Mid")});
     f.writeBook(book);
     const QByteArray before = f.reportBytes();
     ReportSession session(f.dir.path(), f.prompter);

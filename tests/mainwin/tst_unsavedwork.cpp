@@ -1,6 +1,7 @@
 // Typed work that was not saved survives the program's end from outside:
 // a kill, a log-out's SIGTERM or SIGHUP, Ctrl+C. POSIX only: signals.
 #include "support/scriptedprompter.h"
+#include "support/testbook.h"
 #include "support/testfiles.h"
 
 #include "common/texts.h"
@@ -19,22 +20,27 @@
 
 namespace {
 
-void fillRow(ExpirePage& page, std::size_t row, const QString& name, float price, float quantity) {
-    page.Names[row].assign(name);
-    page.Prices[row] = price;
-    page.Quantities[row] = quantity;
-    page.Expires[row].assign(u"06-2015");
-    page.Companies[row].assign(u"Co");
-}
+using testbook::putRow;
 
 // Page 1, the start page, with values the grid shows rounded; page 3 holds something too.
 ExpirePages sampleBook() {
     ExpirePages book;
-    fillRow(book[1], 1, QStringLiteral("Alpha"), 1.125f, 0.004f);
-    fillRow(book[1], 2, QStringLiteral("Bravo"), 0.375f, 2);
-    fillRow(book[1], 3, QStringLiteral("Charlie"), 12.3456f, 3);
+    putRow(book[1], 1,
+           {.name = QStringLiteral("Alpha"),
+            .quantity = 0.004f,
+            .price = 1.125f,
+            .company = QStringLiteral("Co")});
+    putRow(
+        book[1], 2,
+        {.name = QStringLiteral("Bravo"), .quantity = 2, .price = 0.375f, .company = QStringLiteral("Co")});
+    putRow(book[1], 3,
+           {.name = QStringLiteral("Charlie"),
+            .quantity = 3,
+            .price = 12.3456f,
+            .company = QStringLiteral("Co")});
     book[1].PharmacyName.assign(u"Old pharmacy");
-    fillRow(book[3], 1, QStringLiteral("Delta"), 4, 4);
+    putRow(book[3], 1,
+           {.name = QStringLiteral("Delta"), .quantity = 4, .price = 4, .company = QStringLiteral("Co")});
     return book;
 }
 

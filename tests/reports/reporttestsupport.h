@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/testbook.h"
 #include "support/testfiles.h"
 
 #include "store/expirepage.h"
@@ -13,15 +14,7 @@
 // Small helpers shared by the report tests.
 namespace reporttest {
 
-inline void putRow(ExpirePage& page, int row, const QString& name, float quantity, float price,
-                   const QString& company = {}, const QString& expire = QStringLiteral("06-2015")) {
-    const auto r = static_cast<std::size_t>(row);
-    page.Names[r].assign(name);
-    page.Quantities[r] = quantity;
-    page.Prices[r] = price;
-    page.Companies[r].assign(company);
-    page.Expires[r].assign(expire);
-}
+using testbook::putRow;
 
 using testfiles::readAll;
 using testfiles::writeAll;

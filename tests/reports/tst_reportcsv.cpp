@@ -19,12 +19,25 @@ namespace {
 ExpirePages sampleBook() {
     ExpirePages book;
     ExpirePage& p2 = book[2];
-    putRow(p2, 1, QStringLiteral("أموكسيل 500"), 3, 12.35f, QStringLiteral("شركة النيل"),
-           QStringLiteral("06-2015"));
-    putRow(p2, 3, QStringLiteral("Brulex, 400 \"forte\""), 0.5f, 19.98f, QStringLiteral("Abrion\nEgypt"),
-           QStringLiteral("12-2016"));
+    putRow(p2, 1,
+           {.name = QStringLiteral("أموكسيل 500"),
+            .expire = QStringLiteral("06-2015"),
+            .quantity = 3,
+            .price = 12.35f,
+            .company = QStringLiteral("شركة النيل")});
+    putRow(p2, 3,
+           {.name = QStringLiteral("Brulex, 400 \"forte\""),
+            .expire = QStringLiteral("12-2016"),
+            .quantity = 0.5f,
+            .price = 19.98f,
+            .company = QStringLiteral("Abrion\nEgypt")});
     p2.PharmacyName.assign(QStringLiteral("صيدلية الشفاء"));
-    putRow(book[9], 3, QStringLiteral("Panorel"), 10, 0.1f, QStringLiteral("GSK"), QStringLiteral("01-2020"));
+    putRow(book[9], 3,
+           {.name = QStringLiteral("Panorel"),
+            .expire = QStringLiteral("01-2020"),
+            .quantity = 10,
+            .price = 0.1f,
+            .company = QStringLiteral("GSK")});
     return book;
 }
 
@@ -123,8 +136,16 @@ void TestReportCsv::formulaLikeTextsStayTexts() {
                                QStringLiteral("\rReturn first")};
     ExpirePages book;
     for (int i = 0; i < names.size(); ++i)
-        putRow(book[3], i + 1, names.at(i), -2, -5, QStringLiteral("=cmd|' /C calc'!A0"));
-    putRow(book[3], 7, QStringLiteral("Plain = text"), 1, 2, QStringLiteral("'=already quoted"));
+        putRow(book[3], i + 1,
+               {.name = names.at(i),
+                .quantity = -2,
+                .price = -5,
+                .company = QStringLiteral("=cmd|' /C calc'!A0")});
+    putRow(book[3], 7,
+           {.name = QStringLiteral("Plain = text"),
+            .quantity = 1,
+            .price = 2,
+            .company = QStringLiteral("'=already quoted")});
     book[3].PharmacyName.assign(QStringLiteral("-Pharmacy"));
 
     bool ok = false;

@@ -18,7 +18,8 @@ std::unique_ptr<ExpirePages> bookOf(const QStringList& rows, int page = 1) {
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList f = rows.at(r).split(u' ');
         if (f.size() == 4)
-            putRow((*book)[page], r + 1, f[0], f[1].toFloat(), f[2].toFloat(), f[3]);
+            putRow((*book)[page], r + 1,
+                   {.name = f[0], .quantity = f[1].toFloat(), .price = f[2].toFloat(), .company = f[3]});
     }
     return book;
 }

@@ -45,9 +45,21 @@ private Q_SLOTS:
         QDir(dir_.path()).removeRecursively();
         QVERIFY(QDir().mkpath(dir_.filePath(QStringLiteral("Files"))));
         book_ = std::make_unique<ExpirePages>();
-        putRow((*book_)[1], 1, QStringLiteral("Panadol"), 3, 12.35f, QStringLiteral("Alpha"));
-        putRow((*book_)[1], 2, QStringLiteral("Brufen"), 1, 7, QStringLiteral("Alpha"));
-        putRow((*book_)[2], 1, QStringLiteral("دواء"), 2, 5, QStringLiteral("شركة النور"));
+        putRow((*book_)[1], 1,
+               {.name = QStringLiteral("Panadol"),
+                .quantity = 3,
+                .price = 12.35f,
+                .company = QStringLiteral("Alpha")});
+        putRow((*book_)[1], 2,
+               {.name = QStringLiteral("Brufen"),
+                .quantity = 1,
+                .price = 7,
+                .company = QStringLiteral("Alpha")});
+        putRow((*book_)[2], 1,
+               {.name = QStringLiteral("دواء"),
+                .quantity = 2,
+                .price = 5,
+                .company = QStringLiteral("شركة النور")});
     }
 
     void handOverThenCredit() {

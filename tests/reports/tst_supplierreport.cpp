@@ -50,12 +50,26 @@ void TestSupplierReport::groupsEveryNamedRowOfTheBook() {
     ExpirePages book;
     // Page 1 is empty and page 2's row 1 is free: their other rows still count,
     // as do pages far behind the first empty one.
-    putRow(book[2], 7, QStringLiteral("A"), 2, 10, QStringLiteral("Eva  Pharma"));
-    putRow(book[3], 1, QStringLiteral("B"), 1, 5.5f, QStringLiteral("eva pharma "));
-    putRow(book[500], 50, QStringLiteral("C"), 4, 0.25f, QStringLiteral("شركة النيل"));
-    putRow(book[499], 3, QStringLiteral("D"), 1, 3, QString());
+    putRow(
+        book[2], 7,
+        {.name = QStringLiteral("A"), .quantity = 2, .price = 10, .company = QStringLiteral("Eva  Pharma")});
+    putRow(book[3], 1,
+           {.name = QStringLiteral("B"),
+            .quantity = 1,
+            .price = 5.5f,
+            .company = QStringLiteral("eva pharma ")});
+    putRow(book[500], 50,
+           {.name = QStringLiteral("C"),
+            .quantity = 4,
+            .price = 0.25f,
+            .company = QStringLiteral("شركة النيل")});
+    putRow(book[499], 3, {.name = QStringLiteral("D"), .quantity = 1, .price = 3, .company = QString()});
     // A free row with a company and numbers is no drug.
-    putRow(book[3], 2, QStringLiteral("  "), 100, 100, QStringLiteral("Eva Pharma"));
+    putRow(book[3], 2,
+           {.name = QStringLiteral("  "),
+            .quantity = 100,
+            .price = 100,
+            .company = QStringLiteral("Eva Pharma")});
 
     const SupplierReport report = BuildSupplierReport(book);
     QCOMPARE(report.suppliers.size(), std::size_t(3));
@@ -76,10 +90,14 @@ void TestSupplierReport::groupsEveryNamedRowOfTheBook() {
 
 void TestSupplierReport::ordersByValueThenAsMet() {
     ExpirePages book;
-    putRow(book[1], 1, QStringLiteral("x"), 1, 5, QStringLiteral("Small"));
-    putRow(book[1], 2, QStringLiteral("x"), 1, 9, QStringLiteral("Tie first"));
-    putRow(book[2], 1, QStringLiteral("x"), 1, 10, QStringLiteral("Big"));
-    putRow(book[3], 1, QStringLiteral("x"), 3, 3, QStringLiteral("Tie second"));
+    putRow(book[1], 1,
+           {.name = QStringLiteral("x"), .quantity = 1, .price = 5, .company = QStringLiteral("Small")});
+    putRow(book[1], 2,
+           {.name = QStringLiteral("x"), .quantity = 1, .price = 9, .company = QStringLiteral("Tie first")});
+    putRow(book[2], 1,
+           {.name = QStringLiteral("x"), .quantity = 1, .price = 10, .company = QStringLiteral("Big")});
+    putRow(book[3], 1,
+           {.name = QStringLiteral("x"), .quantity = 3, .price = 3, .company = QStringLiteral("Tie second")});
     const SupplierReport report = BuildSupplierReport(book);
     QStringList order;
     for (const SupplierTotals& s : report.suppliers)
@@ -102,8 +120,16 @@ void TestSupplierReport::emptyBook() {
 
 void TestSupplierReport::csvReadsBack() {
     ExpirePages book;
-    putRow(book[4], 1, QStringLiteral("a"), 3, 12.35f, QStringLiteral("شركة \"الأمل\", فرع 2"));
-    putRow(book[4], 2, QStringLiteral("b"), 0.5f, 19.98f, QStringLiteral("Pharco"));
+    putRow(book[4], 1,
+           {.name = QStringLiteral("a"),
+            .quantity = 3,
+            .price = 12.35f,
+            .company = QStringLiteral("شركة \"الأمل\", فرع 2")});
+    putRow(book[4], 2,
+           {.name = QStringLiteral("b"),
+            .quantity = 0.5f,
+            .price = 19.98f,
+            .company = QStringLiteral("Pharco")});
     const SupplierReport report = BuildSupplierReport(book);
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("suppliers.csv"));

@@ -55,14 +55,31 @@ class TestSupplierSheets : public QObject {
 private Q_SLOTS:
     void groupsEveryPageByCompany() {
         auto book = std::make_unique<ExpirePages>();
-        putRow((*book)[1], 1, QStringLiteral("Panadol"), 2, 10, QStringLiteral("Alpha Pharma"));
-        putRow((*book)[1], 2, QStringLiteral("دواء"), 1, 5, QStringLiteral("شركة النور"));
-        putRow((*book)[1], 3, QStringLiteral("NoMaker"), 4, 1);
+        putRow((*book)[1], 1,
+               {.name = QStringLiteral("Panadol"),
+                .quantity = 2,
+                .price = 10,
+                .company = QStringLiteral("Alpha Pharma")});
+        putRow((*book)[1], 2,
+               {.name = QStringLiteral("دواء"),
+                .quantity = 1,
+                .price = 5,
+                .company = QStringLiteral("شركة النور")});
+        putRow((*book)[1], 3, {.name = QStringLiteral("NoMaker"), .quantity = 4, .price = 1});
         // Another spelling of the same company, behind an empty page and on the last page.
-        putRow((*book)[3], 7, QStringLiteral("Brufen"), 1, 7, QStringLiteral("  alpha   PHARMA "));
-        putRow((*book)[500], 50, QStringLiteral("Last"), 1, 1, QStringLiteral("Alpha Pharma"));
+        putRow((*book)[3], 7,
+               {.name = QStringLiteral("Brufen"),
+                .quantity = 1,
+                .price = 7,
+                .company = QStringLiteral("  alpha   PHARMA ")});
+        putRow((*book)[500], 50,
+               {.name = QStringLiteral("Last"),
+                .quantity = 1,
+                .price = 1,
+                .company = QStringLiteral("Alpha Pharma")});
         // A company without a name counts nowhere.
-        putRow((*book)[2], 1, QString(), 9, 9, QStringLiteral("Ghost"));
+        putRow((*book)[2], 1,
+               {.name = QString(), .quantity = 9, .price = 9, .company = QStringLiteral("Ghost")});
 
         const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book);
         QCOMPARE(sets.size(), std::size_t(3));
@@ -87,13 +104,48 @@ private Q_SLOTS:
     void rowsGoByExpiryThenBookOrder() {
         auto book = std::make_unique<ExpirePages>();
         const QString company = QStringLiteral("Beta");
-        putRow((*book)[1], 1, QStringLiteral("late"), 1, 1, company, QStringLiteral("03-2016"));
-        putRow((*book)[1], 2, QStringLiteral("broken"), 1, 1, company, QStringLiteral("13-2015"));
-        putRow((*book)[1], 3, QStringLiteral("early-b"), 1, 1, company, QStringLiteral("11-2015"));
-        putRow((*book)[1], 4, QStringLiteral("blank"), 1, 1, company, QString());
-        putRow((*book)[2], 1, QStringLiteral("earliest"), 1, 1, company, QStringLiteral("12-2014"));
-        putRow((*book)[2], 2, QStringLiteral("early-c"), 1, 1, company, QStringLiteral("11-2015"));
-        putRow((*book)[1], 5, QStringLiteral("early-a"), 1, 1, company, QStringLiteral("11-2015"));
+        putRow((*book)[1], 1,
+               {.name = QStringLiteral("late"),
+                .expire = QStringLiteral("03-2016"),
+                .quantity = 1,
+                .price = 1,
+                .company = company});
+        putRow((*book)[1], 2,
+               {.name = QStringLiteral("broken"),
+                .expire = QStringLiteral("13-2015"),
+                .quantity = 1,
+                .price = 1,
+                .company = company});
+        putRow((*book)[1], 3,
+               {.name = QStringLiteral("early-b"),
+                .expire = QStringLiteral("11-2015"),
+                .quantity = 1,
+                .price = 1,
+                .company = company});
+        putRow((*book)[1], 4,
+               {.name = QStringLiteral("blank"),
+                .expire = QString(),
+                .quantity = 1,
+                .price = 1,
+                .company = company});
+        putRow((*book)[2], 1,
+               {.name = QStringLiteral("earliest"),
+                .expire = QStringLiteral("12-2014"),
+                .quantity = 1,
+                .price = 1,
+                .company = company});
+        putRow((*book)[2], 2,
+               {.name = QStringLiteral("early-c"),
+                .expire = QStringLiteral("11-2015"),
+                .quantity = 1,
+                .price = 1,
+                .company = company});
+        putRow((*book)[1], 5,
+               {.name = QStringLiteral("early-a"),
+                .expire = QStringLiteral("11-2015"),
+                .quantity = 1,
+                .price = 1,
+                .company = company});
 
         const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book);
         QCOMPARE(sets.size(), std::size_t(1));
@@ -112,7 +164,11 @@ private Q_SLOTS:
         // 1000 rows of 3 x 12.35 must make 37050 exactly, not a float's drift.
         auto book = std::make_unique<ExpirePages>();
         for (int i = 0; i < 1000; ++i)
-            putRow((*book)[i / 50 + 1], i % 50 + 1, QStringLiteral("X"), 3, 12.35f, QStringLiteral("Gamma"));
+            putRow((*book)[i / 50 + 1], i % 50 + 1,
+                   {.name = QStringLiteral("X"),
+                    .quantity = 3,
+                    .price = 12.35f,
+                    .company = QStringLiteral("Gamma")});
         const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book);
         QCOMPARE(sets[0].totals.drugCount, 1000);
         QCOMPARE(sets[0].totals.totalQuantity, 3000.0);
@@ -130,9 +186,17 @@ private Q_SLOTS:
 
     void selectsByName() {
         auto book = std::make_unique<ExpirePages>();
-        putRow((*book)[1], 1, QStringLiteral("a"), 1, 30, QStringLiteral("Alpha Pharma"));
-        putRow((*book)[1], 2, QStringLiteral("b"), 1, 20, QStringLiteral("شركة النور"));
-        putRow((*book)[1], 3, QStringLiteral("c"), 1, 10);
+        putRow((*book)[1], 1,
+               {.name = QStringLiteral("a"),
+                .quantity = 1,
+                .price = 30,
+                .company = QStringLiteral("Alpha Pharma")});
+        putRow((*book)[1], 2,
+               {.name = QStringLiteral("b"),
+                .quantity = 1,
+                .price = 20,
+                .company = QStringLiteral("شركة النور")});
+        putRow((*book)[1], 3, {.name = QStringLiteral("c"), .quantity = 1, .price = 10});
         const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book);
         QStringList unknown;
 

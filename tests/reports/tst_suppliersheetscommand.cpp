@@ -80,10 +80,20 @@ private Q_SLOTS:
         QVERIFY(reporttest::writeAll(data_ + QStringLiteral("/Files/1.ver"), "1"));
         auto book = std::make_unique<ExpirePages>();
         (*book)[1].PharmacyName.assign(QStringLiteral("صيدلية الشفاء"));
-        putRow((*book)[1], 1, QStringLiteral("Panadol"), 2, 10, QStringLiteral("Alpha Pharma"));
-        putRow((*book)[1], 2, QStringLiteral("دواء"), 1, 5, QStringLiteral("شركة النور"));
-        putRow((*book)[2], 1, QStringLiteral("Brufen"), 1, 7, QStringLiteral("CON"));
-        putRow((*book)[2], 2, QStringLiteral("Loose"), 1, 1);
+        putRow((*book)[1], 1,
+               {.name = QStringLiteral("Panadol"),
+                .quantity = 2,
+                .price = 10,
+                .company = QStringLiteral("Alpha Pharma")});
+        putRow((*book)[1], 2,
+               {.name = QStringLiteral("دواء"),
+                .quantity = 1,
+                .price = 5,
+                .company = QStringLiteral("شركة النور")});
+        putRow(
+            (*book)[2], 1,
+            {.name = QStringLiteral("Brufen"), .quantity = 1, .price = 7, .company = QStringLiteral("CON")});
+        putRow((*book)[2], 2, {.name = QStringLiteral("Loose"), .quantity = 1, .price = 1});
         QByteArray file(ExpirePages::FileSize, '\0');
         for (int p = 1; p <= ExpirePages::PageCount; ++p)
             EncodeExpirePage((*book)[p], file.data() + (p - 1) * ExpirePages::RecordSize);

@@ -119,10 +119,14 @@ private:
 // Values 9, 10 and 100: as texts they would sort "10", "100", "9".
 ExpirePages threeCompanies() {
     ExpirePages book;
-    putRow(book[1], 1, QStringLiteral("a"), 1, 9, QStringLiteral("شركة النيل"));
-    putRow(book[1], 2, QStringLiteral("b"), 2, 5, QStringLiteral("Pharco"));
-    putRow(book[5], 1, QStringLiteral("c"), 10, 10, QStringLiteral("Amoun"));
-    putRow(book[6], 3, QStringLiteral("d"), 1, 0, QStringLiteral("pharco"));
+    putRow(book[1], 1,
+           {.name = QStringLiteral("a"), .quantity = 1, .price = 9, .company = QStringLiteral("شركة النيل")});
+    putRow(book[1], 2,
+           {.name = QStringLiteral("b"), .quantity = 2, .price = 5, .company = QStringLiteral("Pharco")});
+    putRow(book[5], 1,
+           {.name = QStringLiteral("c"), .quantity = 10, .price = 10, .company = QStringLiteral("Amoun")});
+    putRow(book[6], 3,
+           {.name = QStringLiteral("d"), .quantity = 1, .price = 0, .company = QStringLiteral("pharco")});
     return book;
 }
 
@@ -175,7 +179,8 @@ void TestSupplierWindow::modelIsSound() {
 
 void TestSupplierWindow::sortsByTheNumbers() {
     ExpirePages book = threeCompanies();
-    putRow(book[7], 1, QStringLiteral("e"), 5, 10, QStringLiteral("Zeta"));
+    putRow(book[7], 1,
+           {.name = QStringLiteral("e"), .quantity = 5, .price = 10, .company = QStringLiteral("Zeta")});
     SupplierReportWindow window(book);
     QCOMPARE(window.windowTitle(), QStringLiteral("تقرير الموردين"));
     QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
@@ -292,8 +297,11 @@ void TestSupplierWindow::pdfHasTheTableAndGrowsBySheets() {
     // 90 companies and the overall line do not fit one sheet.
     ExpirePages book;
     for (int i = 0; i < 90; ++i)
-        putRow(book[i / 50 + 1], i % 50 + 1, QStringLiteral("x"), 1, static_cast<float>(i + 1),
-               QStringLiteral("Company %1").arg(i + 1));
+        putRow(book[i / 50 + 1], i % 50 + 1,
+               {.name = QStringLiteral("x"),
+                .quantity = 1,
+                .price = static_cast<float>(i + 1),
+                .company = QStringLiteral("Company %1").arg(i + 1)});
     const QString many = dir.filePath(QStringLiteral("many.pdf"));
     QVERIFY(SaveSupplierReportPdf(BuildSupplierReport(book), many).ok());
     info = run(QStringLiteral("pdfinfo"), {many});

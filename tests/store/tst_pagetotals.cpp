@@ -78,7 +78,7 @@ void TestPageTotals::storedPageRounding() {
     QFETCH(QString, valueText);
     ExpirePage page;
     for (int r = 1; r <= rows; ++r)
-        putRow(page, r, QStringLiteral("Drug %1").arg(r), quantity, price);
+        putRow(page, r, {.name = QStringLiteral("Drug %1").arg(r), .quantity = quantity, .price = price});
     const PageTotals totals = StoredPageTotals(page);
     QCOMPARE(totals.drugCount, rows);
     QCOMPARE(TotalText(totals.totalQuantity), quantityText);
@@ -87,14 +87,14 @@ void TestPageTotals::storedPageRounding() {
 
 void TestPageTotals::onlyNamedRowsCount() {
     ExpirePage page;
-    putRow(page, 2, QStringLiteral("بنادول"), 2, 10);
-    putRow(page, 50, QStringLiteral("Last"), 1, 1.5f);
+    putRow(page, 2, {.name = QStringLiteral("بنادول"), .quantity = 2, .price = 10});
+    putRow(page, 50, {.name = QStringLiteral("Last"), .quantity = 1, .price = 1.5f});
     // Free rows keep leftovers that must be ignored: a name of spaces, or of NULs.
-    putRow(page, 3, QStringLiteral("   "), 100, 100);
+    putRow(page, 3, {.name = QStringLiteral("   "), .quantity = 100, .price = 100});
     page.Quantities[4] = 5;
     page.Prices[4] = 5;
     // Index 0 is never a row.
-    putRow(page, 0, QStringLiteral("ghost"), 9, 9);
+    putRow(page, 0, {.name = QStringLiteral("ghost"), .quantity = 9, .price = 9});
     const PageTotals totals = StoredPageTotals(page);
     QCOMPARE(totals.drugCount, 2);
     QCOMPARE(totals.totalQuantity, 3.0);
@@ -129,9 +129,13 @@ void TestPageTotals::gridTotalsReadTheShownTexts() {
 void TestPageTotals::gridAndStoredPageAgree() {
     ExpirePages book;
     ExpirePage& page = book[7];
-    putRow(page, 1, QStringLiteral("أموكسيل"), 3, 12.35f, QStringLiteral("شركة النيل"));
-    putRow(page, 2, QStringLiteral("Panorel"), 0.5f, 19.98f);
-    putRow(page, 5, QStringLiteral("Brulex"), 12, 0.1f);
+    putRow(page, 1,
+           {.name = QStringLiteral("أموكسيل"),
+            .quantity = 3,
+            .price = 12.35f,
+            .company = QStringLiteral("شركة النيل")});
+    putRow(page, 2, {.name = QStringLiteral("Panorel"), .quantity = 0.5f, .price = 19.98f});
+    putRow(page, 5, {.name = QStringLiteral("Brulex"), .quantity = 12, .price = 0.1f});
     TextGrid grid(51, 6);
     ShowPage(grid, book, 7);
     const PageTotals fromGrid = GridPageTotals(grid);
@@ -157,8 +161,9 @@ void TestPageTotals::hugeNumbersStayFinite() {
     QCOMPARE(totals.totalValue, 6.0); // the product that overflows adds nothing
 
     ExpirePage page;
-    putRow(page, 1, QStringLiteral("A"), std::numeric_limits<float>::infinity(), 2);
-    putRow(page, 2, QStringLiteral("B"), 2, 3);
+    putRow(page, 1,
+           {.name = QStringLiteral("A"), .quantity = std::numeric_limits<float>::infinity(), .price = 2});
+    putRow(page, 2, {.name = QStringLiteral("B"), .quantity = 2, .price = 3});
     QCOMPARE(StoredPageTotals(page).totalValue, 6.0);
 }
 
