@@ -73,3 +73,10 @@ bool IsProgramOwnFile(const QString& dataFolder, const QString& path) {
     }
     return true;
 }
+
+bool IsInsideProgramFiles(const QString& dataFolder, const QString& folder) {
+    const QString inner = QFileInfo(folder).canonicalFilePath();
+    const QString outer = QFileInfo(QDir(dataFolder).filePath(QStringLiteral("Files"))).canonicalFilePath();
+    return !inner.isEmpty() && !outer.isEmpty() &&
+           (inner == outer || inner.startsWith(outer + QLatin1Char('/')));
+}

@@ -9,3 +9,8 @@
 /// link, a hard link). An export never writes there, whatever a file dialog
 /// allowed.
 bool IsProgramOwnFile(const QString& dataFolder, const QString& path);
+
+/// Whether `folder` is the data folder's Files/ or a folder inside it, where
+/// the program keeps its own files in order itself: files written by name into
+/// such a folder (the sheets of every company) go elsewhere.
+bool IsInsideProgramFiles(const QString& dataFolder, const QString& folder);

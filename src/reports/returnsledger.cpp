@@ -5,11 +5,17 @@
 #include "store/expirepage.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 ReturnsLedger::ReturnsLedger(const QString& dataFolder)
     : path_(QDir(dataFolder).filePath(QStringLiteral("Files/returns.db"))) {}
 
 ReturnsLedger::~ReturnsLedger() = default;
+
+QString ReturnsLedger::dataFolder() const {
+    // The record lives in <data folder>/Files/returns.db.
+    return QFileInfo(QFileInfo(path_).absolutePath()).absolutePath();
+}
 
 namespace {
 

@@ -20,6 +20,8 @@ public:
     ~ReturnsLedger();
 
     QString recordPath() const { return path_; }
+    /// The data folder whose Files/ holds the record.
+    QString dataFolder() const;
 
     /// Opens the record when it is not open yet and reads its returns.
     [[nodiscard]] FileResult open();

@@ -2,6 +2,7 @@
 
 #include "common/csvtext.h"
 #include "common/digits.h"
+#include "common/ownfiles.h"
 #include "common/safefilename.h"
 #include "common/texts.h"
 #include "reports/returnsledger.h"
@@ -252,6 +253,10 @@ void ReturnsWindow::exportCsv() {
         return;
     exportFolder_ = dialog.directory().absolutePath();
     const QString path = dialog.selectedFiles().constFirst();
+    if (IsProgramOwnFile(ledger_.dataFolder(), path)) {
+        prompter_.message(Texts::exportToOwnFile(QDir::toNativeSeparators(path)));
+        return;
+    }
     const FileResult saved = WriteDataFileAtomically(path, ReturnsCsv(ledger_.returns()));
     if (!saved.ok()) {
         prompter_.message(saved.error);
@@ -284,6 +289,10 @@ void ReturnsWindow::saveWaitingSheet() {
         return;
     exportFolder_ = dialog.directory().absolutePath();
     const QString path = dialog.selectedFiles().constFirst();
+    if (IsProgramOwnFile(ledger_.dataFolder(), path)) {
+        prompter_.message(Texts::exportToOwnFile(QDir::toNativeSeparators(path)));
+        return;
+    }
     const SupplierSheetHeading heading{BookPharmacyName(book_), today_};
     const FileResult saved = SaveSheetDocumentPdf(SupplierSheetsDocument(sets, heading), path);
     if (!saved.ok()) {

@@ -185,3 +185,8 @@ void SupplierReportWindow::exportPdf() {
     else
         showSaveResult(SaveSupplierReportPdf(shownReport(), path, date_), path);
 }
+
+void SupplierReportWindow::setDataFolder(const QString& folder) {
+    dataFolder_ = folder;
+    sheets_->setDataFolder(folder);
+}

@@ -28,7 +28,7 @@ public:
     /// The folder the file dialogs open in (the home folder unless set).
     void setExportFolder(const QString& folder);
     /// The data folder whose own files no export may write over.
-    void setDataFolder(const QString& folder) { dataFolder_ = folder; }
+    void setDataFolder(const QString& folder);
 
     /// The report as built, highest value first.
     const SupplierReport& report() const;

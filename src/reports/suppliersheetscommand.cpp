@@ -1,6 +1,7 @@
 #include "reports/suppliersheetscommand.h"
 
 #include "common/datafolder.h"
+#include "common/ownfiles.h"
 #include "common/texts.h"
 #include "reports/suppliersheetprinting.h"
 #include "reports/suppliersheetsets.h"
@@ -69,15 +70,6 @@ CommandLine parse(const QStringList& arguments) {
     return line;
 }
 
-// The sheets go anywhere but into the program's own Files folder, whose
-// backups and lock the program keeps in order itself.
-bool insideFolder(const QString& path, const QString& folder) {
-    const QString inner = QFileInfo(path).canonicalFilePath();
-    const QString outer = QFileInfo(folder).canonicalFilePath();
-    return !inner.isEmpty() && !outer.isEmpty() &&
-           (inner == outer || inner.startsWith(outer + QLatin1Char('/')));
-}
-
 QStringList companyNames(const std::vector<SupplierSheetSet>& sets) {
     QStringList names;
     for (const SupplierSheetSet& set : sets)
@@ -113,7 +105,9 @@ int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTe
         err << Texts::supplierSheetsNoOutputFolder(QDir::toNativeSeparators(line.outputFolder)) << '\n';
         return 1;
     }
-    if (insideFolder(line.outputFolder, filesFolder)) {
+    // The sheets go anywhere but into the program's own Files folder, whose
+    // backups and lock the program keeps in order itself.
+    if (IsInsideProgramFiles(dataFolder, line.outputFolder)) {
         err << Texts::supplierSheetsOutputIsDataFolder() << '\n';
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "reports/suppliersheetspanel.h"
 
+#include "common/ownfiles.h"
 #include "common/safefilename.h"
 #include "common/texts.h"
 #include "printing/printerchoicewindow.h"
@@ -207,6 +208,10 @@ void SupplierSheetsPanel::saveSheetsPdf() {
         const QString folder = askForFolder();
         if (folder.isEmpty())
             return;
+        if (!dataFolder_.isEmpty() && IsInsideProgramFiles(dataFolder_, folder)) {
+            showFailure(Texts::supplierSheetsOutputIsDataFolder());
+            return;
+        }
         const SupplierSheetFiles files = SaveSupplierSheetPdfs(sets, heading_, folder);
         if (!files.result.ok()) {
             showFailure(Texts::supplierSheetsPartlyWritten(files.result.error, files.written));
@@ -222,6 +227,10 @@ void SupplierSheetsPanel::saveSheetsPdf() {
     const QString path = askForFile(suggested);
     if (path.isEmpty())
         return;
+    if (!dataFolder_.isEmpty() && IsProgramOwnFile(dataFolder_, path)) {
+        showFailure(Texts::exportToOwnFile(QDir::toNativeSeparators(path)));
+        return;
+    }
     const FileResult saved = SaveSheetDocumentPdf(SupplierSheetsDocument(sets, heading_), path);
     if (!saved.ok()) {
         showFailure(saved.error);

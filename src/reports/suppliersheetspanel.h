@@ -31,6 +31,8 @@ public:
     /// real boxes unless set).
     void setPrinting(PrinterService& printers, Prompter& prompter);
     void setExportFolder(const QString& folder) { exportFolder_ = folder; }
+    /// The data folder whose own files no sheet may write over.
+    void setDataFolder(const QString& folder) { dataFolder_ = folder; }
     /// Offers the returns and credits of the data folder, over the book as
     /// saved; both must outlive the panel. Without it the button stays hidden.
     void setReturns(const ExpirePages& savedBook, ReturnsLedger& ledger);
@@ -68,4 +70,5 @@ private:
     const ExpirePages* savedBook_ = nullptr;
     ReturnsLedger* ledger_ = nullptr;
     QString exportFolder_;
+    QString dataFolder_;
 };
