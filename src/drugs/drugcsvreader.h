@@ -32,11 +32,20 @@ struct CsvRecord {
     bool blank = false;
 };
 
-/// The bytes of a device read in chunks, so that a list of any size takes
-/// only a chunk of memory. Tells `progress` how far it has come.
+/// The encoding of the text from the device's position on: its byte order
+/// mark, or else whether all of it (up to `limit` bytes) is valid UTF-8. Reads
+/// it to the end without setting the position back.
+DrugListEncoding FindEncoding(QIODevice& device, qint64 limit);
+
+/// The text of a device as UTF-8 bytes, read in chunks, so that a list of any
+/// size takes only a chunk of memory; a byte order mark at the start is
+/// dropped. Text that is not valid in its encoding (half a UTF-16 surrogate
+/// pair, an odd last byte) comes out as a byte that is not valid UTF-8, so
+/// that the field holding it is refused. The limit counts the device's bytes.
+/// Tells `progress` how far it has come.
 class ByteStream {
 public:
-    ByteStream(QIODevice& device, const DrugListProgress& progress, qint64 limit);
+    ByteStream(QIODevice& device, DrugListEncoding encoding, const DrugListProgress& progress, qint64 limit);
     /// The end of reading, also when the check stopped early: all that will be read is read.
     ~ByteStream();
     ByteStream(const ByteStream&) = delete;
@@ -50,9 +59,6 @@ public:
     }
     void skip() { ++pos_; }
 
-    /// Drops a UTF-8 byte order mark at the very start.
-    void skipByteOrderMark();
-
     /// Whether reading failed (as opposed to reaching the end).
     bool failed() const { return failed_; }
     /// Whether there was more than `limit` bytes to read; the rest was not read.
@@ -60,10 +66,16 @@ public:
 
 private:
     bool refill();
+    void decode(const char* bytes, qint64 size);
+    void decodeUtf16(const char* bytes, qint64 size);
+    void appendUtf8(char32_t c);
+    void appendInvalid();
 
     QIODevice& device_;
+    DrugListEncoding encoding_;
     const DrugListProgress& progress_;
-    QByteArray buffer_;
+    QByteArray raw_;
+    QByteArray buffer_; // UTF-8
     qsizetype pos_ = 0;
     qint64 done_ = 0;
     qint64 total_;
@@ -71,16 +83,20 @@ private:
     bool atEnd_ = false;
     bool failed_ = false;
     bool tooLarge_ = false;
+    bool flushed_ = false;
+    int oddByte_ = -1;           // the first byte of a UTF-16 unit cut by a chunk's end
+    char16_t highSurrogate_ = 0; // waiting for its low half
 };
 
-/// Splits CSV text into records after RFC 4180. Line ends may be CRLF, LF or CR;
+/// Splits CSV text into records after RFC 4180, its fields separated by
+/// `separator` (',', ';' or '\t'). Line ends may be CRLF, LF or CR;
 /// a quoted field may hold separators, quotes written twice and line ends.
 /// A record longer than MaxLineBytes is a fault; the reader then goes on after
 /// the line end where it was cut. At most MaxColumns + 1 fields of a record
 /// are kept; `fieldCount` counts them all.
 class CsvReader {
 public:
-    explicit CsvReader(ByteStream& in);
+    CsvReader(ByteStream& in, char separator);
 
     /// The next record, or false at the end of the text.
     bool next(CsvRecord& record);
@@ -93,6 +109,7 @@ private:
     void readQuoted(QByteArray* field, CsvRecord& record);
 
     ByteStream& in_;
+    char separator_;
     int line_ = 1;
     qsizetype bytes_ = 0;
 };

@@ -104,6 +104,14 @@ template <typename MakeMessage> void addProblem(DrugList& list, int line, MakeMe
         list.problems.push_back({line, makeMessage()});
 }
 
+// The known column of a header name (letter case and spaces at both ends aside), or -1.
+int columnOf(const QString& name) {
+    for (int c = 0; c < ColumnCount; ++c)
+        if (name == columnNames()[static_cast<std::size_t>(c)])
+            return c;
+    return -1;
+}
+
 // Maps the header's columns to the known ones; reports what does not fit.
 std::vector<int> readHeader(const CsvRecord& header, DrugList& list) {
     std::vector<int> columns;
@@ -116,10 +124,7 @@ std::vector<int> readHeader(const CsvRecord& header, DrugList& list) {
     for (const QByteArray& field : header.fields) {
         const std::optional<QString> decoded = decodeUtf8(field);
         const QString name = decoded ? decoded->trimmed().toLower() : QString();
-        int column = -1;
-        for (int c = 0; c < ColumnCount; ++c)
-            if (name == columnNames()[static_cast<std::size_t>(c)])
-                column = c;
+        const int column = columnOf(name);
         if (column < 0) {
             addProblem(list, header.line, [&] {
                 return Texts::unknownColumn(quoted(decoded.value_or(QString())),
@@ -159,16 +164,47 @@ QString* textOf(DrugListEntry& entry, int column) {
     }
 }
 
-} // namespace
-
-QStringList DrugListColumns() {
-    return QStringList(columnNames().begin(), columnNames().end());
+// The separator whose split of the header line gives the most known column
+// names; a comma when none gives any, so that the header's faults are told as
+// for a comma-separated list. Reads the text from `start` once for each.
+char findSeparator(QIODevice& csv, qint64 start, DrugListEncoding encoding) {
+    const DrugListProgress quiet;
+    char best = ',';
+    int bestKnown = 0;
+    for (const char separator : {',', ';', '\t'}) {
+        if (!csv.seek(start))
+            break;
+        ByteStream bytes(csv, encoding, quiet, MaxCsvBytes);
+        CsvReader reader(bytes, separator);
+        CsvRecord header;
+        bool found = false;
+        while ((found = reader.next(header)) && header.blank) {
+        }
+        if (!found || !header.fault.isEmpty())
+            continue;
+        const int known = static_cast<int>(
+            std::count_if(header.fields.begin(), header.fields.end(), [](const QByteArray& field) {
+                const std::optional<QString> name = decodeUtf8(field);
+                return name && columnOf(name->trimmed().toLower()) >= 0;
+            }));
+        if (known > bestKnown) {
+            best = separator;
+            bestKnown = known;
+        }
+    }
+    return best;
 }
 
-DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
+FileResult readFailure(const QIODevice& csv) {
+    return FileResult::failure(FaultOfSystem(QFileDevice::UnspecifiedError, csv.errorString()),
+                               csv.errorString());
+}
+
+DrugList parseText(QIODevice& csv, const DrugListForm& form, const DrugListOptions& options) {
     DrugList list;
-    ByteStream bytes(csv, options.progress, MaxCsvBytes);
-    CsvReader reader(bytes);
+    list.form = form;
+    ByteStream bytes(csv, form.encoding, options.progress, MaxCsvBytes);
+    CsvReader reader(bytes, form.separator);
     CsvRecord record;
     bool haveHeader = false;
     std::vector<int> columns;
@@ -207,7 +243,9 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
             const QString& name = columnNames()[static_cast<std::size_t>(column)];
             const std::optional<QString> decoded = decodeUtf8(record.fields[i]);
             if (!decoded) {
-                addProblem(list, record.line, [&] { return Texts::notUtf8(quoted(name)); });
+                addProblem(list, record.line, [&] {
+                    return Texts::textNotInEncoding(quoted(name), DrugListEncodingName(form.encoding));
+                });
                 good = false;
                 continue;
             }
@@ -245,13 +283,63 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
             list.drugs.push_back(std::move(entry));
     }
     if (bytes.failed()) {
-        list.read = FileResult::failure(FaultOfSystem(QFileDevice::UnspecifiedError, csv.errorString()),
-                                        csv.errorString());
+        list.read = readFailure(csv);
     } else if (bytes.tooLarge()) {
         list.read = FileResult::failure(FileFault::TooLarge, tooLargeText());
     } else if (!haveHeader)
         addProblem(list, 1, [] { return Texts::drugListWithoutHeader(); });
     return list;
+}
+
+} // namespace
+
+QStringList DrugListColumns() {
+    return QStringList(columnNames().begin(), columnNames().end());
+}
+
+QString DrugListEncodingName(DrugListEncoding encoding) {
+    switch (encoding) {
+    case DrugListEncoding::Utf8:
+        return Texts::utf8Name();
+    case DrugListEncoding::Utf16LE:
+        return Texts::utf16LEName();
+    case DrugListEncoding::Utf16BE:
+        return Texts::utf16BEName();
+    case DrugListEncoding::Windows1256:
+        return Texts::windows1256Name();
+    }
+    return {};
+}
+
+QString DrugListFormText(const DrugListForm& form) {
+    const QString separator = form.separator == ';'    ? Texts::semicolonName()
+                              : form.separator == '\t' ? Texts::tabName()
+                                                       : Texts::commaName();
+    return Texts::drugListForm(DrugListEncodingName(form.encoding), separator);
+}
+
+DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
+    if (csv.isSequential()) {
+        // The encoding and the separator are found by reading the start again.
+        QByteArray bytes;
+        QByteArray chunk;
+        while (bytes.size() <= MaxCsvBytes && !(chunk = csv.read(ChunkBytes)).isEmpty())
+            bytes += chunk;
+        QBuffer whole(&bytes);
+        whole.open(QIODevice::ReadOnly);
+        return ParseDrugList(whole, options);
+    }
+    const qint64 start = csv.pos();
+    DrugListForm form;
+    form.encoding = FindEncoding(csv, MaxCsvBytes);
+    if (csv.seek(start))
+        form.separator = findSeparator(csv, start, form.encoding);
+    if (!csv.seek(start)) {
+        DrugList list;
+        list.read = readFailure(csv);
+        return list;
+    }
+    return parseText(csv, form, options);
 }
 
 DrugList ParseDrugList(const QByteArray& csv, const DrugListOptions& options) {
