@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace drugcsv {
+namespace DrugCsv {
 
 namespace {
 
@@ -294,4 +294,4 @@ void CsvReader::readQuoted(QByteArray* field, CsvRecord& record) {
         record.fault = Texts::textAfterClosingQuote();
 }
 
-} // namespace drugcsv
+} // namespace DrugCsv

@@ -12,7 +12,7 @@ class QIODevice;
 /// The reading of a drug list's CSV text into records, apart from what the
 /// records mean: the drug list's checks use it, nothing else does.
 
-namespace drugcsv {
+namespace DrugCsv {
 
 // A list larger than this is no drug list: 12000 drugs of seven long Arabic
 // texts stay far below it.
@@ -114,4 +114,4 @@ private:
     qsizetype bytes_ = 0;
 };
 
-} // namespace drugcsv
+} // namespace DrugCsv

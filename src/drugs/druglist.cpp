@@ -19,7 +19,7 @@
 #include <limits>
 #include <optional>
 
-using namespace drugcsv;
+using namespace DrugCsv;
 
 namespace {
 
@@ -362,7 +362,7 @@ FileResult ReadDrugList(const QString& path, DrugList& list, const DrugListOptio
         return FileResult::failure(FileFault::NotRegularFile,
                                    ReadErrorMessage(path, Texts::drugListNotAFile()));
     // The list is checked on the opened file: a pipe swapped in meanwhile is refused, not waited on.
-    if (const FileResult opened = OpenRegularFile(path, 0, file); !opened.ok())
+    if (FileResult opened = OpenRegularFile(path, 0, file); !opened.ok())
         return opened;
     if (file.size() > MaxCsvBytes)
         return FileResult::failure(FileFault::TooLarge, ReadErrorMessage(path, tooLargeText()));
