@@ -717,12 +717,39 @@ inline QString readingDrugList() {
     return QStringLiteral("جار قراءة قائمة الأدوية وفحصها...");
 }
 /// Before the update replaces every drug: "current" is currentDrugs() or noCurrentDrugs().
-inline QString drugUpdateQuestion(qint64 listDrugs, const QString& current) {
+/// "form" is drugListForm(): how the list was read.
+inline QString drugUpdateQuestion(qint64 listDrugs, const QString& current, const QString& form) {
     return QStringLiteral("قائمة الأدوية الجديدة فيها %1، %2\n"
+                          "قرئت القائمة هكذا: %3\n"
                           "التحديث يضع أدوية القائمة مكان كل أدوية القاعدة الحالية، "
                           "وتحفظ القاعدة الحالية نسخة احتياطية في المجلد Files/DBI.\n"
                           "هل تريد تحديث قاعدة الأدوية؟")
-        .arg(countOfDrugs(listDrugs), current);
+        .arg(countOfDrugs(listDrugs), current, form);
+}
+/// How a list was read: "encoding" as utf8Name(), "separator" as commaName().
+inline QString drugListForm(const QString& encoding, const QString& separator) {
+    return QStringLiteral("الترميز: %1، الفاصل: %2").arg(encoding, separator);
+}
+inline QString utf8Name() {
+    return QStringLiteral("UTF-8");
+}
+inline QString utf16LEName() {
+    return QStringLiteral("UTF-16 LE");
+}
+inline QString utf16BEName() {
+    return QStringLiteral("UTF-16 BE");
+}
+inline QString windows1256Name() {
+    return QStringLiteral("Windows-1256");
+}
+inline QString commaName() {
+    return QStringLiteral("فاصلة");
+}
+inline QString semicolonName() {
+    return QStringLiteral("فاصلة منقوطة");
+}
+inline QString tabName() {
+    return QStringLiteral("جدولة (Tab)");
 }
 inline QString currentDrugs(qint64 drugs) {
     return QStringLiteral("وقاعدة الأدوية الحالية فيها %1.").arg(countOfDrugs(drugs));
@@ -817,8 +844,9 @@ inline QString wrongColumnCount(qint64 lineColumns, qint64 headerColumns) {
     return QStringLiteral("عدد الأعمدة %1 والمطلوب %2 كما في سطر العناوين")
         .arg(QString::number(lineColumns), QString::number(headerColumns));
 }
-inline QString notUtf8(const QString& column) {
-    return QStringLiteral("العمود %1 ليس نصا صحيحا بترميز UTF-8").arg(column);
+/// "encoding" as utf8Name(): the one the list was read in.
+inline QString textNotInEncoding(const QString& column, const QString& encoding) {
+    return QStringLiteral("العمود %1 ليس نصا صحيحا بترميز %2").arg(column, encoding);
 }
 /// The price as written.
 inline QString priceNotNumber(const QString& price) {

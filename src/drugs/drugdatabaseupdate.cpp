@@ -174,7 +174,8 @@ DrugUpdateOutcome UpdateDrugDatabase(const QString& csvPath, const QString& dbPa
         return fail(read);
 
     if (options.confirm) {
-        const DrugUpdateCounts counts{static_cast<int>(list.drugs.size()), namedRecords(old), oldExists};
+        const DrugUpdateCounts counts{static_cast<int>(list.drugs.size()), namedRecords(old), oldExists,
+                                      list.form};
         if (!options.confirm(counts))
             return fail(FileResult::failure(FileFault::Declined, QString()));
     }

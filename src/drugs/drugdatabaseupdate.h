@@ -15,6 +15,7 @@ struct DrugUpdateCounts {
     int listDrugs = 0;          ///< drugs of the new list
     int currentDrugs = 0;       ///< records with a trade name in the current database file
     bool currentExists = false; ///< whether there is a current database file at all
+    DrugListForm listForm;      ///< the encoding and separator the list was read with
 };
 
 struct DrugUpdateOptions {

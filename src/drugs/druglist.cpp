@@ -1,10 +1,10 @@
 #include "druglist.h"
 
+#include "drugs/drugcsvreader.h"
+
 #include "common/cleantext.h"
 #include "common/codepage.h"
-#include "common/csvtext.h"
 #include "common/datafile.h"
-#include "common/recordfile.h"
 #include "common/texts.h"
 
 #include <QBuffer>
@@ -16,9 +16,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <optional>
+
+using namespace DrugCsv;
 
 namespace {
 
@@ -42,209 +43,7 @@ const std::array<QString, ColumnCount>& columnNames() {
 }
 
 constexpr int TextWidth = 100;
-// A list larger than this is no drug list: 12000 drugs of seven long Arabic
-// texts stay far below it.
-constexpr qint64 MaxCsvBytes = 64 * 1024 * 1024;
-// A good line holds seven texts of at most 100 characters: 64 KB is far more
-// than any drug needs, and keeps a damaged list from filling the memory.
-constexpr qsizetype MaxLineBytes = 64 * 1024;
-constexpr std::size_t MaxColumns = 64;
 constexpr std::size_t KeptProblems = 100;
-constexpr qint64 ChunkBytes = 256 * 1024;
-
-// One record of the CSV text, its fields still UTF-8 bytes.
-struct CsvRecord {
-    int line = 0;
-    std::vector<QByteArray> fields; // at most MaxColumns + 1 of them
-    std::size_t fieldCount = 0;     // all the fields, also those not kept
-    QString fault;                  // quoting or length fault; the fields are then not to be used
-    bool blank = false;
-};
-
-// The bytes of a device read in chunks, so that a list of any size takes
-// only a chunk of memory. Tells `progress` how far it has come.
-class ByteStream {
-public:
-    ByteStream(QIODevice& device, const DrugListProgress& progress, qint64 limit)
-        : device_(device), progress_(progress), total_(device.isSequential() ? -1 : device.size()),
-          limit_(limit) {}
-    // The end of reading, also when the check stopped early: all that will be read is read.
-    ~ByteStream() {
-        if (progress_)
-            progress_(done_, done_);
-    }
-    ByteStream(const ByteStream&) = delete;
-    ByteStream& operator=(const ByteStream&) = delete;
-
-    /// The next byte, or -1 at the end.
-    int peek() {
-        if (pos_ == buffer_.size() && !refill())
-            return -1;
-        return static_cast<unsigned char>(buffer_[pos_]);
-    }
-    void skip() { ++pos_; }
-
-    /// Drops a UTF-8 byte order mark at the very start.
-    void skipByteOrderMark() {
-        if (peek() >= 0 && pos_ == 0 && QByteArrayView(buffer_).startsWith("\xEF\xBB\xBF"))
-            pos_ = 3;
-    }
-
-    /// Whether reading failed (as opposed to reaching the end).
-    bool failed() const { return failed_; }
-    /// Whether there was more than `limit` bytes to read; the rest was not read.
-    bool tooLarge() const { return tooLarge_; }
-
-private:
-    bool refill() {
-        buffer_.resize(ChunkBytes);
-        pos_ = 0;
-        qint64 got = atEnd_ ? 0 : device_.read(buffer_.data(), ChunkBytes);
-        if (got > 0 && done_ + got > limit_) {
-            tooLarge_ = true;
-            got = 0;
-        }
-        if (got <= 0) {
-            failed_ = failed_ || got < 0;
-            atEnd_ = true;
-            buffer_.clear();
-            return false;
-        }
-        buffer_.resize(got);
-        done_ += got;
-        if (progress_)
-            progress_(done_, total_);
-        return true;
-    }
-
-    QIODevice& device_;
-    const DrugListProgress& progress_;
-    QByteArray buffer_;
-    qsizetype pos_ = 0;
-    qint64 done_ = 0;
-    qint64 total_;
-    qint64 limit_;
-    bool atEnd_ = false;
-    bool failed_ = false;
-    bool tooLarge_ = false;
-};
-
-// Splits CSV text into records after RFC 4180. Line ends may be CRLF, LF or CR;
-// a quoted field may hold separators, quotes written twice and line ends.
-// A record longer than MaxLineBytes is a fault; the reader then goes on after
-// the line end where it was cut. At most MaxColumns + 1 fields of a record
-// are kept; `fieldCount` counts them all.
-class CsvReader {
-public:
-    explicit CsvReader(ByteStream& in) : in_(in) { in_.skipByteOrderMark(); }
-
-    bool next(CsvRecord& record) {
-        if (in_.peek() < 0)
-            return false;
-        record.line = line_;
-        record.fields.clear();
-        record.fieldCount = 0;
-        record.fault.clear();
-        bytes_ = 0;
-        for (;;) {
-            QByteArray field;
-            const bool keep = record.fields.size() <= MaxColumns;
-            if (in_.peek() == '"')
-                readQuoted(keep ? &field : nullptr, record);
-            else
-                readPlain(keep ? &field : nullptr, record);
-            ++record.fieldCount;
-            if (keep)
-                record.fields.push_back(std::move(field));
-            if (!record.fault.isEmpty()) {
-                skipRestOfLine();
-                return true;
-            }
-            if (in_.peek() == ',') {
-                take(record);
-                if (!record.fault.isEmpty()) {
-                    skipRestOfLine();
-                    return true;
-                }
-                continue;
-            }
-            record.blank = bytes_ == 0; // nothing between two line ends
-            endLine();
-            return true;
-        }
-    }
-
-private:
-    static bool isLineEnd(int c) { return c == '\n' || c == '\r'; }
-
-    // Consumes one byte of the record; past the limit the record is a fault.
-    void take(CsvRecord& record) {
-        in_.skip();
-        if (++bytes_ > MaxLineBytes && record.fault.isEmpty())
-            record.fault = Texts::drugListLineTooLong(MaxLineBytes / 1024);
-    }
-
-    // Consumes one line end (CRLF, LF or CR), if there is one.
-    void endLine() {
-        const int c = in_.peek();
-        if (c < 0)
-            return;
-        in_.skip();
-        if (c == '\r' && in_.peek() == '\n')
-            in_.skip();
-        ++line_;
-    }
-
-    void skipRestOfLine() {
-        for (int c = in_.peek(); c >= 0 && !isLineEnd(c); c = in_.peek())
-            in_.skip();
-        endLine();
-    }
-
-    void readPlain(QByteArray* field, CsvRecord& record) {
-        for (int c = in_.peek(); c >= 0 && c != ',' && !isLineEnd(c); c = in_.peek()) {
-            if (c == '"')
-                record.fault = Texts::quoteInPlainField();
-            take(record);
-            if (!record.fault.isEmpty())
-                return;
-            if (field)
-                field->append(static_cast<char>(c));
-        }
-    }
-
-    void readQuoted(QByteArray* field, CsvRecord& record) {
-        take(record); // the opening quote
-        while (record.fault.isEmpty()) {
-            const int c = in_.peek();
-            if (c < 0) {
-                record.fault = Texts::quoteOpenAtEnd();
-                return;
-            }
-            take(record);
-            if (!record.fault.isEmpty()) {
-                record.fault = Texts::quoteOpenTooLong(MaxLineBytes / 1024);
-                return;
-            }
-            if (c == '"') {
-                if (in_.peek() != '"')
-                    break;
-                take(record);
-            } else if (c == '\n' || (c == '\r' && in_.peek() != '\n')) {
-                ++line_;
-            }
-            if (field)
-                field->append(static_cast<char>(c));
-        }
-        const int after = in_.peek();
-        if (record.fault.isEmpty() && after >= 0 && after != ',' && !isLineEnd(after))
-            record.fault = Texts::textAfterClosingQuote();
-    }
-
-    ByteStream& in_;
-    int line_ = 1;
-    qsizetype bytes_ = 0;
-};
 
 std::optional<QString> decodeUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -305,6 +104,14 @@ template <typename MakeMessage> void addProblem(DrugList& list, int line, MakeMe
         list.problems.push_back({line, makeMessage()});
 }
 
+// The known column of a header name (letter case and spaces at both ends aside), or -1.
+int columnOf(const QString& name) {
+    for (int c = 0; c < ColumnCount; ++c)
+        if (name == columnNames()[static_cast<std::size_t>(c)])
+            return c;
+    return -1;
+}
+
 // Maps the header's columns to the known ones; reports what does not fit.
 std::vector<int> readHeader(const CsvRecord& header, DrugList& list) {
     std::vector<int> columns;
@@ -317,10 +124,7 @@ std::vector<int> readHeader(const CsvRecord& header, DrugList& list) {
     for (const QByteArray& field : header.fields) {
         const std::optional<QString> decoded = decodeUtf8(field);
         const QString name = decoded ? decoded->trimmed().toLower() : QString();
-        int column = -1;
-        for (int c = 0; c < ColumnCount; ++c)
-            if (name == columnNames()[static_cast<std::size_t>(c)])
-                column = c;
+        const int column = columnOf(name);
         if (column < 0) {
             addProblem(list, header.line, [&] {
                 return Texts::unknownColumn(quoted(decoded.value_or(QString())),
@@ -360,40 +164,47 @@ QString* textOf(DrugListEntry& entry, int column) {
     }
 }
 
-// The shortest plain decimal that builds back to the same stored float: the
-// stored price carries its offset, so 0.88 in record 5 comes back from the file
-// as 0.8800001, and is written here as 0.88 again.
-QByteArray priceText(float stored, int n) {
-    if (!std::isfinite(stored))
-        return QByteArrayLiteral("0");
-    const double real = static_cast<double>(stored) - PriceOffset(n);
-    char buf[64];
-    for (int decimals = 0; decimals <= 9; ++decimals) {
-        const auto r = std::to_chars(buf, buf + sizeof buf, real, std::chars_format::fixed, decimals);
-        double back = 0;
-        std::from_chars(buf, r.ptr, back);
-        if (StoredPrice(back, n) == stored || decimals == 9)
-            return QByteArray(buf, r.ptr - buf);
+// The separator whose split of the header line gives the most known column
+// names; a comma when none gives any, so that the header's faults are told as
+// for a comma-separated list. Reads the text from `start` once for each.
+char findSeparator(QIODevice& csv, qint64 start, DrugListEncoding encoding) {
+    const DrugListProgress quiet;
+    char best = ',';
+    int bestKnown = 0;
+    for (const char separator : {',', ';', '\t'}) {
+        if (!csv.seek(start))
+            break;
+        ByteStream bytes(csv, encoding, quiet, MaxCsvBytes);
+        CsvReader reader(bytes, separator);
+        CsvRecord header;
+        bool found = false;
+        while ((found = reader.next(header)) && header.blank) {
+        }
+        if (!found || !header.fault.isEmpty())
+            continue;
+        const int known = static_cast<int>(
+            std::count_if(header.fields.begin(), header.fields.end(), [](const QByteArray& field) {
+                const std::optional<QString> name = decodeUtf8(field);
+                return name && columnOf(name->trimmed().toLower()) >= 0;
+            }));
+        if (known > bestKnown) {
+            best = separator;
+            bestKnown = known;
+        }
     }
-    return {};
+    return best;
 }
 
-// A record that holds nothing: no text and a stored price of 0.
-bool isBlank(const DrugRecord& d) {
-    return d.TradeName.isEmpty() && d.ScientificName.isEmpty() && d.SecondCompany.isEmpty() &&
-           d.Company.isEmpty() && d.DosageForm.isEmpty() && d.ClassPath.isEmpty() && d.Price == 0.0f;
+FileResult readFailure(const QIODevice& csv) {
+    return FileResult::failure(FaultOfSystem(QFileDevice::UnspecifiedError, csv.errorString()),
+                               csv.errorString());
 }
 
-} // namespace
-
-QStringList DrugListColumns() {
-    return QStringList(columnNames().begin(), columnNames().end());
-}
-
-DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
+DrugList parseText(QIODevice& csv, const DrugListForm& form, const DrugListOptions& options) {
     DrugList list;
-    ByteStream bytes(csv, options.progress, MaxCsvBytes);
-    CsvReader reader(bytes);
+    list.form = form;
+    ByteStream bytes(csv, form.encoding, options.progress, MaxCsvBytes);
+    CsvReader reader(bytes, form.separator);
     CsvRecord record;
     bool haveHeader = false;
     std::vector<int> columns;
@@ -432,7 +243,9 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
             const QString& name = columnNames()[static_cast<std::size_t>(column)];
             const std::optional<QString> decoded = decodeUtf8(record.fields[i]);
             if (!decoded) {
-                addProblem(list, record.line, [&] { return Texts::notUtf8(quoted(name)); });
+                addProblem(list, record.line, [&] {
+                    return Texts::textNotInEncoding(quoted(name), DrugListEncodingName(form.encoding));
+                });
                 good = false;
                 continue;
             }
@@ -470,13 +283,63 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
             list.drugs.push_back(std::move(entry));
     }
     if (bytes.failed()) {
-        list.read = FileResult::failure(FaultOfSystem(QFileDevice::UnspecifiedError, csv.errorString()),
-                                        csv.errorString());
+        list.read = readFailure(csv);
     } else if (bytes.tooLarge()) {
         list.read = FileResult::failure(FileFault::TooLarge, tooLargeText());
     } else if (!haveHeader)
         addProblem(list, 1, [] { return Texts::drugListWithoutHeader(); });
     return list;
+}
+
+} // namespace
+
+QStringList DrugListColumns() {
+    return QStringList(columnNames().begin(), columnNames().end());
+}
+
+QString DrugListEncodingName(DrugListEncoding encoding) {
+    switch (encoding) {
+    case DrugListEncoding::Utf8:
+        return Texts::utf8Name();
+    case DrugListEncoding::Utf16LE:
+        return Texts::utf16LEName();
+    case DrugListEncoding::Utf16BE:
+        return Texts::utf16BEName();
+    case DrugListEncoding::Windows1256:
+        return Texts::windows1256Name();
+    }
+    return {};
+}
+
+QString DrugListFormText(const DrugListForm& form) {
+    const QString separator = form.separator == ';'    ? Texts::semicolonName()
+                              : form.separator == '\t' ? Texts::tabName()
+                                                       : Texts::commaName();
+    return Texts::drugListForm(DrugListEncodingName(form.encoding), separator);
+}
+
+DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
+    if (csv.isSequential()) {
+        // The encoding and the separator are found by reading the start again.
+        QByteArray bytes;
+        QByteArray chunk;
+        while (bytes.size() <= MaxCsvBytes && !(chunk = csv.read(ChunkBytes)).isEmpty())
+            bytes += chunk;
+        QBuffer whole(&bytes);
+        whole.open(QIODevice::ReadOnly);
+        return ParseDrugList(whole, options);
+    }
+    const qint64 start = csv.pos();
+    DrugListForm form;
+    form.encoding = FindEncoding(csv, MaxCsvBytes);
+    if (csv.seek(start))
+        form.separator = findSeparator(csv, start, form.encoding);
+    if (!csv.seek(start)) {
+        DrugList list;
+        list.read = readFailure(csv);
+        return list;
+    }
+    return parseText(csv, form, options);
 }
 
 DrugList ParseDrugList(const QByteArray& csv, const DrugListOptions& options) {
@@ -499,7 +362,7 @@ FileResult ReadDrugList(const QString& path, DrugList& list, const DrugListOptio
         return FileResult::failure(FileFault::NotRegularFile,
                                    ReadErrorMessage(path, Texts::drugListNotAFile()));
     // The list is checked on the opened file: a pipe swapped in meanwhile is refused, not waited on.
-    if (const FileResult opened = OpenRegularFile(path, 0, file); !opened.ok())
+    if (FileResult opened = OpenRegularFile(path, 0, file); !opened.ok())
         return opened;
     if (file.size() > MaxCsvBytes)
         return FileResult::failure(FileFault::TooLarge, ReadErrorMessage(path, tooLargeText()));
@@ -514,53 +377,4 @@ FileResult ReadDrugList(const QString& path, DrugList& list, const DrugListOptio
 
 QString DrugListProblemText(const DrugListProblem& problem) {
     return Texts::drugListLine(problem.line, problem.message);
-}
-
-QByteArray DrugDatabaseBytes(const std::vector<DrugListEntry>& drugs) {
-    QByteArray bytes(DrugTable::FileSize, Qt::Uninitialized);
-    for (int n = 1; n <= DrugTable::EntryCount; ++n) {
-        DrugRecord record;
-        const auto i = static_cast<std::size_t>(n - 1);
-        const DrugListEntry blank;
-        const DrugListEntry& drug = i < drugs.size() ? drugs[i] : blank;
-        record.TradeName.assign(drug.TradeName);
-        record.ScientificName.assign(drug.ScientificName);
-        record.SecondCompany.assign(drug.SecondCompany);
-        record.Company.assign(drug.Company);
-        record.DosageForm.assign(drug.DosageForm);
-        record.ClassPath.assign(drug.ClassPath);
-        record.Price = i < drugs.size() ? StoredPrice(drug.Price, n) : 0.0f;
-        EncodeDrugRecord(record, bytes.data() + (n - 1) * DrugTable::RecordSize);
-    }
-    return bytes;
-}
-
-FileResult WriteDrugDatabase(const QString& path, const std::vector<DrugListEntry>& drugs) {
-    return WriteDataFileAtomically(path, DrugDatabaseBytes(drugs));
-}
-
-QByteArray DrugListCsv(const QByteArray& database) {
-    // Records as the program reads them: at most 12000, a cut-short one padded with zero bytes.
-    const qint64 size = std::min<qint64>(database.size(), DrugTable::FileSize);
-    std::vector<DrugRecord> records(
-        static_cast<std::size_t>((size + DrugTable::RecordSize - 1) / DrugTable::RecordSize));
-    ForEachRecord(QByteArrayView(database.constData(), size), DrugTable::RecordSize,
-                  static_cast<int>(records.size()), [&records](int n, const char* record) {
-                      DecodeDrugRecord(record, records[static_cast<std::size_t>(n - 1)]);
-                  });
-    std::size_t count = records.size();
-    while (count > 0 && isBlank(records[count - 1]))
-        --count;
-
-    QByteArray out("\xEF\xBB\xBF");
-    out += DrugListColumns().join(u',').toUtf8() + "\r\n";
-    for (std::size_t i = 0; i < count; ++i) {
-        const DrugRecord& d = records[i];
-        const QByteArray separator(",");
-        out += CsvField(d.TradeName.text()) + separator + CsvField(d.ScientificName.text()) + separator +
-               CsvField(d.Company.text()) + separator + CsvField(d.SecondCompany.text()) + separator +
-               priceText(d.Price, static_cast<int>(i + 1)) + separator + CsvField(d.DosageForm.text()) +
-               separator + CsvField(d.ClassPath.text()) + "\r\n";
-    }
-    return out;
 }

@@ -12,9 +12,27 @@
 
 class QIODevice;
 
-/// A drug list as a CSV text (UTF-8, a byte order mark allowed, RFC 4180
-/// quoting, a header line naming the columns) and its checks. The data tool
-/// builds the drug database from such a list, and writes one back from it.
+/// A drug list as a CSV text (RFC 4180 quoting, a header line naming the
+/// columns) and its checks. The data tool builds the drug database from such a
+/// list, and writes one back from it.
+
+/// How a list's text is written. A list with a byte order mark is read in the
+/// encoding the mark names (UTF-8, UTF-16 LE or BE); one without is UTF-8 when
+/// all of it is valid UTF-8, and Windows-1256 otherwise: that is the CSV an
+/// Arabic Windows saves.
+enum class DrugListEncoding { Utf8, Utf16LE, Utf16BE, Windows1256 };
+
+/// The encoding and the separator a list was read with.
+struct DrugListForm {
+    DrugListEncoding encoding = DrugListEncoding::Utf8;
+    /// ',', ';' or '\t': the one whose split of the header line gives known column names.
+    char separator = ',';
+};
+
+/// The encoding's usual name, as "Windows-1256".
+QString DrugListEncodingName(DrugListEncoding encoding);
+/// "الترميز: Windows-1256، الفاصل: فاصلة منقوطة".
+QString DrugListFormText(const DrugListForm& form);
 
 /// One drug of a list, checked: every text fits its 100-byte field in
 /// Windows-1256, and the price is a finite number.
@@ -47,6 +65,8 @@ struct DrugList {
     /// Why the text could not be read to its end (a read fault, or more than
     /// 64 MB), with the reason as its message; ok when it was read whole.
     FileResult read;
+    /// How the text was read.
+    DrugListForm form;
 
     bool ok() const { return problemCount == 0 && read.ok(); }
 };
@@ -74,14 +94,17 @@ struct DrugListOptions {
 /// matter); trade_name and price are required, the others may be left out.
 QStringList DrugListColumns();
 
-/// Reads and checks a CSV text. Lines that hold nothing at all are skipped.
-/// Every other line is checked: its length (at most 64 KB), its column count,
+/// Reads and checks a CSV text, first finding its encoding and separator (see
+/// DrugListForm). Lines that hold nothing at all are skipped.
+/// Every other line is checked: its length (at most 64 KB as UTF-8), its column count,
 /// each text (at most 100 characters, all of them in Windows-1256, no control
 /// characters), the trade name (not empty, when the options say so), the
 /// price (a plain decimal number, exponent allowed) and the number of drugs
 /// (at most 12000). The header may name at most 64 columns. Texts lose the
 /// spaces at both ends. The text is read as a stream: memory stays small
-/// whatever the list holds, and no more than 64 MB are read.
+/// whatever the list holds, and no more than 64 MB are read. The device is read
+/// from where it stands more than once (the encoding and the separator are
+/// found first); a device that cannot seek is read whole into memory first.
 DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options = {});
 DrugList ParseDrugList(const QByteArray& csv, const DrugListOptions& options = {});
 

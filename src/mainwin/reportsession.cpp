@@ -587,7 +587,8 @@ bool ReportSession::updateDrugDatabase(const QString& csvPath, const DrugListPro
     options.confirm = [this](const DrugUpdateCounts& counts) {
         const QString current =
             counts.currentExists ? Texts::currentDrugs(counts.currentDrugs) : Texts::noCurrentDrugs();
-        return prompter_.askYesNo(Texts::drugUpdateQuestion(counts.listDrugs, current));
+        return prompter_.askYesNo(
+            Texts::drugUpdateQuestion(counts.listDrugs, current, DrugListFormText(counts.listForm)));
     };
     const DrugUpdateOutcome outcome = UpdateDrugDatabase(csvPath, drugFilePath(), *drugs_, options);
     if (outcome.result.cause == FileFault::Declined)

@@ -214,8 +214,16 @@ std::vector<CatalogueText> catalogue() {
 
     arabic("newDrugListTitle", Texts::newDrugListTitle());
     arabic("readingDrugList", Texts::readingDrugList());
-    arabic("drugUpdateQuestion", Texts::drugUpdateQuestion(7, Texts::currentDrugs(7)),
+    arabic("drugUpdateQuestion", Texts::drugUpdateQuestion(7, Texts::currentDrugs(7), w),
            {u"Files"_qs, u"DBI"_qs});
+    arabic("drugListForm", Texts::drugListForm(w, w));
+    english("utf8Name", Texts::utf8Name());
+    english("utf16LEName", Texts::utf16LEName());
+    english("utf16BEName", Texts::utf16BEName());
+    english("windows1256Name", Texts::windows1256Name());
+    arabic("commaName", Texts::commaName());
+    arabic("semicolonName", Texts::semicolonName());
+    arabic("tabName", Texts::tabName(), {u"Tab"_qs});
     arabic("currentDrugs", Texts::currentDrugs(7));
 
     arabic("answerRefused", Texts::answerRefused(w, w));
@@ -258,7 +266,7 @@ std::vector<CatalogueText> catalogue() {
     arabic("missingColumn", Texts::missingColumn(w));
     arabic("tooManyDrugs", Texts::tooManyDrugs(12000));
     arabic("wrongColumnCount", Texts::wrongColumnCount(3, 7));
-    arabic("notUtf8", Texts::notUtf8(w), {u"UTF"_qs});
+    arabic("textNotInEncoding", Texts::textNotInEncoding(w, w));
     arabic("priceNotNumber", Texts::priceNotNumber(w));
     arabic("tradeNameEmpty", Texts::tradeNameEmpty(w));
     arabic("drugListWithoutHeader", Texts::drugListWithoutHeader());

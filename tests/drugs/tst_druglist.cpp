@@ -2,6 +2,7 @@
 #include "drugs/drugtable.h"
 #include "drugtestsupport.h"
 
+#include "common/codepage.h"
 #include "support/filefault.h"
 
 #include <QTemporaryDir>
@@ -20,6 +21,17 @@ QByteArray lineWith(int column, const QByteArray& cell) {
         "Nervous system.Analgesics"};
     cells[column] = cell;
     return cells.join(',') + '\n';
+}
+
+QByteArray utf16(const QString& text, bool littleEndian) {
+    QByteArray bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    for (const QChar c : text) {
+        const auto high = static_cast<char>(c.unicode() >> 8);
+        const auto low = static_cast<char>(c.unicode() & 0xFF);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
 }
 
 QList<int> problemLines(const DrugList& list) {
@@ -53,6 +65,10 @@ private Q_SLOTS:
     void chunkEdgesChangeNothing();
     void tradeNameRequiredUnlessAllowed();
     void listOver64MegabytesIsRefused();
+    void sameListInEveryForm_data();
+    void sameListInEveryForm();
+    void faultsOfOtherForms_data();
+    void faultsOfOtherForms();
     void buildLoadAndDumpRoundTrip();
     void dumpWritesStoredPricesBackAsTheyWereWritten();
 };
@@ -120,7 +136,6 @@ void TestDrugList::badLines_data() {
     row("price inf", lineWith(4, "inf"), QStringLiteral("السعر"));
     row("price beyond a float", lineWith(4, "1e39"), QStringLiteral("السعر"));
     row("price in Arabic-Indic digits", lineWith(4, "\xD9\xA1\xD9\xA2"), QStringLiteral("السعر"));
-    row("invalid UTF-8", lineWith(0, "caf\xE9"), QStringLiteral("UTF-8"));
     row("text after a closing quote", lineWith(0, "\"Qelvoran\"x"), QStringLiteral("بعد علامة التنصيص"));
     row("quote inside a plain text", lineWith(0, "Qel\"voran"), QStringLiteral("علامة تنصيص"));
 
@@ -276,6 +291,93 @@ void TestDrugList::listOver64MegabytesIsRefused() {
     QCOMPARE(result.cause, FileFault::TooLarge);
     QVERIFY2(result.error.contains(QStringLiteral("64 ميغابايت")), qPrintable(result.error));
     QVERIFY(list.drugs.empty());
+}
+
+// What Excel saves: UTF-8 with or without a byte order mark, "Unicode text"
+// (UTF-16 with a mark) and the Arabic Windows code page, with any of the three
+// separators. Each builds the very database the plain UTF-8 list builds.
+void TestDrugList::sameListInEveryForm_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<char>("separator");
+    const QString list =
+        QStringLiteral("trade_name%1scientific_name%1company%1price\r\n"
+                       "\"Zavotel 150mg, 10; Tabs\"%1ranitidine%1شركة فارقيل للأدوية%1 12.35\r\n"
+                       "\r\n"
+                       "أقراص نوفا%1\"the \"\"best\"\" one\"%1Kesmira – Co €%1 2500\r\n");
+    for (const char separator : {',', ';', '\t'}) {
+        const QString text = list.arg(QChar::fromLatin1(separator));
+        const QByteArray name = separator == '\t' ? "tab" : QByteArray(1, separator);
+        QTest::addRow("UTF-8 %s", name.constData())
+            << text.toUtf8() << int(DrugListEncoding::Utf8) << separator;
+        QTest::addRow("UTF-8 with mark %s", name.constData())
+            << "\xEF\xBB\xBF" + text.toUtf8() << int(DrugListEncoding::Utf8) << separator;
+        QTest::addRow("UTF-16 LE %s", name.constData())
+            << utf16(text, true) << int(DrugListEncoding::Utf16LE) << separator;
+        QTest::addRow("UTF-16 BE %s", name.constData())
+            << utf16(text, false) << int(DrugListEncoding::Utf16BE) << separator;
+        QTest::addRow("Windows-1256 %s", name.constData())
+            << EncodeCp1256(text) << int(DrugListEncoding::Windows1256) << separator;
+    }
+}
+
+void TestDrugList::sameListInEveryForm() {
+    QFETCH(QByteArray, csv);
+    QFETCH(int, encoding);
+    QFETCH(char, separator);
+    const QByteArray plain = "trade_name,scientific_name,company,price\n"
+                             "\"Zavotel 150mg, 10; Tabs\",ranitidine,شركة فارقيل للأدوية,12.35\n"
+                             "أقراص نوفا,\"the \"\"best\"\" one\",Kesmira – Co €,2500\n";
+    const DrugList expected = ParseDrugList(plain);
+    QVERIFY2(expected.ok(), qPrintable(allProblems(expected)));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("drugs.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size());
+    file.close();
+    DrugList list;
+    QVERIFY(ReadDrugList(path, list).ok());
+    QVERIFY2(list.ok(), qPrintable(allProblems(list)));
+    QCOMPARE(int(list.form.encoding), encoding);
+    QCOMPARE(list.form.separator, separator);
+    QCOMPARE(list.drugs.size(), std::size_t(2));
+    QCOMPARE(list.drugs[1].line, 4);
+    QCOMPARE(list.drugs[0].TradeName, QStringLiteral("Zavotel 150mg, 10; Tabs"));
+    QCOMPARE(list.drugs[1].Company, QStringLiteral("Kesmira – Co €"));
+    QVERIFY(DrugDatabaseBytes(list.drugs) == DrugDatabaseBytes(expected.drugs));
+}
+
+void TestDrugList::faultsOfOtherForms_data() {
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QList<int>>("lines");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("Windows-1256, a bad price")
+        << EncodeCp1256(QStringLiteral("trade_name;price\r\nأقراص;1\r\n\"ب\r\nج\";2\r\nد;x\r\n"))
+        << QList<int>{3, 5} << QStringLiteral("السطر 5: السعر \"x\"");
+    QTest::newRow("UTF-8 mark, then a byte of Windows-1256")
+        << QByteArray("\xEF\xBB\xBFtrade_name,price\nA,1\ncaf\xE9,2\n") << QList<int>{3}
+        << QStringLiteral("ليس نصا صحيحا بترميز UTF-8");
+    QByteArray halfPair = utf16(QStringLiteral("trade_name\tprice\nA\t1\nB"), true);
+    halfPair += QByteArray("\x3D\xD8\t\x00"
+                           "2\x00\n\x00",
+                           8);
+    QTest::newRow("UTF-16 LE, half a surrogate pair")
+        << halfPair << QList<int>{3} << QStringLiteral("بترميز UTF-16 LE");
+    QTest::newRow("UTF-16 BE, an odd last byte")
+        << utf16(QStringLiteral("trade_name;price\nA;1\nB;2"), false) + 'x' << QList<int>{3}
+        << QStringLiteral("بترميز UTF-16 BE");
+    QTest::newRow("no separator gives known columns")
+        << QByteArray("name;cost\nA;1\n") << QList<int>{1, 1, 1} << QStringLiteral("\"name;cost\"");
+}
+
+void TestDrugList::faultsOfOtherForms() {
+    QFETCH(QByteArray, csv);
+    QFETCH(QList<int>, lines);
+    QFETCH(QString, says);
+    const DrugList list = ParseDrugList(csv);
+    QCOMPARE(problemLines(list), lines);
+    QVERIFY2(allProblems(list).contains(says), qPrintable(allProblems(list)));
 }
 
 void TestDrugList::buildLoadAndDumpRoundTrip() {

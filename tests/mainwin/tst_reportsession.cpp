@@ -1313,7 +1313,9 @@ void TestReportSession::drugDatabaseUpdate() {
     const QString good = writeList("trade_name,price\nTabrix,12.5\nKabsol,0.75\n");
     f.prompter.answers = {false};
     QVERIFY(!session.updateDrugDatabase(good));
-    QCOMPARE(f.prompter.questions, QStringList{Texts::drugUpdateQuestion(2, Texts::currentDrugs(0))});
+    QCOMPARE(f.prompter.questions,
+             QStringList{Texts::drugUpdateQuestion(
+                 2, Texts::currentDrugs(0), Texts::drugListForm(Texts::utf8Name(), Texts::commaName()))});
     QCOMPARE(f.prompter.messages.size(), 1);
     QCOMPARE(QFileInfo(session.drugFilePath()).size(), 0);
 
