@@ -1,9 +1,9 @@
 #include "ui/theme.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace Theme {

@@ -57,7 +57,8 @@ private Q_SLOTS:
             QVERIFY(
                 record->addHandOver(QStringLiteral("شركة النور"), today.addDays(1), {}, second, today).ok());
             QVERIFY(first != second);
-            QVERIFY(record->setCredited(first, QStringLiteral("CN-=17"), today.addDays(20), 37.0, today).ok());
+            QVERIFY(
+                record->setCredited(first, QStringLiteral("CN-=17"), today.addDays(20), 37.0, today).ok());
             const FileResult unknown =
                 record->setCredited(second + 100, QStringLiteral("x"), today, 1, today);
             QVERIFY(!unknown.ok());
@@ -120,7 +121,8 @@ private Q_SLOTS:
                 QVERIFY(record);
                 qint64 id = 0;
                 for (int i = 0; i < 20; ++i)
-                    QVERIFY(record->addHandOver(QStringLiteral("A"), QDate(2024, 1, 1), sampleRows(), id).ok());
+                    QVERIFY(
+                        record->addHandOver(QStringLiteral("A"), QDate(2024, 1, 1), sampleRows(), id).ok());
             }
             QByteArray bytes = testfiles::readAll(path_);
             QVERIFY(bytes.size() > 8192);
