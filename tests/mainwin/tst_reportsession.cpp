@@ -34,22 +34,10 @@ using testbook::putRow;
 
 // A program folder with the marker and a report book whose pages 1..used
 // hold `rowsPerPage` drugs each.
-struct Fixture {
-    QTemporaryDir dir;
+struct Fixture : testbook::DataFolder {
     ScriptedPrompter prompter;
 
-    Fixture() {
-        QDir(dir.path()).mkpath(QStringLiteral("Files/DBI"));
-        QFile marker(dir.filePath(QStringLiteral("Files/1.ver")));
-        marker.open(QIODevice::WriteOnly);
-        marker.write("1");
-    }
-
-    QString reportPath() const { return dir.filePath(QStringLiteral("Files/Expire.Rpt")); }
-
-    void writeBook(const ExpirePages& book) { QVERIFY(SaveExpirePages(reportPath(), book).ok()); }
-
-    QByteArray reportBytes() const { return testfiles::readAll(reportPath()); }
+    void writeBook(const ExpirePages& book) { QVERIFY(DataFolder::writeBook(book)); }
 
     // A non-empty folder in the report file's place: no save can rename over it.
     void blockSaves() {

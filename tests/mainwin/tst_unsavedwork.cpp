@@ -71,17 +71,13 @@ QByteArray record(const ExpirePage& page) {
     return bytes;
 }
 
-struct DataFolder {
-    QTemporaryDir dir;
+struct DataFolder : testbook::DataFolder {
     ExpirePages book = sampleBook();
 
     DataFolder() {
-        QDir(dir.path()).mkpath(QStringLiteral("Files/DBI"));
-        testfiles::writeAll(dir.filePath(QStringLiteral("Files/1.ver")), "1");
-        if (!SaveExpirePages(reportPath(), book))
+        if (!writeBook(book))
             qFatal("the fixture's report file cannot be written");
     }
-    QString reportPath() const { return dir.filePath(QStringLiteral("Files/Expire.Rpt")); }
     QString recoveryPath() const { return dir.filePath(QStringLiteral("Files/Expire.Rcv")); }
     QString lockPath() const { return dir.filePath(QStringLiteral("Files/ex-report.lock")); }
 };
