@@ -49,6 +49,8 @@ bool QtPrompter::askYesNo(const QString& text, DefaultAnswer defaultAnswer) {
                     parent_);
     box.setObjectName(QStringLiteral("questionBox"));
     PrepareMessageBox(box);
+    // Read from the right, as the save question: Yes first.
+    box.setLayoutDirection(Qt::RightToLeft);
     box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
