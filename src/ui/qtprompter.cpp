@@ -88,6 +88,8 @@ std::optional<QString> QtPrompter::input(const QString& prompt, const QString& d
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
+    // Read from the right: the question, then OK before Cancel.
+    dialog.setLayoutDirection(Qt::RightToLeft);
     if (auto* label = dialog.findChild<QLabel*>())
         ShowProgramText(label);
     if (auto* box = dialog.findChild<QLineEdit*>()) {
