@@ -395,23 +395,21 @@ bool DrugSearchDialog::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if ((watched == quantityBox_ || watched == expiryBox_) &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    // Enter acts on its press, as the keys typed next do: a quick typist
+    // presses the next digit before letting go of Enter, and that digit
+    // belongs in the next box. The release of an Enter pressed elsewhere (the
+    // one that chose the drug or closed a message box) does nothing.
+    if ((watched == quantityBox_ || watched == expiryBox_) && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!isEnter(key) || key->isAutoRepeat())
-            return QDialog::eventFilter(watched, event);
-        if (event->type() == QEvent::KeyPress) {
-            enterPressedIn_ = watched;
-            return QDialog::eventFilter(watched, event);
+        if (isEnter(key)) {
+            if (key->isAutoRepeat())
+                return true;
+            if (watched == quantityBox_)
+                expiryBox_->setFocus();
+            else
+                addChosenDrug();
+            return true;
         }
-        if (enterPressedIn_ != watched)
-            return QDialog::eventFilter(watched, event);
-        enterPressedIn_ = nullptr;
-        if (watched == quantityBox_)
-            expiryBox_->setFocus();
-        else
-            addChosenDrug();
-        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

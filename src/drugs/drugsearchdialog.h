@@ -91,7 +91,4 @@ private:
     QCheckBox* addAndNextBox_ = nullptr;
     PrepareNextFn next_;
     int chosenRecord_ = -1;
-    // Enter acts on its release, and only when its press came to the same box:
-    // the release of the Enter that closed a message box must not act again.
-    QObject* enterPressedIn_ = nullptr;
 };

@@ -43,8 +43,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace {
 
@@ -477,8 +478,12 @@ void MainWindow::refreshModifiedMark() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Alt pressed and released alone opens the menu bar, as F10 does, also
-    // where the style leaves the Alt key to the application.
+    if (event->type() == QEvent::Show)
+        if (auto* menu = qobject_cast<QMenu*>(watched);
+            menu && menuBar()->actions().contains(menu->menuAction()))
+            placeUnderTitle(menu);
+    // Alt pressed and released alone opens the menu bar, as F10 does: the
+    // style's own Alt mode marks the first title in no visible way.
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
@@ -486,8 +491,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::KeyRelease && key->key() == Qt::Key_Alt && altAlone_ &&
                  !key->isAutoRepeat()) {
             altAlone_ = false;
-            if (QApplication::activeWindow() == this && !QApplication::activePopupWidget() &&
-                !style()->styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, this)) {
+            if (QApplication::activeWindow() == this && !QApplication::activePopupWidget()) {
                 openMenuBar();
                 return true;
             }
@@ -497,6 +501,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         altAlone_ = false;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::placeUnderTitle(QMenu* menu) const {
+    // A right-to-left menu would hang to the left of its title in the
+    // left-to-right menu bar: it opens under its title, inside the screen.
+    const QRect title = menuBar()->actionGeometry(menu->menuAction());
+    if (title.isEmpty() || !menu->screen())
+        return;
+    const QRect room = menu->screen()->availableGeometry();
+    QPoint at = menuBar()->mapToGlobal(title.bottomLeft() + QPoint(0, 1));
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - menu->width())));
+    at.setY(std::min(at.y(), std::max(room.top(), room.bottom() + 1 - menu->height())));
+    if (menu->pos() != at)
+        menu->move(at);
 }
 
 void MainWindow::openMenuBar() {

@@ -71,6 +71,7 @@ private:
     void refreshModifiedMark();
     /// Opens the first menu of the menu bar for the keyboard.
     void openMenuBar();
+    void placeUnderTitle(QMenu* menu) const;
     void syncCurrentCell(const QModelIndex& index);
 
     ReportSession& session_;

@@ -77,7 +77,7 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     auto* credit =
         new QPushButton(TextDirection::Embedded(Texts::returnCreditButton(), Qt::RightToLeft), this);
     credit->setObjectName(QStringLiteral("Credit"));
-    auto* csv = new QPushButton(Texts::saveAsCsvButton(), this);
+    auto* csv = new QPushButton(TextDirection::Embedded(Texts::saveAsCsvButton(), Qt::RightToLeft), this);
     csv->setObjectName(QStringLiteral("ReturnsCsv"));
     auto* close = new QPushButton(Texts::closeButton(), this);
     for (QPushButton* b : {handOver, waitingSheet, credit, csv, close})

@@ -5,6 +5,7 @@
 #include "reports/supplierreportmodel.h"
 #include "reports/supplierreportpdf.h"
 #include "reports/suppliersheetspanel.h"
+#include "ui/textdirection.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
 
@@ -67,9 +68,11 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
     status_->setObjectName(QStringLiteral("StatusLabel"));
     status_->setWordWrap(true);
 
-    auto* csv = new QPushButton(Texts::saveAsCsvButton(), this);
+    // A button draws its text left to right whatever its window's direction:
+    // the Latin word and the dots must follow the Arabic.
+    auto* csv = new QPushButton(TextDirection::Embedded(Texts::saveAsCsvButton(), Qt::RightToLeft), this);
     csv->setObjectName(QStringLiteral("ExportCsv"));
-    auto* pdf = new QPushButton(Texts::saveAsPdfButton(), this);
+    auto* pdf = new QPushButton(TextDirection::Embedded(Texts::saveAsPdfButton(), Qt::RightToLeft), this);
     pdf->setObjectName(QStringLiteral("ExportPdf"));
     auto* close = new QPushButton(Texts::closeButton(), this);
     close->setObjectName(QStringLiteral("Close"));

@@ -49,6 +49,8 @@ bool QtPrompter::askYesNo(const QString& text, DefaultAnswer defaultAnswer) {
                     parent_);
     box.setObjectName(QStringLiteral("questionBox"));
     PrepareMessageBox(box);
+    // Read from the right, as the save question: Yes first.
+    box.setLayoutDirection(Qt::RightToLeft);
     box.setDefaultButton(defaultAnswer == DefaultAnswer::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
@@ -86,6 +88,8 @@ std::optional<QString> QtPrompter::input(const QString& prompt, const QString& d
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
     dialog.setInputMode(QInputDialog::TextInput);
+    // Read from the right: the question, then OK before Cancel.
+    dialog.setLayoutDirection(Qt::RightToLeft);
     if (auto* label = dialog.findChild<QLabel*>())
         ShowProgramText(label);
     if (auto* box = dialog.findChild<QLineEdit*>()) {

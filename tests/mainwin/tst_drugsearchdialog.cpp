@@ -360,10 +360,16 @@ void TestDrugSearchDialog::enterKeys() {
     QCOMPARE(QApplication::focusWidget(), d.box("quantityBox"));
     d.clickRow(1);
     QTest::keyClicks(d.box("quantityBox"), QStringLiteral("3"));
-    QTest::keyClick(d.box("quantityBox"), Qt::Key_Return);
+    // A quick typist presses the expiry's first digit before letting go of
+    // Enter: the digit belongs to the expiry, not to the quantity.
+    QTest::keyPress(d.box("quantityBox"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), d.box("expiryBox"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(d.box("quantityBox")->text(), QStringLiteral("3"));
     QCOMPARE(QApplication::focusWidget(), d.box("expiryBox"));
 
-    QTest::keyClicks(d.box("expiryBox"), QStringLiteral("13-2015"));
+    QTest::keyClicks(d.box("expiryBox"), QStringLiteral("3-2015"));
     {
         DialogAnswerer answerer;
         answerer.expectMessage();

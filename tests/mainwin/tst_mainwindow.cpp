@@ -400,6 +400,21 @@ void TestMainWindow::keyboard() {
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     QVERIFY(w.focus(view));
+    // So does Alt pressed and released alone, and the right-to-left menu
+    // opens under its title, not beside it.
+    // The window system gives the state before the key; Qt flips the key's own modifier.
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(view, &altDown);
+    QApplication::sendEvent(view, &altUp);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QMenuBar* bar = w.form->menuBar();
+    QCOMPARE(bar->activeAction(), bar->actions().first());
+    const QRect title = bar->actionGeometry(bar->actions().first());
+    QCOMPARE(QApplication::activePopupWidget()->pos(), bar->mapToGlobal(title.bottomLeft() + QPoint(0, 1)));
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    QVERIFY(w.focus(view));
 
     // The arrow keys move the current cell; Delete asks about its row.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, w.cellCentre(1, 1));
