@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::size_t FieldWidth = 100;
-
 template <std::size_t Width> bool fits(const LikePattern& pattern, const FixedText<Width>& field) {
     return pattern.matches(field.bytes.data(), Width);
 }

@@ -56,7 +56,7 @@ std::optional<QString> ReportSession::askUntilAccepted(const QString& question, 
     QString prompt = question;
     QString typed;
     for (;;) {
-        const std::optional<QString> answer = prompter_.input(prompt, typed, format);
+        std::optional<QString> answer = prompter_.input(prompt, typed, format);
         if (!answer)
             return std::nullopt;
         const QString why = refusal(*answer);

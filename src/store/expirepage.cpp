@@ -102,7 +102,7 @@ FileResult readTail(const QString& reportFile, QByteArray& tail) {
 
 FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book) {
     QByteArray tail;
-    if (const FileResult r = readTail(reportFile, tail); !r.ok())
+    if (FileResult r = readTail(reportFile, tail); !r.ok())
         return r;
 
     QByteArray content(ExpirePages::FileSize + tail.size(), Qt::Uninitialized);
