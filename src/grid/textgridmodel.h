@@ -31,6 +31,7 @@ public:
     /// Font and colours of all cells; the colours apply to the data cells,
     /// the fixed column keeps the fixed style.
     void setCellFont(const QFont& font);
+    const std::optional<QFont>& cellFont() const { return font_; }
     void setCellForeground(const QColor& color);
     void setCellBackground(const QColor& color);
 

@@ -7,8 +7,11 @@
 #include "ui/windowfit.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
+
+#include <vector>
 
 namespace {
 
@@ -34,6 +37,9 @@ void SetUpGridView(QTableView* view, TextGridModel* model, const GridViewStyle& 
     view->verticalHeader()->setMinimumSectionSize(1);
     view->verticalHeader()->setDefaultSectionSize(GridRowHeight(view->font()));
     view->horizontalHeader()->setHighlightSections(false);
+    // Columns take the widths worked out below (designed widths, widened for
+    // their titles), not a minimum of the header's style.
+    view->horizontalHeader()->setMinimumSectionSize(1);
     FollowGridLayout(view, model->grid());
 }
 
@@ -43,13 +49,44 @@ void ApplyColumnWidths(QTableView* view, const TextGrid& grid) {
     const int dpi = view->logicalDpiX();
     const double scale = LayoutScale(view);
     QHeaderView* header = view->horizontalHeader();
-    for (int col = 0; col < grid.columnCount() && col < header->count(); ++col) {
+    const int count = std::min(grid.columnCount(), header->count());
+    // The designed widths, each column widened where its title needs more
+    // (a title in the program's faces may be wider than in the faces the
+    // widths were made for); the room a widened column takes comes from the
+    // columns that have more than their titles need, so the grid keeps its
+    // designed width and no title is cut.
+    std::vector<int> designed(static_cast<std::size_t>(std::max(count, 0)), -1);
+    std::vector<int> needed(designed.size(), 0);
+    const QVariant titleFont =
+        view->model() ? view->model()->headerData(0, Qt::Horizontal, Qt::FontRole) : QVariant();
+    const QFontMetrics metrics(titleFont.isValid() ? titleFont.value<QFont>() : header->font());
+    const int padding = metrics.averageCharWidth() * 2;
+    int extra = 0;
+    for (int col = 0; col < count; ++col) {
+        const auto i = static_cast<std::size_t>(col);
         const int width = grid.columnWidth(col);
         view->setColumnHidden(col, width == 0);
-        if (width > 0)
-            view->setColumnWidth(col, qRound(LayoutUnitsToPixels(width, dpi) * scale));
-        else if (width < 0)
+        if (width <= 0)
+            continue;
+        designed[i] = qRound(LayoutUnitsToPixels(width, dpi) * scale);
+        needed[i] = metrics.horizontalAdvance(grid.text(0, col)) + padding;
+        extra += std::max(0, needed[i] - designed[i]);
+    }
+    int slack = 0;
+    for (std::size_t i = 0; i < designed.size(); ++i)
+        slack += std::max(0, designed[i] - needed[i]);
+    for (int col = 0; col < count; ++col) {
+        const auto i = static_cast<std::size_t>(col);
+        if (grid.columnWidth(col) < 0) {
             view->setColumnWidth(col, header->defaultSectionSize());
+            continue;
+        }
+        if (designed[i] < 0)
+            continue;
+        int width = std::max(designed[i], needed[i]);
+        if (slack > 0 && designed[i] > needed[i])
+            width -= qRound(double(std::min(extra, slack)) * (designed[i] - needed[i]) / slack);
+        view->setColumnWidth(col, width);
     }
 }
 

@@ -1,5 +1,8 @@
 #include "ui/windowfit.h"
 
+#include "grid/textgridmodel.h"
+#include "ui/gridview.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -67,8 +70,14 @@ void ScaleFontsToLayout(QWidget* window) {
     window->setFont(Scaled(window->font(), scale));
     for (qsizetype i = 0; i < ownFont.size(); ++i)
         ownFont[i]->setFont(Scaled(fonts[i], scale));
-    // Grid rows are as high as their font needs.
+    // Grid rows are as high as their font needs; the grids' own cell and
+    // header font, which their model hands the view, shrinks with the rest.
     for (QTableView* view : window->findChildren<QTableView*>()) {
+        if (auto* model = qobject_cast<TextGridModel*>(view->model()); model && model->cellFont()) {
+            model->setCellFont(Scaled(*model->cellFont(), scale));
+            // The titles are narrower now: the columns' widths are worked out again.
+            ApplyColumnWidths(view, model->grid());
+        }
         QHeaderView* rows = view->verticalHeader();
         rows->setDefaultSectionSize(std::max(1, qRound(rows->defaultSectionSize() * scale)));
     }

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -203,7 +204,20 @@ void TestMainWindow::layout() {
     QCOMPARE(w.form->gridView()->geometry(), LayoutRect(w.form.get(), 180, 1005, 12675, 7155));
     QCOMPARE(w.form->gridView()->model()->rowCount(), 50);
     QCOMPARE(w.form->gridView()->columnWidth(0), 0);
-    QVERIFY(qAbs(w.form->gridView()->columnWidth(1) - LayoutUnitsToPixels(w.form.get(), 4600)) <= 1);
+    // Every column title fits its column in the program's faces, and the
+    // columns together keep the grid's designed width.
+    {
+        QTableView* view = w.form->gridView();
+        const QFontMetrics titles(view->model()->headerData(0, Qt::Horizontal, Qt::FontRole).value<QFont>());
+        int total = 0;
+        for (int col = 1; col <= 5; ++col) {
+            const QString title = view->model()->headerData(col, Qt::Horizontal).toString();
+            QVERIFY2(titles.horizontalAdvance(title) < view->columnWidth(col), qPrintable(title));
+            total += view->columnWidth(col);
+        }
+        const int designed = LayoutUnitsToPixels(w.form.get(), 4600 + 1300 + 1000 + 1000 + 4300);
+        QVERIFY2(qAbs(total - designed) <= 5, qPrintable(QStringLiteral("%1 %2").arg(total).arg(designed)));
+    }
 
     QStringList menuItems;
     const auto menus = w.form->menuBar()->actions();
