@@ -239,24 +239,32 @@ void ReturnsWindow::creditSelected() {
         prompter_.message(done.warning);
 }
 
-void ReturnsWindow::exportCsv() {
-    QFileDialog dialog(
-        this, Texts::returnsCsvTitle(),
-        QDir(exportFolder_)
-            .filePath(QStringLiteral("returns-%1.csv").arg(today_.toString(QStringLiteral("yyyy-MM-dd")))),
-        QStringLiteral("CSV (*.csv)"));
-    dialog.setObjectName(QStringLiteral("ReturnsCsvDialog"));
+QString ReturnsWindow::askExportPath(const char* dialogName, const QString& title, const QString& fileName,
+                                     const QString& filter, const QString& suffix) {
+    QFileDialog dialog(this, title, QDir(exportFolder_).filePath(fileName), filter);
+    dialog.setObjectName(QString::fromLatin1(dialogName));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+        return {};
     exportFolder_ = dialog.directory().absolutePath();
     const QString path = dialog.selectedFiles().constFirst();
+    // Whatever the dialog allowed, no export writes over the program's own files.
     if (IsProgramOwnFile(ledger_.dataFolder(), path)) {
         prompter_.message(Texts::exportToOwnFile(QDir::toNativeSeparators(path)));
-        return;
+        return {};
     }
+    return path;
+}
+
+void ReturnsWindow::exportCsv() {
+    const QString path =
+        askExportPath("ReturnsCsvDialog", Texts::returnsCsvTitle(),
+                      QStringLiteral("returns-%1.csv").arg(today_.toString(QStringLiteral("yyyy-MM-dd"))),
+                      QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
     const FileResult saved = WriteDataFileAtomically(path, ReturnsCsv(ledger_.returns()));
     if (!saved.ok()) {
         prompter_.message(saved.error);
@@ -277,22 +285,11 @@ void ReturnsWindow::saveWaitingSheet() {
         prompter_.message(Texts::returnsNothingWaiting(sets.front().company));
         return;
     }
-    QFileDialog dialog(
-        this, Texts::returnWaitingSheetButton(),
-        QDir(exportFolder_).filePath(SafeFileName(sets.front().company) + QStringLiteral(".pdf")),
-        QStringLiteral("PDF (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("WaitingSheetDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = askExportPath("WaitingSheetDialog", Texts::returnWaitingSheetButton(),
+                                       SafeFileName(sets.front().company) + QStringLiteral(".pdf"),
+                                       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (path.isEmpty())
         return;
-    exportFolder_ = dialog.directory().absolutePath();
-    const QString path = dialog.selectedFiles().constFirst();
-    if (IsProgramOwnFile(ledger_.dataFolder(), path)) {
-        prompter_.message(Texts::exportToOwnFile(QDir::toNativeSeparators(path)));
-        return;
-    }
     const SupplierSheetHeading heading{BookPharmacyName(book_), today_};
     const FileResult saved = SaveSheetDocumentPdf(SupplierSheetsDocument(sets, heading), path);
     if (!saved.ok()) {

@@ -163,15 +163,20 @@ void SupplierReportWindow::showSaveResult(const FileResult& result, const QStrin
     box.exec();
 }
 
+std::optional<FileResult> SupplierReportWindow::refusalOfOwnFile(const QString& path) const {
+    // Whatever the dialog allowed, no export writes over the program's own files.
+    if (dataFolder_.isEmpty() || !IsProgramOwnFile(dataFolder_, path))
+        return std::nullopt;
+    return FileResult::failure(FileFault::BadInput, Texts::exportToOwnFile(QDir::toNativeSeparators(path)));
+}
+
 void SupplierReportWindow::exportCsv() {
     const QString name = QStringLiteral("suppliers-%1.csv").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
     const QString path = askForFile(Texts::supplierCsvTitle(), name, Texts::csvFileFilter());
     if (path.isEmpty())
         return;
-    if (!dataFolder_.isEmpty() && IsProgramOwnFile(dataFolder_, path))
-        showSaveResult(
-            FileResult::failure(FileFault::BadInput, Texts::exportToOwnFile(QDir::toNativeSeparators(path))),
-            path);
+    if (std::optional<FileResult> refused = refusalOfOwnFile(path))
+        showSaveResult(*refused, path);
     else
         showSaveResult(SaveSupplierReportCsv(shownReport(), path), path);
 }
@@ -181,10 +186,8 @@ void SupplierReportWindow::exportPdf() {
     const QString path = askForFile(Texts::supplierPdfTitle(), name, Texts::pdfFileFilter());
     if (path.isEmpty())
         return;
-    if (!dataFolder_.isEmpty() && IsProgramOwnFile(dataFolder_, path))
-        showSaveResult(
-            FileResult::failure(FileFault::BadInput, Texts::exportToOwnFile(QDir::toNativeSeparators(path))),
-            path);
+    if (std::optional<FileResult> refused = refusalOfOwnFile(path))
+        showSaveResult(*refused, path);
     else
         showSaveResult(SaveSupplierReportPdf(shownReport(), path, date_), path);
 }

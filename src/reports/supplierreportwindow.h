@@ -1,9 +1,13 @@
 #pragma once
 
+#include "common/datafile.h"
+
 #include "reports/supplierreport.h"
 
 #include <QDate>
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -51,6 +55,8 @@ public:
     QString statusText() const;
 
 private:
+    /// The refusal of an export to one of the program's own files, if it is one.
+    std::optional<FileResult> refusalOfOwnFile(const QString& path) const;
     QString askForFile(const QString& caption, const QString& suggestedName, const QString& filter);
     void showSaveResult(const FileResult& result, const QString& path);
 

@@ -8,7 +8,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +156,7 @@ private Q_SLOTS:
     void modelIsSound();
     void sortsByTheNumbers();
     void savesCsvInTheOrderShown();
+    void refusesTheProgramsOwnFiles();
     void cancelledOrFailedSave();
     void pdfHasTheTableAndGrowsBySheets();
     void sheetsOfTheCompaniesChosen();
@@ -242,6 +245,28 @@ void TestSupplierWindow::savesCsvInTheOrderShown() {
     QCOMPARE(lines.at(3).at(0), QStringLiteral("Amoun"));
     QCOMPARE(lines.at(4).at(0), QStringLiteral("المجموع"));
     QVERIFY(window.statusText().contains(QStringLiteral("موردون.csv")));
+}
+
+// A name under Files/DBI chosen in the save dialog, as a user may by
+// mistake: neither export writes there, and the user is told why.
+void TestSupplierWindow::refusesTheProgramsOwnFiles() {
+    const QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Files/DBI")));
+    const QString own = dir.filePath(QStringLiteral("Files/DBI/report.csv"));
+    SupplierReportWindow window(threeCompanies());
+    window.setDataFolder(dir.path());
+    window.setExportFolder(dir.filePath(QStringLiteral("Files/DBI")));
+    for (const char* button : {"ExportCsv", "ExportPdf"}) {
+        ModalAnswerer answerer;
+        answerer.expectFileDialog(own);
+        answerer.expectMessage();
+        window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        QVERIFY(answerer.done());
+        QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+        QVERIFY2(answerer.seen.join(u'\n').contains(QStringLiteral("من ملفات البرنامج نفسه")),
+                 qPrintable(answerer.seen.join(u'\n')));
+        QVERIFY(!QFileInfo::exists(own));
+    }
 }
 
 void TestSupplierWindow::cancelledOrFailedSave() {
