@@ -249,7 +249,7 @@ QString ReturnsWindow::askExportPath(const char* dialogName, const QString& titl
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     exportFolder_ = dialog.directory().absolutePath();
-    const QString path = dialog.selectedFiles().constFirst();
+    QString path = dialog.selectedFiles().constFirst();
     // Whatever the dialog allowed, no export writes over the program's own files.
     if (IsProgramOwnFile(ledger_.dataFolder(), path)) {
         prompter_.message(Texts::exportToOwnFile(QDir::toNativeSeparators(path)));
