@@ -10,6 +10,13 @@ target_compile_definitions(exreport_options INTERFACE
   QT_NO_FOREACH
   QT_NO_KEYWORDS)
 
+# Optimised builds check the sizes of the C library's buffer calls (glibc's
+# fortified functions), as Debian builds its own packages.
+if(NOT WIN32 AND NOT EXREPORT_SANITIZE)
+  target_compile_definitions(exreport_options INTERFACE
+    $<$<OR:$<CONFIG:Release>,$<CONFIG:RelWithDebInfo>,$<CONFIG:MinSizeRel>>:_FORTIFY_SOURCE=2>)
+endif()
+
 if(EXREPORT_SANITIZE)
   target_compile_options(exreport_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
