@@ -10,12 +10,12 @@
 #include "reports/suppliersheetprinting.h"
 #include "store/expirepage.h"
 #include "ui/prompter.h"
+#include "ui/savefiledialog.h"
 #include "ui/textdirection.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -240,16 +240,10 @@ void ReturnsWindow::creditSelected() {
 }
 
 QString ReturnsWindow::askExportPath(const char* dialogName, const QString& title, const QString& fileName,
-                                     const QString& filter, const QString& suffix) {
-    QFileDialog dialog(this, title, QDir(exportFolder_).filePath(fileName), filter);
-    dialog.setObjectName(QString::fromLatin1(dialogName));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(suffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                                     const QString& filter) {
+    QString path = AskSaveFile(this, QString::fromLatin1(dialogName), title, exportFolder_, fileName, filter);
+    if (path.isEmpty())
         return {};
-    exportFolder_ = dialog.directory().absolutePath();
-    QString path = dialog.selectedFiles().constFirst();
     // Whatever the dialog allowed, no export writes over the program's own files.
     if (IsProgramOwnFile(ledger_.dataFolder(), path)) {
         prompter_.message(Texts::exportToOwnFile(QDir::toNativeSeparators(path)));
@@ -262,7 +256,7 @@ void ReturnsWindow::exportCsv() {
     const QString path =
         askExportPath("ReturnsCsvDialog", Texts::returnsCsvTitle(),
                       QStringLiteral("returns-%1.csv").arg(today_.toString(QStringLiteral("yyyy-MM-dd"))),
-                      QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
+                      QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
     const FileResult saved = WriteDataFileAtomically(path, ReturnsCsv(ledger_.returns()));
@@ -287,7 +281,7 @@ void ReturnsWindow::saveWaitingSheet() {
     }
     const QString path = askExportPath("WaitingSheetDialog", Texts::returnWaitingSheetButton(),
                                        SafeFileName(sets.front().company) + QStringLiteral(".pdf"),
-                                       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+                                       QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     const SupplierSheetHeading heading{BookPharmacyName(book_), today_};

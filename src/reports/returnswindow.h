@@ -41,7 +41,7 @@ private:
     /// A file name from a save dialog, or "" when the user cancelled or chose
     /// one of the program's own files (after telling why).
     QString askExportPath(const char* dialogName, const QString& title, const QString& fileName,
-                          const QString& filter, const QString& suffix);
+                          const QString& filter);
 
     void refresh();
     bool askDate(const QString& prompt, QDate& date);

@@ -5,12 +5,12 @@
 #include "reports/supplierreportmodel.h"
 #include "reports/supplierreportpdf.h"
 #include "reports/suppliersheetspanel.h"
+#include "ui/savefiledialog.h"
 #include "ui/textdirection.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -141,16 +141,8 @@ QString SupplierReportWindow::statusText() const {
 
 QString SupplierReportWindow::askForFile(const QString& caption, const QString& suggestedName,
                                          const QString& filter) {
-    QFileDialog dialog(this, caption, QDir(exportFolder_).filePath(suggestedName), filter);
-    dialog.setObjectName(QStringLiteral("ExportFileDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(suggestedName.section(u'.', -1));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    exportFolder_ = dialog.directory().absolutePath();
-    return dialog.selectedFiles().constFirst();
+    return AskSaveFile(this, QStringLiteral("ExportFileDialog"), caption, exportFolder_, suggestedName,
+                       filter);
 }
 
 void SupplierReportWindow::showSaveResult(const FileResult& result, const QString& path) {

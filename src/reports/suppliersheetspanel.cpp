@@ -13,6 +13,7 @@
 #endif
 #include "reports/suppliersheetprinting.h"
 #include "ui/qtprompter.h"
+#include "ui/savefiledialog.h"
 #include "ui/textdirection.h"
 
 #include <QDir>
@@ -152,17 +153,8 @@ void SupplierSheetsPanel::previewSheets() {
 }
 
 QString SupplierSheetsPanel::askForFile(const QString& suggestedName) {
-    QFileDialog dialog(this, Texts::supplierSheetsPdfButton(), QDir(exportFolder_).filePath(suggestedName),
-                       QStringLiteral("PDF (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("SheetsFileDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    exportFolder_ = dialog.directory().absolutePath();
-    return dialog.selectedFiles().constFirst();
+    return AskSaveFile(this, QStringLiteral("SheetsFileDialog"), Texts::supplierSheetsPdfButton(),
+                       exportFolder_, suggestedName, QStringLiteral("PDF (*.pdf)"));
 }
 
 QString SupplierSheetsPanel::askForFolder() {
