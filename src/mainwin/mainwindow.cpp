@@ -281,18 +281,7 @@ void MainWindow::previewPage() {
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&page, placement](QPrinter* target) {
         PaintReportSheet(*target, target->resolution(), placement, page, QDate::currentDate());
     });
-    // As large as asked for, but inside the screen's free area, its frame and
-    // title bar included (the frame is not known before the window shows).
-    QSize size(900, 1000);
-    if (const QScreen* screen = this->screen()) {
-        const QRect free = screen->availableGeometry();
-        const QSize frame(16, 48);
-        size = size.boundedTo(free.size() - frame);
-        preview.resize(size);
-        preview.move(free.left() + (free.width() - size.width() - frame.width()) / 2, free.top());
-    } else {
-        preview.resize(size);
-    }
+    FitPreviewToScreen(&preview);
     preview.exec();
 }
 

@@ -15,6 +15,7 @@
 #include "ui/qtprompter.h"
 #include "ui/savefiledialog.h"
 #include "ui/textdirection.h"
+#include "ui/windowfit.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -145,10 +146,7 @@ void SupplierSheetsPanel::previewSheets() {
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&document, placement](QPrinter* target) {
         document.paint(*target, target->resolution(), placement);
     });
-    QSize size(900, 1000);
-    if (const QScreen* screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
-    preview.resize(size);
+    FitPreviewToScreen(&preview);
     preview.exec();
 }
 

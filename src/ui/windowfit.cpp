@@ -83,6 +83,21 @@ void ScaleFontsToLayout(QWidget* window) {
     }
 }
 
+void FitPreviewToScreen(QWidget* preview) {
+    QSize size(900, 1000);
+    const QScreen* screen = preview->screen();
+    if (!screen) {
+        preview->resize(size);
+        return;
+    }
+    // The frame is not known before the window shows.
+    const QRect free = screen->availableGeometry();
+    const QSize frame(16, 48);
+    size = size.boundedTo(free.size() - frame);
+    preview->resize(size);
+    preview->move(free.left() + (free.width() - size.width() - frame.width()) / 2, free.top());
+}
+
 void KeepOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen)

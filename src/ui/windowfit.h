@@ -28,6 +28,11 @@ double LayoutScale(const QWidget* widget);
 /// the grids' row heights with them; call it once, when the window is built.
 void ScaleFontsToLayout(QWidget* window);
 
+/// Gives a print preview its size before it is shown: a sheet's height
+/// where the screen has room, else the screen's free area, frame and title
+/// bar included, at the top of the screen and centred across it.
+void FitPreviewToScreen(QWidget* preview);
+
 /// Moves a shown window inside the available area of its screen, frame
 /// included, where it stands partly outside.
 void KeepOnScreen(QWidget* window);
