@@ -112,18 +112,14 @@ void ReportSession::keepRecoveryCurrent() {
     if (!recoveryActive_)
         return;
     const QString path = recoveryFilePath();
-    if (!pageHasUnsavedChanges()) {
+    const ExpirePage page = pageAsShown();
+    if (!differsFromFile(page)) {
         if (!RemoveRecoveryFile(path) && !recoveryWarned_) {
             recoveryWarned_ = true;
             prompter_.message(Texts::recoveryNotRemoved(QDir::toNativeSeparators(path)));
         }
         return;
     }
-    ExpirePage page = book_[currentPage_];
-    CopyGridIntoPage(grid_, page);
-    const QString pharmacy = CleanText(pharmacyText_);
-    if (page.PharmacyName.text() != pharmacy)
-        page.PharmacyName.assign(pharmacy);
     const FileResult written = WriteRecoveryFile(path, currentPage_, page);
     if (!written.ok() && !recoveryWarned_) {
         recoveryWarned_ = true;
@@ -213,13 +209,22 @@ bool ReportSession::checkStorable(const QString& text) {
     return false;
 }
 
-bool ReportSession::pageHasUnsavedChanges() const {
+ExpirePage ReportSession::pageAsShown() const {
     ExpirePage shown = book_[currentPage_];
     CopyGridIntoPage(grid_, shown);
+    // An unchanged name keeps its stored bytes (an old file's NUL padding).
     const QString pharmacy = CleanText(pharmacyText_);
     if (shown.PharmacyName.text() != pharmacy)
         shown.PharmacyName.assign(pharmacy);
+    return shown;
+}
+
+bool ReportSession::differsFromFile(const ExpirePage& shown) const {
     return !SamePageRecord(shown, PageAsShownAndStored(savedPage(currentPage_)));
+}
+
+bool ReportSession::pageHasUnsavedChanges() const {
+    return differsFromFile(pageAsShown());
 }
 
 bool ReportSession::confirmLeavePage() {

@@ -144,6 +144,10 @@ public:
     /// Writes the page on show to the recovery file while it has unsaved
     /// changes, and removes the file when it has none. Runs after every change.
     void keepRecoveryCurrent();
+    /// The page on show as a save would store it now: the grid and the pharmacy box.
+    ExpirePage pageAsShown() const;
+    /// Whether `shown` (the page on show) would be stored otherwise than the file holds it.
+    bool differsFromFile(const ExpirePage& shown) const;
     /// Before the program is ended from outside (a signal, the end of the
     /// session): the unsaved work is in the recovery file and the lock is let go.
     void prepareForEnd();
