@@ -88,11 +88,11 @@ DrugSearchDialog::DrugSearchDialog(const DrugTable& drugs, Prompter& prompter, S
 
 void DrugSearchDialog::buildTitle() {
     auto* title = addLabel("searchTitle", Texts::searchTitle(), 255, 240, 9600, 390);
-    title->setFont(Theme::ArabicTransparent(12));
+    title->setFont(Theme::ProgramFont(12));
     title->setFrameStyle(QFrame::Box | QFrame::Plain);
     colourLabel(title, Theme::TitleGreen, kTitleBack);
     auto* help = addLabel("searchHelpLink", Texts::howToSearch(), 9855, 240, 1350, 390);
-    help->setFont(Theme::ArabicTransparent(12));
+    help->setFont(Theme::ProgramFont(12));
     help->setCursor(Qt::PointingHandCursor);
     colourLabel(help, Theme::TitleGreen, kTitleBack);
     help->installEventFilter(this);
@@ -110,7 +110,7 @@ void DrugSearchDialog::buildSearchBoxes() {
     colourLabel(addLabel("scientificNameCaption", Texts::searchByScientificName(), 9030, 660, 2190, 315),
                 buttonText(), buttonFace());
 
-    const QFont font = Theme::MsSansSerif(12, true);
+    const QFont font = Theme::ProgramFont(12, true);
     tradeNameBox_ = addBox("tradeNameBox", 240, 945, 4425, 450, font);
     priceBox_ = addBox("priceBox", 4620, 945, 2205, 450, font);
     companyBox_ = addBox("companyBox", 6810, 945, 2205, 450, font);
@@ -137,7 +137,7 @@ void DrugSearchDialog::buildResultGrid() {
     model_ = new TextGridModel(grid_, resultView_);
     SetUpGridView(
         resultView_, model_,
-        {Theme::ArabicTransparent(11.25), Theme::ListBlue, Theme::CellYellow, QAbstractItemView::SelectRows});
+        {Theme::ProgramFont(11.25), Theme::ListBlue, Theme::CellYellow, QAbstractItemView::SelectRows});
     grid_.setColumnWidth(kColName, 4000);
     grid_.setColumnWidth(kColPrice, 1000);
     grid_.setColumnAlignment(kColPrice, TextGrid::AlignCenterCenter);
@@ -155,19 +155,19 @@ void DrugSearchDialog::buildResultGrid() {
 
 void DrugSearchDialog::buildChoiceRow() {
     chosenDrugLabel_ = addLabel("chosenDrugLabel", QString(), 270, 5175, 10950, 450);
-    chosenDrugLabel_->setFont(Theme::MsSansSerif(12, false));
+    chosenDrugLabel_->setFont(Theme::ProgramFont(12, false));
     colourLabel(chosenDrugLabel_, buttonText(), buttonFace());
 
     auto* quantityLabel = addLabel("quantityCaption", Texts::quantityCaption(), 9840, 5775, 1410, 480);
     auto* expireLabel = addLabel("expiryCaption", Texts::expireCaption(), 4140, 5775, 2685, 480);
     for (QLabel* label : {quantityLabel, expireLabel}) {
-        label->setFont(Theme::ArabicTransparent(14.25));
+        label->setFont(Theme::ProgramFont(14.25));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         colourLabel(label, QGuiApplication::palette().color(QPalette::WindowText),
                     QGuiApplication::palette().color(QPalette::Base));
     }
-    quantityBox_ = addBox("quantityBox", 6840, 5775, 2985, 480, Theme::ArabicTransparent(14.25));
-    expiryBox_ = addBox("expiryBox", 2445, 5775, 1695, 480, Theme::ArabicTransparent(14.25));
+    quantityBox_ = addBox("quantityBox", 6840, 5775, 2985, 480, Theme::ProgramFont(14.25));
+    expiryBox_ = addBox("expiryBox", 2445, 5775, 1695, 480, Theme::ProgramFont(14.25));
     SetUpNumberBox(quantityBox_);
     SetUpNumberBox(expiryBox_, int(decltype(ExpirePage::Expires)::value_type::width));
     quantityBox_->installEventFilter(this);
@@ -175,7 +175,7 @@ void DrugSearchDialog::buildChoiceRow() {
 
     okButton_ = new QPushButton(Texts::ok(), this);
     okButton_->setObjectName(QStringLiteral("okButton"));
-    okButton_->setFont(Theme::ArabicTransparent(14.25));
+    okButton_->setFont(Theme::ProgramFont(14.25));
     PlaceWidget(okButton_, 1620, 5790, 825, 465);
     cancelButton_ = new QPushButton(Texts::cancel(), this);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));

@@ -1,4 +1,5 @@
 #include "searchhelpwindow.h"
+#include "common/programface.h"
 
 #include "common/texts.h"
 #include "ui/layoutunits.h"
@@ -16,7 +17,7 @@ QPixmap SearchHelpPicture() {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    QFont titleFont(QStringLiteral("Arabic Transparent"));
+    QFont titleFont(QString::fromUtf16(ProgramFace));
     titleFont.setPixelSize(26);
     titleFont.setBold(true);
     p.fillRect(QRect(0, 0, 643, 56), Theme::DialogBlue);
@@ -24,10 +25,10 @@ QPixmap SearchHelpPicture() {
     p.setFont(titleFont);
     p.drawText(QRect(0, 0, 643, 56), Qt::AlignCenter, Texts::starSearchTitle());
 
-    QFont headFont(QStringLiteral("Arabic Transparent"));
+    QFont headFont(QString::fromUtf16(ProgramFace));
     headFont.setPixelSize(18);
     headFont.setBold(true);
-    QFont cellFont(QStringLiteral("Arabic Transparent"));
+    QFont cellFont(QString::fromUtf16(ProgramFace));
     cellFont.setPixelSize(14);
     QFont patternFont(QStringLiteral("DejaVu Sans Mono"));
     patternFont.setPixelSize(18);

@@ -133,7 +133,7 @@ void MainWindow::buildGrid() {
     model_ = new TextGridModel(session_.grid(), reportGrid_);
     SetUpGridView(
         reportGrid_, model_,
-        {Theme::ArabicTransparent(12), Theme::CellGreen, Theme::CellYellow, QAbstractItemView::SelectItems});
+        {Theme::ProgramFont(12), Theme::CellGreen, Theme::CellYellow, QAbstractItemView::SelectItems});
     connect(reportGrid_, &QTableView::clicked, this, &MainWindow::syncCurrentCell);
     connect(reportGrid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         syncCurrentCell(index);
@@ -171,7 +171,7 @@ void MainWindow::buildPageFooter() {
 
     auto* label1 = new QLabel(Texts::pharmacyNameCaption(), central);
     label1->setObjectName(QStringLiteral("pharmacyNameCaption"));
-    label1->setFont(Theme::MsSansSerif(9.75, true));
+    label1->setFont(Theme::ProgramFont(9.75, true));
     label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label1->setAutoFillBackground(true);
     label1->setAlignment(Qt::AlignCenter);

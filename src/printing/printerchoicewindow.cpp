@@ -23,7 +23,7 @@ PrinterChoiceWindow::PrinterChoiceWindow(PrinterService& printers, Prompter& pro
     const int dpi = logicalDpiX();
     list_->setGeometry(LayoutUnitsToPixels(105, dpi), LayoutUnitsToPixels(120, dpi),
                        LayoutUnitsToPixels(8175, dpi), LayoutUnitsToPixels(3360, dpi));
-    list_->setFont(Theme::MsSansSerif(12, true));
+    list_->setFont(Theme::ProgramFont(12, true));
     QPalette listPalette = list_->palette();
     listPalette.setColor(QPalette::Base, Theme::CellYellow);
     listPalette.setColor(QPalette::Text, Theme::ListBlue);

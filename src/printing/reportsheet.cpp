@@ -82,7 +82,7 @@ void DrawNumberCell(SheetCanvas& canvas, const Band& band, double y, float value
 }
 
 void DrawHeading(SheetCanvas& canvas, const ExpirePage& page, const QDate& printDate) {
-    canvas.setFontFace(QString::fromUtf16(SheetFontFace));
+    canvas.setFontFace(QString::fromUtf16(ProgramFace));
     canvas.setFontBold(true);
     canvas.setFontItalic(false);
     canvas.setFontSize(12);
@@ -111,7 +111,7 @@ void DrawRuling(SheetCanvas& canvas) {
 void DrawColumnTitles(SheetCanvas& canvas) {
     canvas.setFontBold(false);
     canvas.setFontSize(9);
-    canvas.setFontFace(QString::fromUtf16(SheetFontFace));
+    canvas.setFontFace(QString::fromUtf16(ProgramFace));
     const double y = Y0 + 20;
     canvas.drawText(X0 + 35, y, Texts::sheetNameColumn());
     canvas.drawText(X0 + 80, y, Texts::sheetExpiryColumn());
@@ -147,7 +147,7 @@ void DrawCells(SheetCanvas& canvas, const ExpirePage& page) {
 // right: the label ends at the frame's right edge less 2 mm, the number stands
 // left of it. Two texts, so that no printing path can reorder a mixed line.
 void DrawTotalLine(SheetCanvas& canvas, const ExpirePage& page) {
-    canvas.setFontFace(QString::fromUtf16(SheetFontFace));
+    canvas.setFontFace(QString::fromUtf16(ProgramFace));
     canvas.setFontBold(true);
     canvas.setFontSize(TotalPoints);
     const QString label = SheetTotalLabel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/programface.h"
 #include "printing/sheetcanvas.h"
 
 #include <QDate>
@@ -7,9 +8,6 @@
 #include <QString>
 
 struct ExpirePage;
-
-/// The face of every text on the sheet.
-inline constexpr char16_t SheetFontFace[] = u"Arabic Transparent";
 
 /// The telephone number that closes the credit line of the sheet heading.
 inline constexpr char16_t CreditTelephone[] = u"555-0142";

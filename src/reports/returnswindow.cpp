@@ -58,7 +58,7 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     setObjectName(QStringLiteral("ReturnsWindow"));
     setWindowTitle(Texts::returnsWindowTitle());
     setLayoutDirection(Qt::RightToLeft);
-    setFont(Theme::ArabicTransparent(11, false));
+    setFont(Theme::ProgramFont(11, false));
     resize(1000, 600);
 
     companies_ = makeTable(Texts::returnsCompanyColumns(), QStringLiteral("ReturnsCompanies"), this);

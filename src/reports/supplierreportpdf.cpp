@@ -105,9 +105,9 @@ bool paintReport(QPdfWriter& writer, const SupplierReport& report, const QDate& 
             return false;
         double top = 0;
         if (s == 1) {
-            painter.setFont(Theme::ArabicTransparent(16, true));
+            painter.setFont(Theme::ProgramFont(16, true));
             sheet.text(tableLeftMm, 0, tableMm, TitleMm, Texts::supplierReportTitle(), Qt::AlignCenter);
-            painter.setFont(Theme::ArabicTransparent(10, false));
+            painter.setFont(Theme::ProgramFont(10, false));
             // The date is embedded left to right: in a right-to-left line its
             // hyphens would otherwise set the parts in reverse (13-12-2026).
             sheet.text(tableLeftMm, TitleMm, tableMm, DateLineMm,
@@ -115,17 +115,17 @@ bool paintReport(QPdfWriter& writer, const SupplierReport& report, const QDate& 
                        Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
             top = firstTopMm;
         }
-        painter.setFont(Theme::ArabicTransparent(10, true));
+        painter.setFont(Theme::ProgramFont(10, true));
         sheet.row(top, {header.at(0), header.at(1), header.at(2), header.at(3)}, true);
         top += RowMm;
         const int rows = s == 1 ? firstRows : laterRows;
         for (int r = 0; r < rows && next < lines.size(); ++r, ++next) {
             const bool overall = next + 1 == lines.size();
-            painter.setFont(Theme::ArabicTransparent(10, overall));
+            painter.setFont(Theme::ProgramFont(10, overall));
             sheet.row(top, lines[next], overall);
             top += RowMm;
         }
-        painter.setFont(Theme::ArabicTransparent(9, false));
+        painter.setFont(Theme::ProgramFont(9, false));
         sheet.text(tableLeftMm, heightMm - FooterMm, tableMm, FooterMm, Texts::supplierPdfPageLine(s, sheets),
                    Qt::AlignCenter);
     }

@@ -34,7 +34,7 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
     setObjectName(QStringLiteral("SupplierReportWindow"));
     setWindowTitle(Texts::supplierReportTitle());
     setLayoutDirection(Qt::RightToLeft);
-    setFont(Theme::ArabicTransparent(11, false));
+    setFont(Theme::ProgramFont(11, false));
     resize(720, 520);
 
     model_ = new SupplierReportModel(BuildSupplierReport(book), this);
@@ -43,7 +43,7 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
     proxy_->setSortRole(SupplierReportModel::RawValueRole);
 
     auto* heading = new QLabel(Texts::supplierHeading(model_->rowCount()), this);
-    heading->setFont(Theme::ArabicTransparent(12, true));
+    heading->setFont(Theme::ProgramFont(12, true));
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("SupplierTable"));
@@ -62,7 +62,7 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
 
     auto* overall = new QLabel(overallText(model_->report().overall), this);
     overall->setObjectName(QStringLiteral("OverallLabel"));
-    overall->setFont(Theme::ArabicTransparent(11, true));
+    overall->setFont(Theme::ProgramFont(11, true));
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("StatusLabel"));

@@ -63,7 +63,7 @@ double columnLeft(int column) {
 }
 
 void setFont(SheetCanvas& canvas, double points, bool bold) {
-    canvas.setFontFace(QString::fromUtf16(SheetFontFace));
+    canvas.setFontFace(QString::fromUtf16(ProgramFace));
     canvas.setFontItalic(false);
     canvas.setFontBold(bold);
     canvas.setFontSize(points);

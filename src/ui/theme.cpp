@@ -1,5 +1,7 @@
 #include "ui/theme.h"
 
+#include "common/programface.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -28,12 +30,8 @@ const QStringList& programFaces() {
 
 } // namespace
 
-QFont ArabicTransparent(double points, bool bold) {
-    return face(QStringLiteral("Arabic Transparent"), points, bold);
-}
-
-QFont MsSansSerif(double points, bool bold) {
-    return face(QStringLiteral("MS Sans Serif"), points, bold);
+QFont ProgramFont(double points, bool bold) {
+    return face(QString::fromUtf16(ProgramFace), points, bold);
 }
 
 QFont InterfaceFont() {
@@ -44,8 +42,7 @@ QFont InterfaceFont() {
 }
 
 void InstallProgramFonts() {
-    QFont::insertSubstitutions(QStringLiteral("Arabic Transparent"), programFaces());
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), programFaces());
+    QFont::insertSubstitutions(QString::fromUtf16(ProgramFace), programFaces());
     // The widgets' own font setter exists only under a widget application;
     // the sheets written from the command line run without one.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))

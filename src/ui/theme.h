@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFont>
 
-/// The look the windows share: the two faces the layouts ask for, and the
+/// The look the windows share: the face the layouts ask for, and the
 /// colours that more than one window uses.
 namespace Theme {
 
@@ -20,20 +20,17 @@ inline const QColor CellGreen{0, 64, 0};
 /// The light green of title texts on blue.
 inline const QColor TitleGreen{0xC0, 0xFF, 0xC0};
 
-/// A face at a size in points; both faces are mapped to installed fonts by
-/// InstallProgramFonts.
-QFont ArabicTransparent(double points, bool bold = true);
-QFont MsSansSerif(double points, bool bold);
+/// The program's face (ProgramFace) at a size in points.
+QFont ProgramFont(double points, bool bold = true);
 
 /// The face of everything that asks for no face of its own: menus, buttons,
 /// boxes, the status line. The program's own fonts, never the system's
 /// dialog font, so that every desk shows the interface alike.
 QFont InterfaceFont();
 
-/// The windows and the sheet ask for the faces "Arabic Transparent" and
-/// "MS Sans Serif"; they are mapped to installed fonts that shape and join
-/// Arabic, and InterfaceFont() becomes the application's font. Must run
-/// before the first widget or font is made.
+/// The windows and the sheets ask for ProgramFace; it is mapped to the
+/// program's fonts, which shape and join Arabic, and InterfaceFont() becomes
+/// the application's font. Must run before the first widget or font is made.
 void InstallProgramFonts();
 
 /// Makes the font files of `folder` (*.ttf, *.otf) known to this run of the

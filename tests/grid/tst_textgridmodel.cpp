@@ -1,3 +1,4 @@
+#include "common/programface.h"
 #include "grid/textgrid.h"
 #include "grid/textgridmodel.h"
 #include "ui/gridview.h"
@@ -84,7 +85,7 @@ private Q_SLOTS:
         QVERIFY(!model.index(0, 1).data(Qt::ForegroundRole).isValid());
         const QColor text(0, 64, 0);
         const QColor back(255, 255, 192);
-        QFont font(u"Arabic Transparent"_qs, 12);
+        QFont font(QString::fromUtf16(ProgramFace), 12);
         font.setBold(true);
         QSignalSpy data(&model, &QAbstractItemModel::dataChanged);
         model.setCellForeground(text);

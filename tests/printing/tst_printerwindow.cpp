@@ -1,6 +1,7 @@
 // The printer choice window on the offscreen platform, over a scripted
 // printing service.
 
+#include "common/programface.h"
 #include "fakeprinterservice.h"
 #include "support/scriptedprompter.h"
 
@@ -117,7 +118,7 @@ void TestPrinterWindow::layout() {
     QListWidget* list = window.printerList();
     QCOMPARE(list->objectName(), QStringLiteral("printerList"));
     QCOMPARE(list->geometry(), QRect(px(105), px(120), px(8175), px(3360)));
-    QCOMPARE(list->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(list->font().family(), QString::fromUtf16(ProgramFace));
     QCOMPARE(list->font().pointSize(), 12);
     QVERIFY(list->font().bold());
     QCOMPARE(list->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));

@@ -3,6 +3,7 @@
 // queues of scripts/cups-test-server.sh; without them they are skipped, except
 // on CI, where a missing print server is a failure.
 
+#include "common/programface.h"
 #include "fakeprinterservice.h"
 #include "support/scriptedprompter.h"
 
@@ -145,10 +146,10 @@ void CheckSheetGeometry(const QString& pdf, const SheetPlacement& at) {
     const auto y = [&at](double mm) {
         return at.top + at.scale * mm;
     };
-    QFont heading(QStringLiteral("Arabic Transparent"));
+    QFont heading(QString::fromUtf16(ProgramFace));
     heading.setPointSize(12);
     heading.setBold(true);
-    QFont table(QStringLiteral("Arabic Transparent"));
+    QFont table(QString::fromUtf16(ProgramFace));
     table.setPointSize(9);
 
     // The date is centred in the band from 124, 70 wide, its line at y = 18.
@@ -321,7 +322,7 @@ void TestPrinting::printsOneSheetOnTheChosenQueue() {
 
     // The page's value under the frame lies inside the printable area too,
     // with room below its baseline for the Arabic letters of its label.
-    QFont total(QStringLiteral("Arabic Transparent"));
+    QFont total(QString::fromUtf16(ProgramFace));
     total.setPointSize(9);
     total.setBold(true);
     const QRectF value = WordBox(output, QStringLiteral("169.25")); // 2 x 12.5 + 3 x 45.75 + 1 x 7

@@ -15,10 +15,10 @@ namespace {
 
 // The recording canvas makes every character 0.2 mm per point wide:
 // 2.4 mm at 12 pt, 1.8 mm at 9 pt. The positions below are worked out by hand.
-const CanvasFont Heading{QStringLiteral("Arabic Transparent"), 12, true, false};
-const CanvasFont Credit{QStringLiteral("Arabic Transparent"), 5, true, false};
-const CanvasFont Table{QStringLiteral("Arabic Transparent"), 9, false, false};
-const CanvasFont Total{QStringLiteral("Arabic Transparent"), 9, true, false};
+const CanvasFont Heading{QString::fromUtf16(ProgramFace), 12, true, false};
+const CanvasFont Credit{QString::fromUtf16(ProgramFace), 5, true, false};
+const CanvasFont Table{QString::fromUtf16(ProgramFace), 9, false, false};
+const CanvasFont Total{QString::fromUtf16(ProgramFace), 9, true, false};
 
 const QDate PrintDate(2024, 3, 7);
 

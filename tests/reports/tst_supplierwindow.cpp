@@ -1,3 +1,4 @@
+#include "common/programface.h"
 #include "reports/supplierreportmodel.h"
 #include "reports/supplierreportpdf.h"
 #include "reports/supplierreportwindow.h"
@@ -163,7 +164,7 @@ private Q_SLOTS:
 };
 
 void TestSupplierWindow::initTestCase() {
-    QVERIFY(QFont(QStringLiteral("Arabic Transparent")).family() == QStringLiteral("Arabic Transparent"));
+    QVERIFY(QFont(QString::fromUtf16(ProgramFace)).family() == QString::fromUtf16(ProgramFace));
 }
 
 void TestSupplierWindow::modelIsSound() {

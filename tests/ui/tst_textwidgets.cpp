@@ -29,7 +29,7 @@ bool HasArabicLetter(const QString& text) {
 
 // Where a character of `text` lands on a left-to-right line, in pixels.
 qreal XOf(const QString& text, qsizetype index) {
-    QTextLayout layout(text, Theme::ArabicTransparent(12));
+    QTextLayout layout(text, Theme::ProgramFont(12));
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     layout.setTextOption(option);
