@@ -23,7 +23,7 @@ if [ "${1:-}" = packaging ]; then
   packages+=(
     dpkg-dev fakeroot lintian
     g++-mingw-w64-x86-64-posix qt6-base-private-dev
-    wine64 nsis zip unzip fonts-dejavu-core python3
+    wine64 nsis zip unzip fonts-dejavu-core python3 tcl
     qt6-translations-l10n
     openbox xdotool x11-utils
   )

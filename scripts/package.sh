@@ -16,6 +16,8 @@ version=$(sed -n 's/^project(ex-report VERSION \([0-9.]*\).*/\1/p' "$root/CMakeL
 
 # shellcheck source=scripts/pe-imports.sh
 source "$root/scripts/pe-imports.sh"
+# shellcheck source=scripts/windows-configure.sh
+source "$root/scripts/windows-configure.sh"
 
 usage() {
   echo "usage: bash scripts/package.sh deb|windows" >&2
@@ -32,7 +34,7 @@ package_deb() {
   # before it strips the program.
   rm -rf "$build"
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g \
-    -DEXREPORT_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+    -DEXREPORT_TESTS=OFF -DEXREPORT_REQUIRE_RETURNS_RECORD=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
   cmake --build "$build"
   (cd "$build" && cpack -G DEB >/dev/null)
   mkdir -p "$dist"
@@ -103,15 +105,10 @@ copy_dll_closure() {
 
 package_windows() {
   bash "$root/scripts/install-deps.sh" packaging
-  local qt
-  qt=$(bash "$root/scripts/build-cross-qt.sh" | tail -n1)
-  local multiarch
-  multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)
   local build="$root/build/package-win"
   rm -rf "$build"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DEXREPORT_TESTS=OFF \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" >/dev/null
+  configure_windows_build "$build" OFF
+  local qt=$windows_qt
   cmake --build "$build"
 
   # The portable folder: the program, its DLLs and plugins, the fonts, Qt's
@@ -149,6 +146,7 @@ package_windows() {
   cp /usr/share/doc/fonts-noto-core/copyright "$app/licences/Noto-fonts-OFL.txt"
   cp /usr/share/doc/gcc-mingw-w64-base/copyright "$app/licences/MinGW-GCC-runtime.txt"
   cp /usr/share/doc/mingw-w64-common/copyright "$app/licences/MinGW-w64-runtime.txt"
+  cp /usr/share/doc/libsqlite3-dev/copyright "$app/licences/SQLite-copyright.txt"
 
   mkdir -p "$dist"
   local zip="$dist/ex-report-$version-win64.zip"

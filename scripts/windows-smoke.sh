@@ -239,12 +239,10 @@ say "installed copy runs on $(dirname "$(dirname "$own")")"
 close_program "$main"
 
 say "tests without a display, under wine"
-qt=$(bash "$root/scripts/build-cross-qt.sh" | tail -n1)
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)
 tests="$root/build/windows-tests"
-cmake -S "$root" -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=Release -DEXREPORT_TESTS=ON \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_PREFIX_PATH="$qt" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" >/dev/null
+# shellcheck source=scripts/windows-configure.sh
+source "$root/scripts/windows-configure.sh"
+configure_windows_build "$tests" ON
 cmake --build "$tests"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$tests" --output-on-failure -j 2
 say "all checks passed"
