@@ -99,7 +99,7 @@ SearchHelpWindow::SearchHelpWindow(QWidget* parent) : QDialog(parent) {
     const double scale = ScaleToFit(designed + EstimatedFrame(), QGuiApplication::primaryScreen());
     setFixedSize(designed * scale);
     auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Picture"));
+    picture->setObjectName(QStringLiteral("helpPicture"));
     picture->setPixmap(SearchHelpPicture());
     picture->setScaledContents(true);
     picture->setGeometry(QRect(QPoint(0, 0), SearchHelpPicture().size() * scale));

@@ -183,13 +183,13 @@ void MainWindow::buildTotalsLine() {
     // Under the grid: how many drugs the page holds and what they add up to,
     // following the grid as it changes (unsaved changes included).
     totals_ = new QLabel(this);
-    totals_->setObjectName(QStringLiteral("Totals"));
+    totals_->setObjectName(QStringLiteral("totalsLabel"));
     totals_->setContentsMargins(8, 0, 8, 0);
     ShowProgramText(totals_);
     statusBar()->addWidget(totals_, 1);
     auto* dataFolder =
         new QLabel(Texts::dataFolderInUse(QDir::toNativeSeparators(session_.appFolder())), this);
-    dataFolder->setObjectName(QStringLiteral("DataFolder"));
+    dataFolder->setObjectName(QStringLiteral("dataFolderLabel"));
     dataFolder->setContentsMargins(8, 0, 8, 0);
     statusBar()->addPermanentWidget(dataFolder);
     statusBar()->setSizeGripEnabled(false);

@@ -61,24 +61,24 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     setFont(Theme::ProgramFont(11, false));
     resize(1000, 600);
 
-    companies_ = makeTable(Texts::returnsCompanyColumns(), QStringLiteral("ReturnsCompanies"), this);
-    returns_ = makeTable(Texts::returnsCsvColumns(), QStringLiteral("ReturnsList"), this);
+    companies_ = makeTable(Texts::returnsCompanyColumns(), QStringLiteral("returnsCompaniesTable"), this);
+    returns_ = makeTable(Texts::returnsCsvColumns(), QStringLiteral("returnsListTable"), this);
     status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("ReturnsStatus"));
+    status_->setObjectName(QStringLiteral("returnsStatusLabel"));
     status_->setWordWrap(true);
 
     // A button draws its text as a left-to-right line; embedded, the ellipsis stays at the end.
     auto* handOver =
         new QPushButton(TextDirection::Embedded(Texts::returnHandOverButton(), Qt::RightToLeft), this);
-    handOver->setObjectName(QStringLiteral("HandOver"));
+    handOver->setObjectName(QStringLiteral("handOverButton"));
     auto* waitingSheet =
         new QPushButton(TextDirection::Embedded(Texts::returnWaitingSheetButton(), Qt::RightToLeft), this);
-    waitingSheet->setObjectName(QStringLiteral("WaitingSheet"));
+    waitingSheet->setObjectName(QStringLiteral("waitingSheetButton"));
     auto* credit =
         new QPushButton(TextDirection::Embedded(Texts::returnCreditButton(), Qt::RightToLeft), this);
-    credit->setObjectName(QStringLiteral("Credit"));
+    credit->setObjectName(QStringLiteral("creditButton"));
     auto* csv = new QPushButton(TextDirection::Embedded(Texts::saveAsCsvButton(), Qt::RightToLeft), this);
-    csv->setObjectName(QStringLiteral("ReturnsCsv"));
+    csv->setObjectName(QStringLiteral("returnsCsvButton"));
     auto* close = new QPushButton(Texts::closeButton(), this);
     for (QPushButton* b : {handOver, waitingSheet, credit, csv, close})
         b->setAutoDefault(false);

@@ -46,7 +46,7 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
     heading->setFont(Theme::ProgramFont(12, true));
 
     table_ = new QTableView(this);
-    table_->setObjectName(QStringLiteral("SupplierTable"));
+    table_->setObjectName(QStringLiteral("supplierTable"));
     table_->setModel(proxy_);
     table_->setItemDelegate(new StoredTextDelegate(table_));
     table_->setSortingEnabled(true);
@@ -61,21 +61,21 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
         table_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
 
     auto* overall = new QLabel(overallText(model_->report().overall), this);
-    overall->setObjectName(QStringLiteral("OverallLabel"));
+    overall->setObjectName(QStringLiteral("overallLabel"));
     overall->setFont(Theme::ProgramFont(11, true));
 
     status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("StatusLabel"));
+    status_->setObjectName(QStringLiteral("statusLabel"));
     status_->setWordWrap(true);
 
     // A button draws its text left to right whatever its window's direction:
     // the Latin word and the dots must follow the Arabic.
     auto* csv = new QPushButton(TextDirection::Embedded(Texts::saveAsCsvButton(), Qt::RightToLeft), this);
-    csv->setObjectName(QStringLiteral("ExportCsv"));
+    csv->setObjectName(QStringLiteral("exportCsvButton"));
     auto* pdf = new QPushButton(TextDirection::Embedded(Texts::saveAsPdfButton(), Qt::RightToLeft), this);
-    pdf->setObjectName(QStringLiteral("ExportPdf"));
+    pdf->setObjectName(QStringLiteral("exportPdfButton"));
     auto* close = new QPushButton(Texts::closeButton(), this);
-    close->setObjectName(QStringLiteral("Close"));
+    close->setObjectName(QStringLiteral("closeButton"));
     // Enter in the table must not press a button of its own accord.
     for (QPushButton* b : {csv, pdf, close})
         b->setAutoDefault(false);

@@ -48,13 +48,13 @@ SupplierSheetsPanel::SupplierSheetsPanel(std::vector<SupplierSheetSet> sets, Sup
     auto* hint = new QLabel(Texts::supplierSheetsHint(), this);
     hint->setWordWrap(true);
     auto* print = new QPushButton(buttonText(Texts::supplierSheetsPrintButton()), this);
-    print->setObjectName(QStringLiteral("PrintSheets"));
+    print->setObjectName(QStringLiteral("printSheetsButton"));
     auto* preview = new QPushButton(buttonText(Texts::supplierSheetsPreviewButton()), this);
-    preview->setObjectName(QStringLiteral("PreviewSheets"));
+    preview->setObjectName(QStringLiteral("previewSheetsButton"));
     auto* pdf = new QPushButton(buttonText(Texts::supplierSheetsPdfButton()), this);
-    pdf->setObjectName(QStringLiteral("SheetsPdf"));
+    pdf->setObjectName(QStringLiteral("sheetsPdfButton"));
     returnsButton_ = new QPushButton(buttonText(Texts::returnsButton()), this);
-    returnsButton_->setObjectName(QStringLiteral("Returns"));
+    returnsButton_->setObjectName(QStringLiteral("returnsButton"));
     returnsButton_->hide();
     for (QPushButton* b : {print, preview, pdf, returnsButton_})
         b->setAutoDefault(false);
@@ -63,7 +63,7 @@ SupplierSheetsPanel::SupplierSheetsPanel(std::vector<SupplierSheetSet> sets, Sup
     connect(preview, &QPushButton::clicked, this, &SupplierSheetsPanel::previewSheets);
     connect(pdf, &QPushButton::clicked, this, &SupplierSheetsPanel::saveSheetsPdf);
     status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("SheetsStatus"));
+    status_->setObjectName(QStringLiteral("sheetsStatusLabel"));
     status_->setWordWrap(true);
 
     auto* layout = new QGridLayout(this);
@@ -184,9 +184,9 @@ void SupplierSheetsPanel::saveSheetsPdf() {
                              QMessageBox::NoButton, this);
         question.setObjectName(QStringLiteral("SheetsPdfQuestion"));
         QPushButton* each = question.addButton(Texts::supplierSheetsPdfPerCompany(), QMessageBox::AcceptRole);
-        each->setObjectName(QStringLiteral("PerCompany"));
+        each->setObjectName(QStringLiteral("perCompanyButton"));
         QPushButton* one = question.addButton(Texts::supplierSheetsPdfOneFile(), QMessageBox::AcceptRole);
-        one->setObjectName(QStringLiteral("OneFile"));
+        one->setObjectName(QStringLiteral("oneFileButton"));
         question.addButton(Texts::cancelButton(), QMessageBox::RejectRole);
         question.setDefaultButton(each);
         question.exec();

@@ -252,7 +252,7 @@ void TestMainWindow::addByHandThroughRealBoxes() {
         QCOMPARE(w.cell(4, 1), QStringLiteral("Delta tabs"));
         QCOMPARE(w.cell(4, 4), QStringLiteral("12.25"));
         // The totals under the grid follow: 5 + 50 + 7.5 from the sample, then 4 x 12.25.
-        QCOMPARE(w.child<QLabel>("Totals")->text(),
+        QCOMPARE(w.child<QLabel>("totalsLabel")->text(),
                  PageTotalsText(PageTotals{4, 7, 5 + 50 + 7.5 + 4 * 12.25}));
         QCOMPARE(w.form->gridView()->model()->index(3, 1).data().toString(), QStringLiteral("Delta tabs"));
     }

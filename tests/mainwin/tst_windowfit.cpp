@@ -98,7 +98,7 @@ void TestWindowFit::helpWindowFits() {
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     const QRect room = help.screen()->availableGeometry();
     QVERIFY(room.contains(help.frameGeometry()));
-    const QRect picture = help.findChild<QLabel*>(QStringLiteral("Picture"))->geometry();
+    const QRect picture = help.findChild<QLabel*>(QStringLiteral("helpPicture"))->geometry();
     QVERIFY(help.rect().contains(picture));
     QVERIFY(picture.width() < SearchHelpPicture().width()); // shrunk with the window, not cut
 }

@@ -219,7 +219,7 @@ void TestSupplierWindow::sortsByTheNumbers() {
     QCOMPARE(companiesShown(table),
              header->sortIndicatorOrder() == Qt::AscendingOrder ? byValueUp : byValueDown);
 
-    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("OverallLabel"))->text(),
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("overallLabel"))->text(),
              QStringLiteral("المجموع: عدد الأصناف 5، الكمية 19، القيمة 169"));
 }
 
@@ -231,7 +231,7 @@ void TestSupplierWindow::savesCsvInTheOrderShown() {
     const QString path = dir.filePath(QStringLiteral("موردون.csv"));
     ModalAnswerer answerer;
     answerer.expectFileDialog(path);
-    window.findChild<QPushButton*>(QStringLiteral("ExportCsv"))->click();
+    window.findChild<QPushButton*>(QStringLiteral("exportCsvButton"))->click();
     QVERIFY(answerer.done());
     QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     QCOMPARE(answerer.seen, QStringList({QStringLiteral("حفظ تقرير الموردين كملف CSV")}));
@@ -257,7 +257,7 @@ void TestSupplierWindow::refusesTheProgramsOwnFiles() {
     SupplierReportWindow window(threeCompanies());
     window.setDataFolder(dir.path());
     window.setExportFolder(dir.filePath(QStringLiteral("Files/DBI")));
-    for (const char* button : {"ExportCsv", "ExportPdf"}) {
+    for (const char* button : {"exportCsvButton", "exportPdfButton"}) {
         ModalAnswerer answerer;
         answerer.expectFileDialog(own);
         answerer.expectMessage();
@@ -382,7 +382,7 @@ void TestSupplierWindow::sheetsOfTheCompaniesChosen() {
     QVERIFY(QDir().mkpath(each));
     {
         ModalAnswerer answerer;
-        answerer.expectChoice(QStringLiteral("PerCompany"));
+        answerer.expectChoice(QStringLiteral("perCompanyButton"));
         answerer.expectFileDialog(each);
         panel->saveSheetsPdf();
         QCOMPARE(answerer.failures, QStringList());
@@ -397,7 +397,7 @@ void TestSupplierWindow::sheetsOfTheCompaniesChosen() {
     const QString all = dir.filePath(QStringLiteral("all.pdf"));
     {
         ModalAnswerer answerer;
-        answerer.expectChoice(QStringLiteral("OneFile"));
+        answerer.expectChoice(QStringLiteral("oneFileButton"));
         answerer.expectFileDialog(all);
         panel->saveSheetsPdf();
         QCOMPARE(answerer.failures, QStringList());
