@@ -1177,8 +1177,25 @@ inline QStringList returnsCsvColumns() {
 inline QString returnsNothingWaiting(const QString& company) {
     return QStringLiteral("لا توجد أصناف بانتظار التسليم لشركة %1؛ لم يسجل شيء.").arg(company);
 }
-inline QString returnAlreadyCredited(qint64 id) {
-    return QStringLiteral("المرتجع رقم %1 تمت تسويته من قبل؛ لم يتغير شيء.").arg(id);
+inline QString returnCannotCancelCredited(qint64 id) {
+    return QStringLiteral("المرتجع رقم %1 تمت تسويته؛ لا يلغى تسليمه. لم يتغير شيء.").arg(id);
+}
+inline QString returnCancelButton() {
+    return QStringLiteral("إلغاء التسليم...");
+}
+/// Asked before a hand-over is taken back. No, the default, keeps it.
+inline QString returnCancelQuestion(qint64 id, const QString& company, int count, const QString& value) {
+    return QStringLiteral("إلغاء تسليم المرتجع رقم %1 (%2): %3 بقيمة %4؟\n"
+                          "تعود أصنافه إلى \"بانتظار التسليم\".")
+        .arg(QString::number(id), company, countOfItems(count), value);
+}
+inline QString returnCancelledDone(qint64 id) {
+    return QStringLiteral("ألغي تسليم المرتجع رقم %1؛ عادت أصنافه إلى الانتظار.").arg(id);
+}
+/// Asked before the credit of a credited return is corrected. No, the default, keeps it.
+inline QString returnCorrectCreditQuestion(qint64 id, const QString& number) {
+    return QStringLiteral("المرتجع رقم %1 تمت تسويته بإشعار الخصم %2.\nهل تريد تصحيح التسوية؟")
+        .arg(QString::number(id), number);
 }
 inline QString returnsWindowTitle() {
     return QStringLiteral("المرتجعات والتسويات");
@@ -1190,7 +1207,7 @@ inline QString returnsCompaniesHeading() {
     return QStringLiteral("حالة كل شركة (اختر شركة ثم \"سلمت للمندوب\"):");
 }
 inline QString returnsListHeading() {
-    return QStringLiteral("المرتجعات المسجلة (اختر مرتجعا ثم \"تمت التسوية\"):");
+    return QStringLiteral("المرتجعات المسجلة (اختر مرتجعا ثم \"تمت التسوية\" أو \"إلغاء التسليم\"):");
 }
 inline QStringList returnsCompanyColumns() {
     return {QStringLiteral("الشركة"),

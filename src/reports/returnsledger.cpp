@@ -78,14 +78,19 @@ FileResult ReturnsLedger::handOver(const ExpirePages& savedBook, const QString& 
 }
 
 FileResult ReturnsLedger::credit(qint64 id, const QString& number, const QDate& date, double amount) {
+    return change(id, [&] { return record_->setCredited(id, number, date, amount); });
+}
+
+FileResult ReturnsLedger::cancelHandOver(qint64 id) {
+    return change(id, [&] { return record_->removeReturn(id); });
+}
+
+FileResult ReturnsLedger::change(qint64 id, const std::function<FileResult()>& write) {
     if (FileResult opened = open(); !opened.ok())
         return opened;
-    const RecordedReturn* recorded = find(id);
-    if (!recorded)
+    if (!find(id))
         return FileResult::failure(FileFault::BadInput, Texts::returnsRecordUnknownReturn(id));
-    if (recorded->credited)
-        return FileResult::failure(FileFault::BadInput, Texts::returnAlreadyCredited(id));
-    FileResult done = record_->setCredited(id, number, date, amount);
+    FileResult done = write();
     if (!done.ok())
         return done;
     if (FileResult loaded = reload(); !loaded.ok())

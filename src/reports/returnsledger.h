@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,14 +35,20 @@ public:
     /// Fails, recording nothing, when no row waits.
     [[nodiscard]] FileResult handOver(const ExpirePages& savedBook, const QString& companyKey,
                                       const QDate& day, qint64& id);
-    /// Marks a return credited. A return credited already is refused.
+    /// Marks a return credited, or corrects the credit of a credited one.
     [[nodiscard]] FileResult credit(qint64 id, const QString& number, const QDate& date, double amount);
+    /// Takes back a hand-over recorded by mistake; its rows wait again. A
+    /// credited return is refused.
+    [[nodiscard]] FileResult cancelHandOver(qint64 id);
 
     /// The return with this number, or null.
     const RecordedReturn* find(qint64 id) const;
 
 private:
     FileResult reload();
+    /// Opens the record, checks that return `id` is there, runs `write` and
+    /// reads the returns again.
+    FileResult change(qint64 id, const std::function<FileResult()>& write);
 
     QString path_;
     std::unique_ptr<ReturnsRecord> record_;

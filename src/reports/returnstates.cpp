@@ -19,13 +19,6 @@ bool sameRow(const RecordedRow& a, const RecordedRow& b) {
            std::bit_cast<quint32>(a.price) == std::bit_cast<quint32>(b.price);
 }
 
-PageTotals totalsOf(const std::vector<RecordedRow>& rows) {
-    PageTotals totals;
-    for (const RecordedRow& row : rows)
-        totals += RowTotals(StoredNumber(row.quantity), StoredNumber(row.price));
-    return totals;
-}
-
 QString isoDate(const QDate& date) {
     return date.isValid() ? date.toString(Qt::ISODate) : QString();
 }
@@ -135,7 +128,7 @@ std::vector<CompanyReturns> SummarizeReturns(const ExpirePages& book,
     }
     for (const RecordedReturn& recorded : returns) {
         CompanyReturns& company = entry(recorded.company);
-        (recorded.credited ? company.credited : company.handedOver) += totalsOf(recorded.rows);
+        (recorded.credited ? company.credited : company.handedOver) += recorded.totals();
     }
     return summary;
 }
@@ -143,7 +136,7 @@ std::vector<CompanyReturns> SummarizeReturns(const ExpirePages& book,
 QByteArray ReturnsCsv(const std::vector<RecordedReturn>& returns) {
     QList<QStringList> lines;
     for (const RecordedReturn& recorded : returns) {
-        const PageTotals totals = totalsOf(recorded.rows);
+        const PageTotals totals = recorded.totals();
         lines.append({QString::number(recorded.id), recorded.company, isoDate(recorded.handedOver),
                       QString::number(totals.drugCount), TotalText(totals.totalQuantity),
                       TotalText(totals.totalValue), ReturnStateText(StateOf(recorded)),

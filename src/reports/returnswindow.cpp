@@ -77,14 +77,18 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     auto* credit =
         new QPushButton(TextDirection::Embedded(Texts::returnCreditButton(), Qt::RightToLeft), this);
     credit->setObjectName(QStringLiteral("creditButton"));
+    auto* cancel =
+        new QPushButton(TextDirection::Embedded(Texts::returnCancelButton(), Qt::RightToLeft), this);
+    cancel->setObjectName(QStringLiteral("cancelHandOverButton"));
     auto* csv = new QPushButton(TextDirection::Embedded(Texts::saveAsCsvButton(), Qt::RightToLeft), this);
     csv->setObjectName(QStringLiteral("returnsCsvButton"));
     auto* close = new QPushButton(Texts::closeButton(), this);
-    for (QPushButton* b : {handOver, waitingSheet, credit, csv, close})
+    for (QPushButton* b : {handOver, waitingSheet, credit, cancel, csv, close})
         b->setAutoDefault(false);
     connect(handOver, &QPushButton::clicked, this, &ReturnsWindow::handOverSelected);
     connect(waitingSheet, &QPushButton::clicked, this, &ReturnsWindow::saveWaitingSheet);
     connect(credit, &QPushButton::clicked, this, &ReturnsWindow::creditSelected);
+    connect(cancel, &QPushButton::clicked, this, &ReturnsWindow::cancelSelected);
     connect(csv, &QPushButton::clicked, this, &ReturnsWindow::exportCsv);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -94,6 +98,7 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     companyButtons->addStretch();
     auto* returnButtons = new QHBoxLayout;
     returnButtons->addWidget(credit);
+    returnButtons->addWidget(cancel);
     returnButtons->addWidget(csv);
     returnButtons->addStretch();
     returnButtons->addWidget(close);
@@ -127,9 +132,7 @@ void ReturnsWindow::refresh() {
     returns_->setRowCount(static_cast<int>(returns.size()));
     for (int r = 0; r < static_cast<int>(returns.size()); ++r) {
         const RecordedReturn& ret = returns[static_cast<std::size_t>(r)];
-        PageTotals totals;
-        for (const RecordedRow& row : ret.rows)
-            totals += RowTotals(StoredNumber(row.quantity), StoredNumber(row.price));
+        const PageTotals totals = ret.totals();
         const QStringList cells = {QString::number(ret.id),
                                    ret.company,
                                    ret.handedOver.toString(Qt::ISODate),
@@ -146,9 +149,10 @@ void ReturnsWindow::refresh() {
     }
 }
 
-bool ReturnsWindow::askDate(const QString& prompt, QDate& date) {
+bool ReturnsWindow::askDate(const QString& prompt, const QDate& suggested, QDate& date) {
     const QString typed =
-        ToAsciiDigits(prompter_.input(prompt, today_.toString(Qt::ISODate), {10, true}).value_or(QString()))
+        ToAsciiDigits(
+            prompter_.input(prompt, suggested.toString(Qt::ISODate), {10, true}).value_or(QString()))
             .trimmed();
     if (typed.isEmpty())
         return false;
@@ -175,7 +179,7 @@ void ReturnsWindow::handOverSelected() {
     QDate day;
     if (!askDate(Texts::returnHandOverPrompt(waiting.company, waiting.totals.drugCount,
                                              TotalText(waiting.totals.totalValue)),
-                 day))
+                 today_, day))
         return;
     qint64 id = 0;
     const FileResult done = ledger_.handOver(book_, key, day, id);
@@ -190,34 +194,41 @@ void ReturnsWindow::handOverSelected() {
         prompter_.message(done.warning);
 }
 
-void ReturnsWindow::creditSelected() {
+const RecordedReturn* ReturnsWindow::selectedReturn() {
     const QList<QTableWidgetItem*> selected = returns_->selectedItems();
     if (selected.isEmpty()) {
         prompter_.message(Texts::returnChooseReturn());
-        return;
+        return nullptr;
     }
-    const qint64 id = selected.first()->data(Qt::UserRole).toLongLong();
-    const RecordedReturn* recorded = ledger_.find(id);
+    return ledger_.find(selected.first()->data(Qt::UserRole).toLongLong());
+}
+
+void ReturnsWindow::creditSelected() {
+    const RecordedReturn* recorded = selectedReturn();
     if (!recorded)
         return;
-    if (recorded->credited) {
-        prompter_.message(Texts::returnAlreadyCredited(id));
+    const qint64 id = recorded->id;
+    // A credit typed wrong is corrected over the same prompts, which then
+    // start from what was recorded.
+    if (recorded->credited &&
+        !prompter_.askYesNo(Texts::returnCorrectCreditQuestion(id, recorded->creditNumber),
+                            Prompter::DefaultAnswer::No))
         return;
-    }
-    const QString number =
-        prompter_.input(Texts::returnCreditNumberPrompt(id, recorded->company), {}, {30, false})
-            .value_or(QString())
-            .trimmed();
+    const QString number = prompter_
+                               .input(Texts::returnCreditNumberPrompt(id, recorded->company),
+                                      recorded->creditNumber, {30, false})
+                               .value_or(QString())
+                               .trimmed();
     if (number.isEmpty())
         return;
     QDate date;
-    if (!askDate(Texts::returnCreditDatePrompt(), date))
+    if (!askDate(Texts::returnCreditDatePrompt(), recorded->credited ? recorded->creditDate : today_, date))
         return;
     const QString amountText =
-        ToAsciiDigits(
-            prompter_
-                .input(Texts::returnCreditAmountPrompt(TotalText(recorded->sheetValue())), {}, {20, true})
-                .value_or(QString()))
+        ToAsciiDigits(prompter_
+                          .input(Texts::returnCreditAmountPrompt(TotalText(recorded->sheetValue())),
+                                 recorded->credited ? TotalText(recorded->creditAmount) : QString(), {20, true})
+                          .value_or(QString()))
             .trimmed();
     if (amountText.isEmpty())
         return;
@@ -235,6 +246,31 @@ void ReturnsWindow::creditSelected() {
     }
     refresh();
     status_->setText(Texts::returnCreditedDone(id, money(amount), money(difference)));
+    if (!done.warning.isEmpty())
+        prompter_.message(done.warning);
+}
+
+void ReturnsWindow::cancelSelected() {
+    const RecordedReturn* recorded = selectedReturn();
+    if (!recorded)
+        return;
+    const qint64 id = recorded->id;
+    if (recorded->credited) {
+        prompter_.message(Texts::returnCannotCancelCredited(id));
+        return;
+    }
+    const PageTotals totals = recorded->totals();
+    if (!prompter_.askYesNo(Texts::returnCancelQuestion(id, recorded->company, totals.drugCount,
+                                                        TotalText(totals.totalValue)),
+                            Prompter::DefaultAnswer::No))
+        return;
+    const FileResult done = ledger_.cancelHandOver(id);
+    if (!done.ok()) {
+        prompter_.message(done.error);
+        return;
+    }
+    refresh();
+    status_->setText(Texts::returnCancelledDone(id));
     if (!done.warning.isEmpty())
         prompter_.message(done.warning);
 }

@@ -10,12 +10,14 @@ class QLabel;
 class QTableWidget;
 class ReturnsLedger;
 struct ExpirePages;
+struct RecordedReturn;
 
 /// Returns and credits: for each company what waits to be handed over, what
 /// was handed over and waits for credit, and what was credited (count and
 /// value); the list of returns with their state; and the commands that mark
-/// a company's sheet handed over, mark a return credited and save the returns
-/// as CSV. The ledger writes; this window asks and shows.
+/// a company's sheet handed over, mark a return credited (or correct it),
+/// take back a hand-over made by mistake and save the returns as CSV. The ledger writes; this window asks and
+/// shows.
 class ReturnsWindow : public QDialog {
     Q_OBJECT
 public:
@@ -30,8 +32,11 @@ public:
 
     /// Marks the selected company's waiting rows handed over (asks for the date).
     void handOverSelected();
-    /// Marks the selected return credited (asks for number, date and amount).
+    /// Marks the selected return credited (asks for number, date and amount),
+    /// or corrects its credit after asking.
     void creditSelected();
+    /// Takes back the selected hand-over after asking; a credited one is refused.
+    void cancelSelected();
     void exportCsv();
     /// Saves the sheets of the selected company's rows that wait to be handed
     /// over (what "سلمت للمندوب" would record) as a PDF file.
@@ -44,7 +49,11 @@ private:
                           const QString& filter);
 
     void refresh();
-    bool askDate(const QString& prompt, QDate& date);
+    /// Asks for a date, offering `suggested`; false when none was given or it
+    /// was not a date (the user is told).
+    bool askDate(const QString& prompt, const QDate& suggested, QDate& date);
+    /// The return selected in the list, or null (the user is told to choose).
+    const RecordedReturn* selectedReturn();
 
     const ExpirePages& book_;
     ReturnsLedger& ledger_;

@@ -2,7 +2,6 @@
 
 #include "common/texts.h"
 #include "store/dailybackup.h"
-#include "store/pagetotals.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,11 +89,11 @@ int userVersion(sqlite3* db, bool& ok) {
 
 } // namespace
 
-double RecordedReturn::sheetValue() const {
+PageTotals RecordedReturn::totals() const {
     PageTotals totals;
     for (const RecordedRow& row : rows)
         totals += RowTotals(StoredNumber(row.quantity), StoredNumber(row.price));
-    return totals.totalValue;
+    return totals;
 }
 
 std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, OpenResult& result) {
@@ -231,6 +230,39 @@ FileResult ReturnsRecord::addHandOver(const QString& company, const QDate& day,
         ok = insert.run();
     }
     if (!ok || !execute("COMMIT")) {
+        FileResult failed = failure();
+        execute("ROLLBACK");
+        return failed;
+    }
+    FileResult done = FileResult::success();
+    done.warning = backup.ok() ? backup.warning : backup.error;
+    return done;
+}
+
+FileResult ReturnsRecord::removeReturn(qint64 id, const QDate& today) {
+    const FileResult backup = BackUpReportOncePerDay(path_, today);
+    if (!execute("BEGIN IMMEDIATE"))
+        return failure();
+    FileResult refused = FileResult::success();
+    {
+        Statement state(db_, "SELECT credit_number IS NOT NULL FROM returns WHERE id = ?");
+        state.bind(1, id);
+        if (!state.next())
+            refused = state.ok()
+                          ? FileResult::failure(FileFault::BadInput, Texts::returnsRecordUnknownReturn(id))
+                          : failure();
+        else if (state.integer(0) != 0)
+            refused = FileResult::failure(FileFault::BadInput, Texts::returnCannotCancelCredited(id));
+    }
+    if (!refused.ok()) {
+        execute("ROLLBACK");
+        return refused;
+    }
+    Statement rows(db_, "DELETE FROM return_rows WHERE return_id = ?");
+    rows.bind(1, id);
+    Statement head(db_, "DELETE FROM returns WHERE id = ?");
+    head.bind(1, id);
+    if (!rows.run() || !head.run() || !execute("COMMIT")) {
         FileResult failed = failure();
         execute("ROLLBACK");
         return failed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/datafile.h"
+#include "store/pagetotals.h"
 
 #include <QDate>
 #include <QString>
@@ -34,8 +35,10 @@ struct RecordedReturn {
     QDate creditDate;
     double creditAmount = 0;
 
-    /// What the rows were worth on the sheet: quantity x price summed as the totals do.
-    double sheetValue() const;
+    /// The sheet's count, quantity and value, summed as the page totals are.
+    PageTotals totals() const;
+    /// What the rows were worth on the sheet.
+    double sheetValue() const { return totals().totalValue; }
     /// The credit less the sheet's value: below 0 when the supplier credited less.
     double creditDifference() const { return creditAmount - sheetValue(); }
 };
@@ -75,7 +78,11 @@ public:
     [[nodiscard]] FileResult addHandOver(const QString& company, const QDate& day,
                                          const std::vector<RecordedRow>& rows, qint64& id,
                                          const QDate& today = QDate::currentDate());
-    /// Marks a return credited with the credit note's number, date and amount.
+    /// Takes back a hand-over recorded by mistake: the return and its rows
+    /// go, so its rows wait again. A credited return is refused.
+    [[nodiscard]] FileResult removeReturn(qint64 id, const QDate& today = QDate::currentDate());
+    /// Marks a return credited with the credit note's number, date and
+    /// amount; on a credited return, corrects them.
     [[nodiscard]] FileResult setCredited(qint64 id, const QString& number, const QDate& date, double amount,
                                          const QDate& today = QDate::currentDate());
 

@@ -351,7 +351,11 @@ std::vector<CatalogueText> catalogue() {
     arabic("returnCredited", Texts::returnCredited());
     arabicList("returnsCsvColumns", Texts::returnsCsvColumns());
     arabic("returnsNothingWaiting", Texts::returnsNothingWaiting(w));
-    arabic("returnAlreadyCredited", Texts::returnAlreadyCredited(7));
+    arabic("returnCannotCancelCredited", Texts::returnCannotCancelCredited(7));
+    arabic("returnCancelButton", Texts::returnCancelButton());
+    arabic("returnCancelQuestion", Texts::returnCancelQuestion(7, w, 2, u"44.05"_qs));
+    arabic("returnCancelledDone", Texts::returnCancelledDone(7));
+    arabic("returnCorrectCreditQuestion", Texts::returnCorrectCreditQuestion(7, w));
     arabic("returnsWindowTitle", Texts::returnsWindowTitle());
     arabic("returnsButton", Texts::returnsButton());
     arabic("returnsCompaniesHeading", Texts::returnsCompaniesHeading());

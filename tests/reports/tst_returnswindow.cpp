@@ -1,5 +1,6 @@
 #include "reports/returnsledger.h"
 #include "reports/returnswindow.h"
+#include "reports/supplierreport.h"
 #include "store/expirepage.h"
 
 #include "reporttestsupport.h"
@@ -111,6 +112,53 @@ private Q_SLOTS:
         QString difference = window.returnsTable()->item(0, 10)->text();
         difference.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
         QCOMPARE(difference, QStringLiteral("-4.05"));
+        QCOMPARE(prompter.unexpected, QStringList());
+    }
+
+    // Credit corrected after a Yes; a hand-over taken back after a Yes, its
+    // rows waiting again; No (the default of both) changes nothing.
+    void correctsACreditAndTakesBackAHandOver() {
+        ReturnsLedger ledger(dir_.path());
+        qint64 alpha = 0;
+        qint64 nour = 0;
+        QVERIFY(ledger.handOver(*book_, QStringLiteral("alpha"), QDate(2024, 3, 9), alpha).ok());
+        QVERIFY(ledger.handOver(*book_, CompanyKey(u"شركة النور"), QDate(2024, 3, 9), nour).ok());
+        QVERIFY(ledger.credit(alpha, QStringLiteral("CN-9"), QDate(2024, 4, 1), 4).ok());
+        ScriptedPrompter prompter;
+        ReturnsWindow window(*book_, ledger, prompter, nullptr, QDate(2024, 5, 1));
+        window.show();
+        select(window.returnsTable(), rowOf(window.returnsTable(), QString::number(alpha)));
+        prompter.answers = {false};
+        window.creditSelected();
+        QCOMPARE(prompter.prompts, QStringList());
+        prompter.answers = {true};
+        prompter.inputs = {QStringLiteral("CN-90"), QStringLiteral("2024-04-02"), QStringLiteral("44.05")};
+        window.creditSelected();
+        // The prompts start from what was recorded.
+        QCOMPARE(prompter.defaults,
+                 (QStringList{QStringLiteral("CN-9"), QStringLiteral("2024-04-01"), QStringLiteral("4")}));
+        QCOMPARE(ledger.find(alpha)->creditNumber, QStringLiteral("CN-90"));
+        QCOMPARE(ledger.find(alpha)->creditDifference(), 0.0);
+        QCOMPARE(prompter.questionDefaults.back(), Prompter::DefaultAnswer::No);
+
+        // A credited return is not taken back.
+        select(window.returnsTable(), rowOf(window.returnsTable(), QString::number(alpha)));
+        window.cancelSelected();
+        QVERIFY(prompter.messages.last().contains(QStringLiteral("تمت تسويته")));
+        QVERIFY(ledger.find(alpha));
+
+        select(window.returnsTable(), rowOf(window.returnsTable(), QString::number(nour)));
+        prompter.answers = {false};
+        window.cancelSelected();
+        QVERIFY(ledger.find(nour));
+        prompter.answers = {true};
+        window.cancelSelected();
+        QCOMPARE(prompter.questionDefaults.back(), Prompter::DefaultAnswer::No);
+        QVERIFY(!ledger.find(nour));
+        QCOMPARE(window.returnsTable()->rowCount(), 1);
+        const int nourCompany = rowOf(window.companies(), QStringLiteral("شركة النور"));
+        QCOMPARE(window.companies()->item(nourCompany, 1)->text(), QStringLiteral("1")); // waits again
+        QCOMPARE(window.companies()->item(nourCompany, 3)->text(), QStringLiteral("0"));
         QCOMPARE(prompter.unexpected, QStringList());
     }
 

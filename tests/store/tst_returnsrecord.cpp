@@ -86,6 +86,46 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(DailyBackupPath(path_, today)).isFile());
     }
 
+    // A credit typed wrong is corrected in place; a hand-over recorded by
+    // mistake is taken back whole, but not once it is credited.
+    void correctsCreditsAndTakesBackHandOvers() {
+        const QDate today(2024, 3, 9);
+        ReturnsRecord::OpenResult opened;
+        auto record = ReturnsRecord::open(path_, opened);
+        QVERIFY2(record, qPrintable(opened.message));
+        qint64 credited = 0;
+        qint64 mistaken = 0;
+        QVERIFY(record->addHandOver(QStringLiteral("Alpha"), today, sampleRows(), credited, today).ok());
+        QVERIFY(record->addHandOver(QStringLiteral("Beta"), today, sampleRows(), mistaken, today).ok());
+        QVERIFY(record->setCredited(credited, QStringLiteral("CN-1"), today, 3.0, today).ok());
+        QVERIFY(record->setCredited(credited, QStringLiteral("CN-10"), today.addDays(1), 37.25, today).ok());
+
+        const FileResult creditedKept = record->removeReturn(credited, today);
+        QCOMPARE(creditedKept.cause, FileFault::BadInput);
+        QVERIFY(creditedKept.error.contains(QStringLiteral("تمت تسويته")));
+        QCOMPARE(record->removeReturn(mistaken + 100, today).cause, FileFault::BadInput);
+        QVERIFY(record->removeReturn(mistaken, today).ok());
+
+        std::vector<RecordedReturn> returns;
+        QVERIFY(record->load(returns).ok());
+        QCOMPARE(returns.size(), std::size_t(1));
+        QCOMPARE(returns[0].id, credited);
+        QCOMPARE(returns[0].creditNumber, QStringLiteral("CN-10"));
+        QCOMPARE(returns[0].creditDate, today.addDays(1));
+        QCOMPARE(returns[0].creditDifference(), 0.0);
+        QVERIFY(returns[0].rows == sampleRows());
+        // The rows of the taken-back return went with it.
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(path_.toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_stmt* count = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db, "SELECT count(*) FROM return_rows", -1, &count, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(count), SQLITE_ROW);
+        const int rows = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+        sqlite3_close(db);
+        QCOMPARE(rows, int(sampleRows().size()));
+    }
+
     void refusesWhatItCannotUse_data() {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<int>("cause");
