@@ -49,23 +49,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A dialog laid out by Qt's layouts, shrunk with its fonts where its size
-// does not fit the screen.
-void FitDialogToScreen(QDialog& dialog) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double scale =
-        ScaleToFit(dialog.size().expandedTo(dialog.minimumSizeHint()) + EstimatedFrame(), screen);
-    if (scale >= 1.0)
-        return;
-    SetLayoutScale(&dialog, scale);
-    ScaleFontsToLayout(&dialog);
-    dialog.resize(dialog.size().boundedTo(screen->availableGeometry().size() - EstimatedFrame()));
-}
-
-} // namespace
-
 void MainWindow::buildMenu() {
     QMenu* arrange = menuBar()->addMenu(Texts::arrangeMenu());
     arrange->setObjectName(QStringLiteral("sortMenu"));
@@ -147,7 +130,7 @@ void MainWindow::buildToolsMenu() {
         const ExpirePages saved = session_.savedBook();
         SupplierReportWindow report(saved, this);
         report.setDataFolder(session_.appFolder());
-        FitDialogToScreen(report);
+        FitDialogToScreen(&report);
         report.sheetsPanel()->setPrinting(printers_, prompter_);
 #ifdef EXREPORT_RETURNS_RECORD
         ReturnsLedger returns(session_.appFolder());

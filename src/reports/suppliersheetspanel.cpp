@@ -103,6 +103,7 @@ void SupplierSheetsPanel::showReturns() {
     }
     ReturnsWindow window(*savedBook_, *ledger_, *prompter_, this);
     window.setExportFolder(exportFolder_);
+    FitDialogToScreen(&window);
     window.exec();
 #endif
 }

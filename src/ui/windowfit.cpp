@@ -98,6 +98,18 @@ void FitPreviewToScreen(QWidget* preview) {
     preview->move(free.left() + (free.width() - size.width() - frame.width()) / 2, free.top());
 }
 
+void FitDialogToScreen(QWidget* dialog) {
+    const QScreen* screen = dialog->screen() ? dialog->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const double scale = ScaleToFit(dialog->minimumSizeHint() + EstimatedFrame(), screen);
+    if (scale < 1.0) {
+        SetLayoutScale(dialog, scale);
+        ScaleFontsToLayout(dialog);
+    }
+    dialog->resize(dialog->size().boundedTo(screen->availableGeometry().size() - EstimatedFrame()));
+}
+
 void KeepOnScreen(QWidget* window) {
     const QScreen* screen = window->screen();
     if (!screen)

@@ -28,6 +28,12 @@ double LayoutScale(const QWidget* widget);
 /// the grids' row heights with them; call it once, when the window is built.
 void ScaleFontsToLayout(QWidget* window);
 
+/// Fits a dialog laid out by Qt's layouts to the screen before it is shown:
+/// its size is kept inside the screen's free area (its tables and lists
+/// scroll), and where even its smallest layout does not fit, its layout and
+/// fonts shrink as a designed window's do.
+void FitDialogToScreen(QWidget* dialog);
+
 /// Gives a print preview its size before it is shown: a sheet's height
 /// where the screen has room, else the screen's free area, frame and title
 /// bar included, at the top of the screen and centred across it.

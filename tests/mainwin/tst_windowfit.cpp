@@ -4,9 +4,15 @@
 #include "drugs/searchhelpwindow.h"
 #include "mainwin/mainwindow.h"
 #include "mainwin/reportsession.h"
+#include "reports/supplierreportwindow.h"
+#ifdef EXREPORT_RETURNS_RECORD
+#include "reports/returnsledger.h"
+#include "reports/returnswindow.h"
+#endif
 #include "store/expirepage.h"
 #include "ui/qtprompter.h"
 #include "ui/theme.h"
+#include "ui/windowfit.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +52,7 @@ private Q_SLOTS:
     void mainWindowFitsAndKeepsItsProportions();
     void searchDialogFits();
     void helpWindowFits();
+    void supplierWindowsFit();
 
 private:
     QTemporaryDir dir_;
@@ -101,6 +108,28 @@ void TestWindowFit::helpWindowFits() {
     const QRect picture = help.findChild<QLabel*>(QStringLiteral("helpPicture"))->geometry();
     QVERIFY(help.rect().contains(picture));
     QVERIFY(picture.width() < SearchHelpPicture().width()); // shrunk with the window, not cut
+}
+
+// The supplier report and the returns window are laid out by Qt's layouts:
+// fitted before they are shown, every control stays on the screen.
+void TestWindowFit::supplierWindowsFit() {
+    const ExpirePages book = session_->savedBook();
+    SupplierReportWindow report(book);
+    FitDialogToScreen(&report);
+    report.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&report));
+    QStringList outside = ControlsOutside(&report);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u", ")));
+#ifdef EXREPORT_RETURNS_RECORD
+    ReturnsLedger ledger(dir_.path());
+    QVERIFY(ledger.open().ok());
+    ReturnsWindow returns(book, ledger, prompter_);
+    FitDialogToScreen(&returns);
+    returns.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&returns));
+    outside = ControlsOutside(&returns);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u", ")));
+#endif
 }
 
 int main(int argc, char* argv[]) {
