@@ -198,20 +198,52 @@ look_at_installer() {
 [ -f "$zip" ] && [ -f "$setup" ] || fail "run 'bash scripts/package.sh windows' first"
 # No .NET or HTML engines to install, and no menu builder: the shortcuts that
 # the setup program makes must not become entries in this machine's menus.
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
-say "making a fresh wine prefix"
-"$wine" wineboot -i >/dev/null 2>&1
-# The Windows that the packages are made for; the setup program refuses older ones.
-"$wine" winecfg -v win10 >/dev/null 2>&1 || fail "cannot make the wine prefix a Windows 10"
+export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
+new_prefix() { # folder
+  export WINEPREFIX=$1
+  "$wine" wineboot -i >/dev/null 2>&1
+  # The Windows that the packages are made for; the setup program refuses older ones.
+  "$wine" winecfg -v win10 >/dev/null 2>&1 || fail "cannot make the wine prefix a Windows 10"
+}
+
+# The main window of the portable copy in <folder>, as a picture of the
+# window alone; leaves the program running and prints its window id.
+start_portable() { # folder, picture
+  "$wine" "$1/ex-report/ex-report.exe" >"$1.log" 2>&1 &
+  pids+=($!)
+  local id
+  id=$(wait_for_window "$caption" 120) || fail "the portable copy in $1 shows no main window"
+  sleep 3
+  xdotool mousemove 0 0
+  import -window "$id" "$2"
+  echo "$id"
+}
+
+# The program brings its own fonts and asks for no other: on a desk that
+# has none of this machine's fonts, only wine's own (a Windows without
+# Arabic fonts), its main window looks as it does with them.
+say "portable zip on a desk without this machine's fonts"
+unzip -q "$zip" -d "$work/bare"
+printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' "$work/fc-cache" \
+  >"$work/no-fonts.conf"
+export FONTCONFIG_FILE="$work/no-fonts.conf"
+new_prefix "$work/prefix-bare"
+main=$(start_portable "$work/bare" "$shots/portable-main-no-system-fonts.png")
+close_program "$main"
+unset FONTCONFIG_FILE
+
+new_prefix "$work/prefix"
 map_dialog_fonts
 
 say "portable zip"
 unzip -q "$zip" -d "$work/portable"
-"$wine" "$work/portable/ex-report/ex-report.exe" >"$work/portable.log" 2>&1 &
-pids+=($!)
-main=$(wait_for_window "$caption" 120) || fail "the portable copy shows no main window"
-sleep 3
-import -window root "$shots/portable-main.png"
+main=$(start_portable "$work/portable" "$shots/portable-main.png")
+differing=$(compare -metric AE -fuzz 2% "$shots/portable-main.png" "$shots/portable-main-no-system-fonts.png" \
+  null: 2>&1 || true)
+[ "${differing%% *}" -le 50 ] 2>/dev/null ||
+  fail "the main window looks different without this machine's fonts ($differing pixels differ)"
+say "the main window looks the same with and without this machine's fonts"
+import -window root "$shots/portable-main-screen.png"
 add_drug_through_search "$main" portable
 import -window root "$shots/portable-added.png"
 check_report "$work/portable/ex-report/Files/Expire.Rpt"
