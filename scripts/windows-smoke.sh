@@ -223,14 +223,16 @@ start_portable() { # folder, picture
 # has none of this machine's fonts, only wine's own (a Windows without
 # Arabic fonts), its main window looks as it does with them.
 say "portable zip on a desk without this machine's fonts"
-unzip -q "$zip" -d "$work/bare"
+unzip -q "$zip" -d "$work/portable"
 printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' "$work/fc-cache" \
   >"$work/no-fonts.conf"
 export FONTCONFIG_FILE="$work/no-fonts.conf"
 new_prefix "$work/prefix-bare"
-main=$(start_portable "$work/bare" "$shots/portable-main-no-system-fonts.png")
+main=$(start_portable "$work/portable" "$shots/portable-main-no-system-fonts.png")
 close_program "$main"
 unset FONTCONFIG_FILE
+# The same folder again, fresh, so that the two pictures name the same path.
+rm -rf "$work/portable"
 
 new_prefix "$work/prefix"
 map_dialog_fonts

@@ -6,11 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <pwd.h>
 #include <sys/stat.h>
@@ -165,10 +169,22 @@ void TestDataFolderLock::otherComputerIsTakenOverOnlyWhenAsked() {
 
 void TestDataFolderLock::liveHolderOfOtherComputer() {
     // A copy on another computer holds it through the share: no question, it is in use.
+    const QByteArray otherText = lockContent(4242, QStringLiteral("ex-report"),
+                                             QStringLiteral("PHARMACY-PC2"), "another-machine", "b");
+#ifdef Q_OS_WIN
+    // Windows lets nobody write a file that a copy holds: the other
+    // computer's copy wrote its text and holds the file open, sharing reading only.
+    QVERIFY(writeAll(lockPath_, otherText));
+    const std::wstring native = QDir::toNativeSeparators(lockPath_).toStdWString();
+    HANDLE there = CreateFileW(native.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(there != INVALID_HANDLE_VALUE);
+    const auto release = qScopeGuard([there] { CloseHandle(there); });
+#else
     DataFolderLock there(lockPath_);
     QCOMPARE(there.tryLock(), Status::Locked);
-    QVERIFY(writeAll(lockPath_, lockContent(4242, QStringLiteral("ex-report"), QStringLiteral("PHARMACY-PC2"),
-                                            "another-machine", "b")));
+    QVERIFY(writeAll(lockPath_, otherText));
+#endif
     DataFolderLock here(lockPath_);
     QCOMPARE(here.tryLock(), Status::InUseElsewhere);
     QCOMPARE(here.holder().host, QStringLiteral("PHARMACY-PC2"));

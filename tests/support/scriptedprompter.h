@@ -63,8 +63,13 @@ public:
             unexpected << QStringLiteral("input: ") + prompt;
             return std::nullopt;
         }
-        std::optional<QString> answer = inputs.front();
+        // Taken apart rather than copied whole: MinGW's optimiser warns that
+        // a copied optional<QString> may be used uninitialised.
+        const bool cancelled = !inputs.front().has_value();
+        const QString answer = inputs.front().value_or(QString());
         inputs.pop_front();
+        if (cancelled)
+            return std::nullopt;
         return answer;
     }
 };
