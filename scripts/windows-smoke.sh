@@ -3,6 +3,8 @@
 #  1. unpacks the portable zip into a fresh wine prefix, starts ex-report.exe
 #     on a virtual screen, adds a drug with an Arabic company through the
 #     search dialog and checks the bytes the program wrote to Files/Expire.Rpt;
+#     hands that company's drugs over in the returns window and reads the
+#     record of returns (Files/returns.db) back;
 #  2. shows the setup program's first pages (screenshots) and cancels it;
 #     installs it silently (/S), starts the installed copy and checks that it
 #     laid out its data in the user's own folder, not beside the program;
@@ -105,6 +107,44 @@ add_drug_through_search() { # main window id
   import -window root "$shots/$2-search.png"
   xdotool key Return
   sleep 3
+}
+
+# The record of returns as the package carries it: from the main window's
+# Tools menu (its first item), the supplier report, its returns button, the
+# one company, "سلمت للمندوب..." and Enter on the date that it offers
+# (today). Places are those of the windows' layouts in the program's own
+# fonts at 96 dots per inch. Escape closes the two windows again.
+hand_over_through_returns_window() { # main window id, data folder
+  local main=$1 report returns
+  xdotool windowactivate --sync "$main"
+  xdotool mousemove --window "$main" 116 15 click 1
+  sleep 1
+  xdotool key Down Return
+  report=$(wait_for_window "تقرير الموردين" 30) || fail "the supplier report did not open"
+  sleep 2
+  xdotool mousemove --window "$report" 86 404 click 1
+  returns=$(wait_for_window "المرتجعات والتسويات" 30) || fail "the returns window did not open"
+  sleep 2
+  xdotool mousemove --window "$returns" 926 109 click 1
+  sleep 1
+  xdotool mousemove --window "$returns" 735 258 click 1
+  sleep 2
+  xdotool key Return
+  sleep 2
+  import -window root "$shots/$3-returns.png"
+  python3 - "$2/Files/returns.db" <<'PY' || fail "the record of returns does not hold the hand-over"
+import sqlite3, sys
+db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+returns = db.execute("SELECT company FROM returns").fetchall()
+rows = db.execute("SELECT page, name, expire, quantity, price, company FROM return_rows").fetchall()
+assert returns == [("مختبرات رامتيقة",)], returns
+assert rows == [(1, "Lubilfyl 80/12.5mg 28 Tabs", "06-2030", 3.0, 1.0, "مختبرات رامتيقة")], rows
+PY
+  say "the record of returns holds the company's hand-over"
+  xdotool key --clearmodifiers Escape
+  sleep 1
+  xdotool key --clearmodifiers Escape
+  sleep 1
 }
 
 # Closes the program as a user does, with Alt+F4 on its main window (it has
@@ -249,6 +289,7 @@ import -window root "$shots/portable-main-screen.png"
 add_drug_through_search "$main" portable
 import -window root "$shots/portable-added.png"
 check_report "$work/portable/ex-report/Files/Expire.Rpt"
+hand_over_through_returns_window "$main" "$work/portable/ex-report" portable
 close_program "$main"
 
 say "installer's pages"
