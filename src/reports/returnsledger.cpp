@@ -17,29 +17,12 @@ QString ReturnsLedger::dataFolder() const {
     return QFileInfo(QFileInfo(path_).absolutePath()).absolutePath();
 }
 
-namespace {
-
-FileFault FaultOfOpening(ReturnsRecord::OpenCause cause) {
-    switch (cause) {
-    case ReturnsRecord::OpenCause::Damaged:
-        return FileFault::Damaged;
-    case ReturnsRecord::OpenCause::Newer:
-        return FileFault::NewerFormat;
-    case ReturnsRecord::OpenCause::Opened:
-    case ReturnsRecord::OpenCause::CannotOpen:
-        break;
-    }
-    return FileFault::OtherIo;
-}
-
-} // namespace
-
 FileResult ReturnsLedger::open() {
     if (!record_) {
-        ReturnsRecord::OpenResult opened;
+        FileResult opened = FileResult::success();
         record_ = ReturnsRecord::open(path_, opened);
         if (!record_)
-            return FileResult::failure(FaultOfOpening(opened.cause), opened.message);
+            return opened;
     }
     return reload();
 }

@@ -96,23 +96,23 @@ PageTotals RecordedReturn::totals() const {
     return totals;
 }
 
-std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, OpenResult& result) {
-    result = {};
+std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResult& result) {
+    result = FileResult::success();
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
-        result = {OpenCause::CannotOpen,
-                  Texts::returnsRecordCannotOpen(shown, FileFaultReason(path, {}).text)};
+        const FaultReason reason = FileFaultReason(path, {});
+        result = FileResult::failure(reason.cause, Texts::returnsRecordCannotOpen(shown, reason.text));
         return nullptr;
     }
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        const QString reason = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        const FaultReason reason =
+            FileFaultReason(path, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         sqlite3_close(db);
-        result = {OpenCause::CannotOpen,
-                  Texts::returnsRecordCannotOpen(shown, FileFaultReason(path, reason).text)};
+        result = FileResult::failure(reason.cause, Texts::returnsRecordCannotOpen(shown, reason.text));
         return nullptr;
     }
     std::unique_ptr<ReturnsRecord> record(new ReturnsRecord(path, db));
@@ -123,27 +123,28 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, OpenResu
     bool ok = false;
     const int version = userVersion(db, ok);
     if (!ok) {
-        result = {OpenCause::Damaged, Texts::returnsRecordDamaged(shown)};
+        result = FileResult::failure(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
         return nullptr;
     }
     if (version > FormatVersion) {
-        result = {OpenCause::Newer, Texts::returnsRecordNewer(shown)};
+        result = FileResult::failure(FileFault::NewerFormat, Texts::returnsRecordNewer(shown));
         return nullptr;
     }
     Statement check(db, "PRAGMA quick_check");
     if (!check.next() || check.text(0) != QStringLiteral("ok")) {
-        result = {OpenCause::Damaged, Texts::returnsRecordDamaged(shown)};
+        result = FileResult::failure(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
         return nullptr;
     }
     if (version == 0) {
         Statement tables(db, "SELECT count(*) FROM sqlite_schema");
         if (!tables.next() || tables.integer(0) != 0) {
             // A database of something else: it is not ours to change.
-            result = {OpenCause::Damaged, Texts::returnsRecordDamaged(shown)};
+            result = FileResult::failure(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
             return nullptr;
         }
         if (!record->execute("BEGIN IMMEDIATE") || !record->execute(Schema) || !record->execute("COMMIT")) {
-            result = {OpenCause::CannotOpen, Texts::returnsRecordCannotOpen(shown, record->failure().error)};
+            const FileResult failed = record->failure();
+            result = FileResult::failure(failed.cause, Texts::returnsRecordCannotOpen(shown, failed.error));
             record->execute("ROLLBACK");
             return nullptr;
         }

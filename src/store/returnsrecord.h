@@ -51,20 +51,10 @@ public:
     /// The format this program writes (the database's user_version).
     static constexpr int FormatVersion = 1;
 
-    enum class OpenCause {
-        Opened,
-        CannotOpen, ///< the file or its folder cannot be opened or created
-        Damaged,    ///< not a database of this program, or its pages are damaged
-        Newer,      ///< written by a newer version of the program
-    };
-    struct OpenResult {
-        OpenCause cause = OpenCause::Opened;
-        QString message; ///< for the user, in Arabic; empty when opened
-    };
-
-    /// Opens the record, making an empty one when the file is missing. A
-    /// damaged or newer file is refused and left as it is.
-    static std::unique_ptr<ReturnsRecord> open(const QString& path, OpenResult& result);
+    /// `result` says why not, with the cause: Damaged (not a database of
+    /// this program, or damaged pages), NewerFormat, or the cause of the
+    /// file's or folder's fault.
+    static std::unique_ptr<ReturnsRecord> open(const QString& path, FileResult& result);
     ~ReturnsRecord();
     ReturnsRecord(const ReturnsRecord&) = delete;
     ReturnsRecord& operator=(const ReturnsRecord&) = delete;

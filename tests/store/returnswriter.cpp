@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    ReturnsRecord::OpenResult opened;
+    FileResult opened = FileResult::success();
     auto record = ReturnsRecord::open(QString::fromLocal8Bit(argv[1]), opened);
     if (!record)
         return 3;

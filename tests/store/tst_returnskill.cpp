@@ -37,9 +37,9 @@ private Q_SLOTS:
                 if (!line.trimmed().isEmpty())
                     acknowledged = std::max(acknowledged, line.trimmed().toInt());
 
-            ReturnsRecord::OpenResult opened;
+            FileResult opened = FileResult::success();
             auto record = ReturnsRecord::open(path, opened);
-            QVERIFY2(record, qPrintable(opened.message));
+            QVERIFY2(record, qPrintable(opened.error));
             std::vector<RecordedReturn> returns;
             QVERIFY(record->load(returns).ok());
             for (const RecordedReturn& r : returns) {

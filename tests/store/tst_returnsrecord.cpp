@@ -49,9 +49,9 @@ private Q_SLOTS:
         qint64 first = 0;
         qint64 second = 0;
         {
-            ReturnsRecord::OpenResult opened;
+            FileResult opened = FileResult::success();
             auto record = ReturnsRecord::open(path_, opened);
-            QVERIFY2(record, qPrintable(opened.message));
+            QVERIFY2(record, qPrintable(opened.error));
             QVERIFY(
                 record->addHandOver(QStringLiteral("Alpha Pharma"), today, sampleRows(), first, today).ok());
             QVERIFY(
@@ -64,7 +64,7 @@ private Q_SLOTS:
             QVERIFY(!unknown.ok());
             QVERIFY(unknown.error.contains(QString::number(second + 100)));
         }
-        ReturnsRecord::OpenResult opened;
+        FileResult opened = FileResult::success();
         auto record = ReturnsRecord::open(path_, opened);
         QVERIFY(record);
         std::vector<RecordedReturn> returns;
@@ -90,9 +90,9 @@ private Q_SLOTS:
     // mistake is taken back whole, but not once it is credited.
     void correctsCreditsAndTakesBackHandOvers() {
         const QDate today(2024, 3, 9);
-        ReturnsRecord::OpenResult opened;
+        FileResult opened = FileResult::success();
         auto record = ReturnsRecord::open(path_, opened);
-        QVERIFY2(record, qPrintable(opened.message));
+        QVERIFY2(record, qPrintable(opened.error));
         qint64 credited = 0;
         qint64 mistaken = 0;
         QVERIFY(record->addHandOver(QStringLiteral("Alpha"), today, sampleRows(), credited, today).ok());
@@ -131,17 +131,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("cause");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a database")
-            << QByteArray("text") << int(ReturnsRecord::OpenCause::Damaged) << QStringLiteral("تالف");
+            << QByteArray("text") << int(FileFault::Damaged) << QStringLiteral("تالف");
         QTest::newRow("damaged pages")
-            << QByteArray("damaged") << int(ReturnsRecord::OpenCause::Damaged) << QStringLiteral("تالف");
+            << QByteArray("damaged") << int(FileFault::Damaged) << QStringLiteral("تالف");
         QTest::newRow("another program's database")
-            << QByteArray("foreign") << int(ReturnsRecord::OpenCause::Damaged)
-            << QStringLiteral("ليس من ملفات");
+            << QByteArray("foreign") << int(FileFault::Damaged) << QStringLiteral("ليس من ملفات");
         QTest::newRow("newer format")
-            << QByteArray("newer") << int(ReturnsRecord::OpenCause::Newer) << QStringLiteral("نسخة أحدث");
+            << QByteArray("newer") << int(FileFault::NewerFormat) << QStringLiteral("نسخة أحدث");
         QTest::newRow("a folder in its place")
-            << QByteArray("folder") << int(ReturnsRecord::OpenCause::CannotOpen)
-            << QStringLiteral("تعذر فتح");
+            << QByteArray("folder") << int(FileFault::FolderInTheWay) << QStringLiteral("تعذر فتح");
     }
     void refusesWhatItCannotUse() {
         QFETCH(QByteArray, kind);
@@ -156,7 +154,7 @@ private Q_SLOTS:
         } else if (kind == "damaged") {
             // A real record with bytes of its pages overwritten.
             {
-                ReturnsRecord::OpenResult opened;
+                FileResult opened = FileResult::success();
                 auto record = ReturnsRecord::open(path_, opened);
                 QVERIFY(record);
                 qint64 id = 0;
@@ -173,11 +171,11 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(path_));
         }
         const QByteArray before = testfiles::readAll(path_);
-        ReturnsRecord::OpenResult opened;
+        FileResult opened = FileResult::success();
         QVERIFY(!ReturnsRecord::open(path_, opened));
         QCOMPARE(int(opened.cause), cause);
-        QVERIFY2(opened.message.contains(message), qPrintable(opened.message));
-        QVERIFY(opened.message.contains(QDir::toNativeSeparators(path_)));
+        QVERIFY2(opened.error.contains(message), qPrintable(opened.error));
+        QVERIFY(opened.error.contains(QDir::toNativeSeparators(path_)));
         QCOMPARE(testfiles::readAll(path_), before); // refused, and left as it was
     }
 };
