@@ -1248,10 +1248,11 @@ inline QString returnCreditAmountPrompt(const QString& sheetValue) {
     return QStringLiteral("مبلغ التسوية (قيمة الورقة %1):").arg(sheetValue);
 }
 inline QString returnBadDate(const QString& typed) {
-    return QStringLiteral("التاريخ \"%1\" غير صحيح؛ اكتبه هكذا: 2024-03-09. لم يسجل شيء.").arg(typed);
+    return QStringLiteral("التاريخ \"%1\" غير صحيح؛ اكتبه هكذا: 2024-03-09 أو 9/3/2024.").arg(typed);
 }
 inline QString returnBadAmount(const QString& typed) {
-    return QStringLiteral("المبلغ \"%1\" ليس رقما (مثال صحيح: 1250.5). لم يسجل شيء.").arg(typed);
+    return QStringLiteral("المبلغ \"%1\" ليس رقما؛ اكتبه بالأرقام والنقطة العشرية، دون فواصل (مثال: 1250.5).")
+        .arg(typed);
 }
 inline QString returnCreditedDone(qint64 id, const QString& amount, const QString& difference) {
     return QStringLiteral("سجلت تسوية المرتجع رقم %1 بمبلغ %2؛ الفرق عن قيمة الورقة: %3.")

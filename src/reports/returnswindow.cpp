@@ -1,7 +1,6 @@
 #include "reports/returnswindow.h"
 
 #include "common/csvtext.h"
-#include "common/digits.h"
 #include "common/ownfiles.h"
 #include "common/safefilename.h"
 #include "common/texts.h"
@@ -9,6 +8,7 @@
 #include "reports/returnstates.h"
 #include "reports/suppliersheetprinting.h"
 #include "store/expirepage.h"
+#include "store/rowinput.h"
 #include "ui/prompter.h"
 #include "ui/savefiledialog.h"
 #include "ui/textdirection.h"
@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -150,18 +149,34 @@ void ReturnsWindow::refresh() {
 }
 
 bool ReturnsWindow::askDate(const QString& prompt, const QDate& suggested, QDate& date) {
-    const QString typed =
-        ToAsciiDigits(
-            prompter_.input(prompt, suggested.toString(Qt::ISODate), {10, true}).value_or(QString()))
-            .trimmed();
-    if (typed.isEmpty())
-        return false;
-    date = QDate::fromString(typed, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid()) {
+    // A date that cannot be read is asked again with what was typed, so that
+    // one slip loses nothing; an empty answer or Cancel stops.
+    QString offered = suggested.toString(Qt::ISODate);
+    for (;;) {
+        const QString typed = prompter_.input(prompt, offered, {10, true}).value_or(QString()).trimmed();
+        if (typed.isEmpty())
+            return false;
+        date = DayFromInput(typed);
+        if (date.isValid())
+            return true;
         prompter_.message(Texts::returnBadDate(typed));
-        return false;
+        offered = typed;
     }
-    return true;
+}
+
+bool ReturnsWindow::askAmount(const QString& prompt, const QString& suggested, double& amount) {
+    QString offered = suggested;
+    for (;;) {
+        const QString typed = prompter_.input(prompt, offered, {20, true}).value_or(QString()).trimmed();
+        if (typed.isEmpty())
+            return false;
+        if (const std::optional<double> read = MoneyFromInput(typed)) {
+            amount = *read;
+            return true;
+        }
+        prompter_.message(Texts::returnBadAmount(typed));
+        offered = typed;
+    }
 }
 
 void ReturnsWindow::handOverSelected() {
@@ -224,20 +239,10 @@ void ReturnsWindow::creditSelected() {
     QDate date;
     if (!askDate(Texts::returnCreditDatePrompt(), recorded->credited ? recorded->creditDate : today_, date))
         return;
-    const QString amountText =
-        ToAsciiDigits(prompter_
-                          .input(Texts::returnCreditAmountPrompt(TotalText(recorded->sheetValue())),
-                                 recorded->credited ? TotalText(recorded->creditAmount) : QString(), {20, true})
-                          .value_or(QString()))
-            .trimmed();
-    if (amountText.isEmpty())
+    double amount = 0;
+    if (!askAmount(Texts::returnCreditAmountPrompt(TotalText(recorded->sheetValue())),
+                   recorded->credited ? TotalText(recorded->creditAmount) : QString(), amount))
         return;
-    static const QRegularExpression plainNumber(QStringLiteral("^-?[0-9]+([.][0-9]+)?$"));
-    if (!plainNumber.match(amountText).hasMatch()) {
-        prompter_.message(Texts::returnBadAmount(amountText));
-        return;
-    }
-    const double amount = amountText.toDouble();
     const double difference = amount - recorded->sheetValue();
     const FileResult done = ledger_.credit(id, number, date, amount);
     if (!done.ok()) {

@@ -49,9 +49,12 @@ private:
                           const QString& filter);
 
     void refresh();
-    /// Asks for a date, offering `suggested`; false when none was given or it
-    /// was not a date (the user is told).
+    /// Asks for a date (DayFromInput), offering `suggested`, and again with
+    /// the typed text after telling why it is not one; false on Cancel or
+    /// an empty answer.
     bool askDate(const QString& prompt, const QDate& suggested, QDate& date);
+    /// Asks for a sum of money (MoneyFromInput) the same way.
+    bool askAmount(const QString& prompt, const QString& suggested, double& amount);
     /// The return selected in the list, or null (the user is told to choose).
     const RecordedReturn* selectedReturn();
 

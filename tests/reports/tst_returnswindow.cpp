@@ -99,15 +99,23 @@ private Q_SLOTS:
         QCOMPARE(ledger.returns().size(), std::size_t(1));
         QVERIFY(prompter.messages.last().contains(QStringLiteral("لا توجد أصناف بانتظار التسليم")));
 
-        // A bad amount records nothing; a good one credits and shows the difference.
+        // A date or an amount that cannot be read is asked again with what
+        // was typed, the answers before it kept; Cancel then records nothing.
         select(window.returnsTable(), 0);
-        prompter.inputs = {QStringLiteral("CN-9"), QStringLiteral("2024-04-01"), QStringLiteral("12,5")};
+        prompter.defaults.clear();
+        prompter.inputs = {QStringLiteral("CN-9"), QStringLiteral("1/4"), QStringLiteral("1/4/2024"),
+                           QStringLiteral("12,5"), std::nullopt};
         window.creditSelected();
+        QVERIFY(prompter.messages.at(prompter.messages.size() - 2).contains(QStringLiteral("غير صحيح")));
         QVERIFY(prompter.messages.last().contains(QStringLiteral("ليس رقما")));
+        QCOMPARE(prompter.defaults.mid(2),
+                 (QStringList{QStringLiteral("1/4"), QString(), QStringLiteral("12,5")}));
         QVERIFY(!ledger.returns()[0].credited);
-        prompter.inputs = {QStringLiteral("CN-9"), QStringLiteral("2024-04-01"), QStringLiteral("40")};
+        // A good one credits and shows the difference.
+        prompter.inputs = {QStringLiteral("CN-9"), QStringLiteral("1/4/2024"), QStringLiteral("40")};
         window.creditSelected();
         QVERIFY(ledger.returns()[0].credited);
+        QCOMPARE(ledger.returns()[0].creditDate, QDate(2024, 4, 1));
         QCOMPARE(window.returnsTable()->item(0, 6)->text(), QStringLiteral("تمت التسوية"));
         QString difference = window.returnsTable()->item(0, 10)->text();
         difference.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
