@@ -284,7 +284,7 @@ differing=$(compare -metric AE -fuzz 2% "$shots/portable-main.png" "$shots/porta
   null: 2>&1 || true)
 [ "${differing%% *}" -le 50 ] 2>/dev/null ||
   fail "the main window looks different without this machine's fonts ($differing pixels differ)"
-say "the main window looks the same with and without this machine's fonts"
+say "the main window looks the same with and without this machine's fonts (${differing%% *} pixels differ)"
 import -window root "$shots/portable-main-screen.png"
 add_drug_through_search "$main" portable
 import -window root "$shots/portable-added.png"
