@@ -87,6 +87,14 @@ int userVersion(sqlite3* db, bool& ok) {
     return ok ? static_cast<int>(version.integer(0)) : 0;
 }
 
+// A change that went through; a day's copy that could not be made is told
+// beside it, as it does not undo the change.
+FileResult doneAfter(const FileResult& backup) {
+    FileResult done = FileResult::success();
+    done.warning = backup.ok() ? backup.warning : backup.error;
+    return done;
+}
+
 } // namespace
 
 PageTotals RecordedReturn::totals() const {
@@ -160,6 +168,15 @@ bool ReturnsRecord::execute(const char* sql) const {
     return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+FileResult ReturnsRecord::commit(bool ok, const FileResult& backup) const {
+    if (!ok || !execute("COMMIT")) {
+        FileResult failed = failure();
+        execute("ROLLBACK");
+        return failed;
+    }
+    return doneAfter(backup);
+}
+
 FileResult ReturnsRecord::failure() const {
     const FaultReason reason = FileFaultReason(path_, QString::fromUtf8(sqlite3_errmsg(db_)));
     return FileResult::failure(reason.cause,
@@ -230,14 +247,7 @@ FileResult ReturnsRecord::addHandOver(const QString& company, const QDate& day,
         insert.bind(8, row.company);
         ok = insert.run();
     }
-    if (!ok || !execute("COMMIT")) {
-        FileResult failed = failure();
-        execute("ROLLBACK");
-        return failed;
-    }
-    FileResult done = FileResult::success();
-    done.warning = backup.ok() ? backup.warning : backup.error;
-    return done;
+    return commit(ok, backup);
 }
 
 FileResult ReturnsRecord::removeReturn(qint64 id, const QDate& today) {
@@ -263,14 +273,7 @@ FileResult ReturnsRecord::removeReturn(qint64 id, const QDate& today) {
     rows.bind(1, id);
     Statement head(db_, "DELETE FROM returns WHERE id = ?");
     head.bind(1, id);
-    if (!rows.run() || !head.run() || !execute("COMMIT")) {
-        FileResult failed = failure();
-        execute("ROLLBACK");
-        return failed;
-    }
-    FileResult done = FileResult::success();
-    done.warning = backup.ok() ? backup.warning : backup.error;
-    return done;
+    return commit(rows.run() && head.run(), backup);
 }
 
 FileResult ReturnsRecord::setCredited(qint64 id, const QString& number, const QDate& date, double amount,
@@ -286,7 +289,5 @@ FileResult ReturnsRecord::setCredited(qint64 id, const QString& number, const QD
         return failure();
     if (sqlite3_changes(db_) != 1)
         return FileResult::failure(FileFault::BadInput, Texts::returnsRecordUnknownReturn(id));
-    FileResult done = FileResult::success();
-    done.warning = backup.ok() ? backup.warning : backup.error;
-    return done;
+    return doneAfter(backup);
 }

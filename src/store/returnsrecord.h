@@ -80,6 +80,9 @@ private:
     ReturnsRecord(QString path, sqlite3* db) : path_(std::move(path)), db_(db) {}
     FileResult failure() const;
     bool execute(const char* sql) const;
+    /// Ends the open transaction: commits it when `ok`, else (or when the
+    /// commit fails) rolls it back and says why.
+    FileResult commit(bool ok, const FileResult& backup) const;
 
     QString path_;
     sqlite3* db_;
