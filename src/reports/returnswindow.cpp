@@ -148,35 +148,41 @@ void ReturnsWindow::refresh() {
     }
 }
 
-bool ReturnsWindow::askDate(const QString& prompt, const QDate& suggested, QDate& date) {
-    // A date that cannot be read is asked again with what was typed, so that
-    // one slip loses nothing; an empty answer or Cancel stops.
-    QString offered = suggested.toString(Qt::ISODate);
+bool ReturnsWindow::askUntilRead(const QString& prompt, QString offered, InputFormat format,
+                                 const std::function<bool(const QString&)>& read,
+                                 QString (*refusal)(const QString&)) {
+    // An answer that cannot be read is asked again with what was typed, so
+    // that one slip loses nothing; an empty answer or Cancel stops.
     for (;;) {
-        const QString typed = prompter_.input(prompt, offered, {10, true}).value_or(QString()).trimmed();
+        const QString typed = prompter_.input(prompt, offered, format).value_or(QString()).trimmed();
         if (typed.isEmpty())
             return false;
-        date = DayFromInput(typed);
-        if (date.isValid())
+        if (read(typed))
             return true;
-        prompter_.message(Texts::returnBadDate(typed));
+        prompter_.message(refusal(typed));
         offered = typed;
     }
 }
 
+bool ReturnsWindow::askDate(const QString& prompt, const QDate& suggested, QDate& date) {
+    return askUntilRead(
+        prompt, suggested.toString(Qt::ISODate), {10, true},
+        [&date](const QString& typed) {
+            date = DayFromInput(typed);
+            return date.isValid();
+        },
+        &Texts::returnBadDate);
+}
+
 bool ReturnsWindow::askAmount(const QString& prompt, const QString& suggested, double& amount) {
-    QString offered = suggested;
-    for (;;) {
-        const QString typed = prompter_.input(prompt, offered, {20, true}).value_or(QString()).trimmed();
-        if (typed.isEmpty())
-            return false;
-        if (const std::optional<double> read = MoneyFromInput(typed)) {
-            amount = *read;
-            return true;
-        }
-        prompter_.message(Texts::returnBadAmount(typed));
-        offered = typed;
-    }
+    return askUntilRead(
+        prompt, suggested, {20, true},
+        [&amount](const QString& typed) {
+            const std::optional<double> money = MoneyFromInput(typed);
+            amount = money.value_or(0.0);
+            return money.has_value();
+        },
+        &Texts::returnBadAmount);
 }
 
 void ReturnsWindow::handOverSelected() {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/prompter.h"
+
 #include <QDate>
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
-class Prompter;
 class QLabel;
 class QTableWidget;
 class ReturnsLedger;
@@ -49,9 +51,12 @@ private:
                           const QString& filter);
 
     void refresh();
-    /// Asks for a date (DayFromInput), offering `suggested`, and again with
-    /// the typed text after telling why it is not one; false on Cancel or
-    /// an empty answer.
+    /// Asks with `prompt`, offering `offered`, until `read` takes the answer;
+    /// an answer it refuses is told with `refusal` and offered again as typed.
+    /// False on Cancel or an empty answer.
+    bool askUntilRead(const QString& prompt, QString offered, InputFormat format,
+                      const std::function<bool(const QString&)>& read, QString (*refusal)(const QString&));
+    /// Asks for a date (DayFromInput), offering `suggested`, the same way.
     bool askDate(const QString& prompt, const QDate& suggested, QDate& date);
     /// Asks for a sum of money (MoneyFromInput) the same way.
     bool askAmount(const QString& prompt, const QString& suggested, double& amount);
