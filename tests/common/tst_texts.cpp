@@ -417,12 +417,12 @@ private Q_SLOTS:
 
     // A text added to the catalogue without a row above would go unchecked.
     void everyTextIsChecked() {
-        QFile source(u":/texts.h"_qs);
+        QFile source(u":/texts.cpp"_qs);
         QVERIFY(source.open(QIODevice::ReadOnly));
         QSet<QString> checked;
         for (const CatalogueText& entry : catalogue())
             checked.insert(entry.tag.section(u'/', 0, 0));
-        const QRegularExpression function(u"^inline [\\w<>:]+ (\\w+)\\("_qs,
+        const QRegularExpression function(u"^[\\w<>:]+ (\\w+)\\("_qs,
                                           QRegularExpression::MultilineOption);
         QRegularExpressionMatchIterator found = function.globalMatch(QString::fromUtf8(source.readAll()));
         int functions = 0;

@@ -1,0 +1,1056 @@
+#include "common/texts.h"
+
+// The catalogue's texts. Declared, grouped and explained in texts.h; a change of
+// wording here rebuilds this file alone.
+namespace Texts {
+
+QString counted(qint64 count, const CountForms& forms) {
+    const qint64 lastTwo = count % 100;
+    const QString& form = count == 1                      ? forms.one
+                          : count == 2                    ? forms.two
+                          : lastTwo >= 3 && lastTwo <= 10 ? forms.few
+                          : lastTwo >= 11                 ? forms.many
+                                                          : forms.other;
+    return form.contains(u"%1") ? form.arg(count) : form;
+}
+QString countOfDrugs(qint64 count) {
+    return counted(count, {QStringLiteral("دواء واحد"), QStringLiteral("دواءان"), QStringLiteral("%1 أدوية"),
+                           QStringLiteral("%1 دواء"), QStringLiteral("%1 دواء")});
+}
+QString countOfFaults(qint64 count) {
+    return counted(count, {QStringLiteral("خطأ واحد"), QStringLiteral("خطآن"), QStringLiteral("%1 أخطاء"),
+                           QStringLiteral("%1 خطأ"), QStringLiteral("%1 خطأ")});
+}
+QString countOfCompanies(qint64 count) {
+    return counted(count, {QStringLiteral("شركة واحدة"), QStringLiteral("شركتان"), QStringLiteral("%1 شركات"),
+                           QStringLiteral("%1 شركة"), QStringLiteral("%1 شركة")});
+}
+QString countOfColumns(qint64 count) {
+    return counted(count, {QStringLiteral("عمود واحد"), QStringLiteral("عمودان"), QStringLiteral("%1 أعمدة"),
+                           QStringLiteral("%1 عمودا"), QStringLiteral("%1 عمود")});
+}
+QString countOfCharacters(qint64 count) {
+    return counted(count, {QStringLiteral("حرف واحد"), QStringLiteral("حرفان"), QStringLiteral("%1 أحرف"),
+                           QStringLiteral("%1 حرفا"), QStringLiteral("%1 حرف")});
+}
+QString applicationTitle() {
+    return QStringLiteral("Kestor Ex-Report");
+}
+QString mainWindowCaption(const QString& version, const QString& dataVersion) {
+    return QStringLiteral("Kestor Ex-Report  %1    IV =  %2").arg(version, dataVersion);
+}
+QString incompatibleData() {
+    return QStringLiteral("المشغل غير متوافق مع قواعد البيانات");
+}
+QString dataOptionWithoutFolder() {
+    return QStringLiteral("بعد --data يجب ذكر مجلد البيانات، مثل:\n--data D:\\Pharmacy");
+}
+QString noUserDataFolder() {
+    return QStringLiteral("لا يعرف النظام مجلدا لبيانات المستخدم؛ اذكر مجلد البيانات بالخيار --data");
+}
+QString rememberedFolderUnavailable(const QString& remembered, const QString& instead) {
+    return QStringLiteral("مجلد البيانات الذي اخترته من قبل غير موجود أو لا يحتوي على ملفات البرنامج:\n%1\n"
+                          "ربما انقطع الاتصال بالمجلد المشترك. لم يتغير فيه شيء.\n\n"
+                          "هل تريد فتح مجلد البيانات الخاص بهذا المستخدم بدلا منه؟\n%2")
+        .arg(remembered, instead);
+}
+QString offerSampleLayout(const QString& folder) {
+    return QStringLiteral("هذا المجلد لا يحتوي على ملفات البرنامج:\n%1\n\n"
+                          "هل تريد إنشاء دفتر تقارير جديد فيه مع قاعدة بيانات الأدوية النموذجية؟")
+        .arg(folder);
+}
+QString noSampleData(const QString& folder) {
+    return QStringLiteral("لا يمكن إنشاء ملفات البرنامج في هذا المجلد لأن البيانات النموذجية غير موجودة "
+                          "بجانب البرنامج. أعد تثبيت البرنامج.\n%1")
+        .arg(folder);
+}
+QString openOtherDataFolder() {
+    return QStringLiteral("فتح مجلد بيانات آخر");
+}
+QString chooseDataFolder() {
+    return QStringLiteral("اختر مجلد البيانات");
+}
+QString cannotRememberDataFolder(const QString& folder) {
+    return QStringLiteral("تعذر حفظ اختيار مجلد البيانات للمرات القادمة:\n%1\n"
+                          "سيفتح البرنامج هذا المجلد هذه المرة فقط.")
+        .arg(folder);
+}
+QString cannotOpenDataFolder(const QString& folder) {
+    return QStringLiteral("تعذر فتح البرنامج على مجلد البيانات:\n%1\nما زال المجلد الحالي مفتوحا.")
+        .arg(folder);
+}
+QString alreadyRunning() {
+    return QStringLiteral("البرنامج مفتوح بالفعل على نفس ملفات البيانات.\n"
+                          "استعمل النسخة المفتوحة، أو أغلقها ثم افتح البرنامج من جديد.");
+}
+QString lockedByOtherComputer(const QString& computer, const QString& lockFile) {
+    return QStringLiteral("ملفات البيانات محجوزة للبرنامج على %1، كما يقول ملف القفل:\n%2\n"
+                          "لا يمكن من هنا معرفة هل ما زال البرنامج مفتوحا هناك، وفتحه على جهازين معا "
+                          "يضيع ما يحفظه أحدهما.\n\n"
+                          "هل البرنامج ما زال مفتوحا على %1؟\n"
+                          "نعم، أو لا أعرف: يغلق البرنامج هنا ولا يغير شيئا.\n"
+                          "لا، هو مغلق هناك: يفتح البرنامج هنا ويحجز الملفات لهذا الجهاز.")
+        .arg(computer, lockFile);
+}
+QString namedComputer(const QString& name) {
+    return QStringLiteral("الجهاز \"%1\"").arg(name);
+}
+QString otherComputer() {
+    return QStringLiteral("جهاز آخر");
+}
+QString lockedByOtherComputerStill(const QString& computer, const QString& lockFile) {
+    return QStringLiteral("البرنامج مفتوح الآن على %1، كما يقول ملف القفل:\n%2\n"
+                          "أغلقه هناك ثم افتح البرنامج من جديد.")
+        .arg(computer, lockFile);
+}
+QString staleLockStuck(const QString& lockFile, const QString& reason) {
+    return QStringLiteral("لا توجد نسخة أخرى من البرنامج مفتوحة، لكن نسخة أغلقت فجأة تركت ملف القفل:\n%1\n"
+                          "ولا يمكن حذفه (%2).\n"
+                          "احذف هذا الملف (قد يحتاج حذفه إلى صلاحية مدير الجهاز) ثم افتح البرنامج من جديد.")
+        .arg(lockFile, reason);
+}
+QString unreadableLock(const QString& lockFile, const QString& reason) {
+    return QStringLiteral("لا يمكن قراءة ملف القفل:\n%1\n(%2)\n"
+                          "لذلك لا يعرف البرنامج هل نسخة أخرى منه مفتوحة على نفس الملفات.\n"
+                          "إذا لم تكن هناك نسخة مفتوحة، فاحذف هذا الملف (قد يحتاج حذفه إلى صلاحية مدير "
+                          "الجهاز) ثم افتح البرنامج من جديد.")
+        .arg(lockFile, reason);
+}
+QString lockNotAFile(const QString& lockFile) {
+    return QStringLiteral("في مكان ملف القفل:\n%1\n"
+                          "مجلد أو شيء آخر ليس ملفا عاديا، فلا يستطيع البرنامج منع فتح نسختين منه على نفس "
+                          "الملفات.\nاحذفه أو انقله من مكانه ثم افتح البرنامج من جديد.")
+        .arg(lockFile);
+}
+QString addDrugCaption() {
+    return QStringLiteral("اضافة دواء");
+}
+QString newPageCaption() {
+    return QStringLiteral("جديد");
+}
+QString deleteDrugCaption() {
+    return QStringLiteral("حذف دواء");
+}
+QString byHandCaption() {
+    return QStringLiteral("يدوي");
+}
+QString fromDatabaseCaption() {
+    return QStringLiteral("من القاعدة");
+}
+QString printCaption() {
+    return QStringLiteral("طباعة");
+}
+QString saveReportCaption() {
+    return QStringLiteral("حفظ التقرير");
+}
+QString pharmacyNameCaption() {
+    return QStringLiteral("اسم الصيدلية");
+}
+QString communityCaption() {
+    return QStringLiteral("مجتمع صيادلة التقارير");
+}
+QString communityAddress() {
+    return QStringLiteral("https://community.ex-report.org/pharmacists");
+}
+QString gridNameColumn() {
+    return QStringLiteral("Name");
+}
+QString gridExpireColumn() {
+    return QStringLiteral("Expire");
+}
+QString gridQuantityColumn() {
+    return QStringLiteral("Quantity");
+}
+QString gridPriceColumn() {
+    return QStringLiteral("Price");
+}
+QString gridCompanyColumn() {
+    return QStringLiteral("Company");
+}
+QString pageTotalsLine(qint64 drugCount, const QString& quantity, const QString& value) {
+    return QStringLiteral("عدد الأصناف: %1    الكمية: %2    القيمة: %3")
+        .arg(QString::number(drugCount), quantity, value);
+}
+QString dataFolderInUse(const QString& folder) {
+    // The path is embedded left to right, so its slashes stay where they belong
+    // (Qt draws no directional isolates, so an embedding it is).
+    return QStringLiteral("مجلد البيانات: \u202A%1\u202C").arg(folder);
+}
+QString arrangeMenu() {
+    return QStringLiteral("ترتيب");
+}
+QString arrangeByTradeName() {
+    return QStringLiteral("حسب الاسم التجاري");
+}
+QString arrangeByCompany() {
+    return QStringLiteral("حسب اسم الشركة");
+}
+QString arrangeByPrice() {
+    return QStringLiteral("حسب السعر");
+}
+QString arrangeByQuantity() {
+    return QStringLiteral("حسب الكمية");
+}
+QString arrangeByExpire() {
+    return QStringLiteral("حسب الصلاحية");
+}
+QString pageMenu() {
+    return QStringLiteral("الصفحة");
+}
+QString previewMenuItem() {
+    return QStringLiteral("معاينة قبل الطباعة");
+}
+QString pagePdfMenuItem() {
+    return QStringLiteral("حفظ الصفحة كملف PDF");
+}
+QString previousPageMenuItem() {
+    return QStringLiteral("الصفحة السابقة");
+}
+QString nextPageMenuItem() {
+    return QStringLiteral("الصفحة التالية");
+}
+QString newPageMenuItem() {
+    return QStringLiteral("صفحة جديدة");
+}
+QString addFromDatabaseMenuItem() {
+    return QStringLiteral("اضافة دواء من القاعدة");
+}
+QString addByHandMenuItem() {
+    return QStringLiteral("اضافة دواء يدويا");
+}
+QString editCellMenuItem() {
+    return QStringLiteral("تعديل الخانة");
+}
+QString toolsMenu() {
+    return QStringLiteral("أدوات");
+}
+QString supplierReportTitle() {
+    return QStringLiteral("تقرير الموردين");
+}
+QString pageCsvMenuItem() {
+    return QStringLiteral("تصدير الصفحة إلى ملف CSV");
+}
+QString bookCsvMenuItem() {
+    return QStringLiteral("تصدير كل الصفحات إلى ملف CSV");
+}
+QString updateDrugsMenuItem() {
+    return QStringLiteral("تحديث قاعدة الأدوية من ملف CSV");
+}
+QString previewTitle(int page) {
+    return QStringLiteral("معاينة الصفحة %1").arg(page);
+}
+QString helpMenu() {
+    return QStringLiteral("مساعدة");
+}
+QString aboutMenuItem() {
+    return QStringLiteral("حول البرنامج");
+}
+QString aboutProgram(const QString& version, const QString& copyright) {
+    return QStringLiteral("تقرير الأدوية المرتجعة (ex-report)\n"
+                          "دفتر الأدوية منتهية الصلاحية في الصيدلية\n\n"
+                          "الإصدار %1\n\u200F\u202A%2\u202C")
+        .arg(version, copyright);
+}
+QString bookFull() {
+    return QStringLiteral("ربما امتلا البرنامج بالفواتير");
+}
+QString pageFull() {
+    return QStringLiteral("ربما امتلات الصفحة");
+}
+QString deleteQuestion(const QString& name, const QString& expire, const QString& quantity) {
+    return QStringLiteral("حذف هذا الدواء من الصفحة؟\n%1\nالصلاحية: \u202A%2\u202C    الكمية: \u202A%3\u202C")
+        .arg(name, expire, quantity);
+}
+QString unstorableText(const QString& text) {
+    return QStringLiteral("لا يمكن حفظ هذا النص في ملف التقرير لأنه يحتوي على حروف غير مدعومة:\n%1\n"
+                          "لم يحفظ شيء. اكتب النص بحروف عربية أو لاتينية فقط.")
+        .arg(text);
+}
+QString saveChangesQuestion() {
+    return QStringLiteral("حفظ التغييرات في هذه الصفحة؟");
+}
+QString saveButton() {
+    return QStringLiteral("حفظ");
+}
+QString discardButton() {
+    return QStringLiteral("عدم الحفظ");
+}
+QString cancelButton() {
+    return QStringLiteral("إلغاء");
+}
+QString saveBeforeOutputQuestion() {
+    return QStringLiteral("في هذه الصفحة تغييرات لم تحفظ، والطباعة والتصدير يكونان للصفحة كما حفظت.\n"
+                          "حفظ التغييرات في هذه الصفحة؟");
+}
+QString addedNotSaved() {
+    return QStringLiteral("أضيف الدواء إلى الصفحة المعروضة ولم يحفظ في الملف بعد.\n"
+                          "بعد إصلاح السبب اضغط \"حفظ التقرير\" ليحفظ، وإلا ضاع عند ترك الصفحة دون حفظ.");
+}
+QString promptName() {
+    return QStringLiteral("ادخل الاسم");
+}
+QString promptPrice() {
+    return QStringLiteral("ادخل السعر");
+}
+QString promptExpire() {
+    return QStringLiteral("ادخل تاريخ الصلاحية");
+}
+QString promptQuantity() {
+    return QStringLiteral("ادخل الكمية");
+}
+QString promptCompany() {
+    return QStringLiteral("ادخل الشركة");
+}
+QString nameTooShort() {
+    return QStringLiteral("اسم الدواء قصير جدا");
+}
+QString badPrice() {
+    return QStringLiteral("ادخل سعر الدواء صحيحا ");
+}
+QString badExpire() {
+    return QStringLiteral("تاريخ الصلاحية غير صحيح. اكتب الشهر ثم السنة، مثل:\n"
+                          "\u202A"
+                          "07-2028"
+                          "\u202C"
+                          "  أو  "
+                          "\u202A"
+                          "7-2028"
+                          "\u202C"
+                          "  أو  "
+                          "\u202A"
+                          "07/2028"
+                          "\u202C"
+                          "  أو  "
+                          "\u202A"
+                          "7/28"
+                          "\u202C"
+                          "  أو  "
+                          "\u202A"
+                          "07.2028"
+                          "\u202C"
+                          "\n"
+                          "الشهر من 1 إلى 12، والسنة من 1990 إلى 2040 (السنة برقمين تعني 20..).");
+}
+QString badQuantity() {
+    return QStringLiteral("ادخل الكمية المنتهية ");
+}
+QString searchTitle() {
+    return QStringLiteral("ابحث عن الدواء");
+}
+QString howToSearch() {
+    return QStringLiteral("كيف تبحث");
+}
+QString searchByTradeName() {
+    return QStringLiteral("بحث بالاسم التجاري");
+}
+QString searchByPrice() {
+    return QStringLiteral("بحث بالسعر");
+}
+QString searchByCompany() {
+    return QStringLiteral("بحث بالشركة");
+}
+QString searchByScientificName() {
+    return QStringLiteral("بحث بالاسم العلمي");
+}
+QString quantityCaption() {
+    return QStringLiteral("الكمية");
+}
+QString expireCaption() {
+    return QStringLiteral("الصلاحية");
+}
+QString ok() {
+    return QStringLiteral("OK");
+}
+QString cancel() {
+    return QStringLiteral("Cancel");
+}
+QString priceSearchHint() {
+    return QStringLiteral(" try this '61-64'  ");
+}
+QString noDrugChosen() {
+    return QStringLiteral("اختر الدواء أولا: اضغط على اسمه في قائمة النتائج");
+}
+QString drugWithoutName() {
+    return QStringLiteral("هذا السجل في قاعدة الأدوية بلا اسم تجاري، فلا يمكن إضافته إلى التقرير.\n"
+                          "اختر دواء له اسم.");
+}
+QString starSearchTitle() {
+    return QStringLiteral("كيف تبحث عن الدواء");
+}
+QString searchHelpTitle() {
+    return QStringLiteral("Help");
+}
+QString searchHelpTyped() {
+    return QStringLiteral("تكتب");
+}
+QString searchHelpFinds() {
+    return QStringLiteral("فتجد");
+}
+QList<SearchHelpRow> searchHelpRows() {
+    return {
+        {QStringLiteral("ab"), QStringLiteral("أي اسم فيه ab في أي مكان"),
+         QStringLiteral("Abalon, Tabrix, Kabsol")},
+        {QStringLiteral("a*vil"), QStringLiteral("حرف a ثم أي حروف ثم vil"),
+         QStringLiteral("Ardavil, Amivil 10mg")},
+        {QStringLiteral("za*150*tab"), QStringLiteral("za ثم 150 ثم tab"),
+         QStringLiteral("Zanoral 150mg 10 fc Tabs")},
+        {QStringLiteral("am*#00"), QStringLiteral("am ثم رقم ثم 00"),
+         QStringLiteral("Amoxan 500, Ampelo 100")},
+        {QStringLiteral("??"), QStringLiteral("كل الأدوية"), QString()},
+        {QStringLiteral("[bc]ana"), QStringLiteral("b أو c ثم ana"), QStringLiteral("Banarol, Canafen")},
+        {QStringLiteral("[!0-9]mg"), QStringLiteral("mg قبلها حرف ليس رقما"), QStringLiteral("Tabrix 5 mg")},
+        {QStringLiteral("61-64"), QStringLiteral("في خانة السعر: كل دواء سعره من 61 إلى 64"), QString()},
+    };
+}
+QString searchHelpNote() {
+    return QStringLiteral("النجمة * تعني أي عدد من الحروف، و ? حرفا واحدا، و # رقما واحدا، "
+                          "و [ ] حرفا من الحروف التي بينهما. لا فرق بين الحروف الكبيرة والصغيرة.");
+}
+QString choosePrinterTitle() {
+    return QStringLiteral("اختر الطابعة التي ستستخدمها");
+}
+QString noPrinterEntry() {
+    return QStringLiteral("(No Printer Installed)");
+}
+QString printerUnusable() {
+    return QStringLiteral("لا يمكن استعمال هذه الطابعة");
+}
+QString noPrinterInstalled() {
+    return QStringLiteral("لا توجد طابعة مثبتة");
+}
+QString printDocumentTitle() {
+    return QStringLiteral("تقرير ادوية مرتجعة");
+}
+QString unprintableExpiries() {
+    return QStringLiteral("يجب ان تكون كل تواريخ الصلاحية بالصياغة السليمة مثل 03-2015");
+}
+QString printFailure(const QString& description) {
+    return QStringLiteral("تعذرت الطباعة:\n%1").arg(description);
+}
+QString sheetRefused() {
+    return QStringLiteral("لم تقبل الطابعة الورقة");
+}
+QString printLibraryMissing() {
+    return QStringLiteral("لم تُحمَّل مكتبة خادم الطباعة (libcups)");
+}
+QString printServerSilent() {
+    return QStringLiteral("رفض خادم الطباعة المهمة دون أن يذكر السبب");
+}
+QString printerUnavailable() {
+    return QStringLiteral("الطابعة غير متاحة");
+}
+QString printerPaused(const QString& reason) {
+    return QStringLiteral("الطابعة متوقفة، وستخرج الورقة حين تعود للعمل:\n%1").arg(reason);
+}
+QString pdfSaveFailure(const QString& file, const QString& reason) {
+    return QStringLiteral("تعذر حفظ ملف PDF:\n%1\n%2").arg(file, reason);
+}
+QString sheetCustomer() {
+    return QStringLiteral("العميل");
+}
+QString sheetHeading() {
+    return QStringLiteral("تقرير ادوية مرتجعة");
+}
+QString sheetNameColumn() {
+    return QStringLiteral("الصنف");
+}
+QString sheetExpiryColumn() {
+    return QStringLiteral("الصلاحية");
+}
+QString sheetQuantityColumn() {
+    return QStringLiteral("الكمية");
+}
+QString sheetPriceColumn() {
+    return QStringLiteral("السعر");
+}
+QString sheetCompanyColumn() {
+    return QStringLiteral("الشركة");
+}
+QString sheetTotalCaption() {
+    return QStringLiteral("إجمالي قيمة الصفحة");
+}
+QString sheetCredit(const QString& telephone) {
+    return QStringLiteral("Kestor Reports %1").arg(telephone);
+}
+QString supplierHeading(qint64 companies) {
+    return QStringLiteral("الأدوية المرتجعة في كل صفحات التقرير حسب الشركة: %1")
+        .arg(countOfCompanies(companies));
+}
+QString noCompany() {
+    return QStringLiteral("(بدون شركة)");
+}
+QStringList supplierColumns() {
+    return {QStringLiteral("الشركة"), QStringLiteral("عدد الأصناف"), QStringLiteral("الكمية"),
+            QStringLiteral("القيمة")};
+}
+QString supplierOverallCaption() {
+    return QStringLiteral("المجموع");
+}
+QString supplierOverallLine(const QString& caption, qint64 drugCount, const QString& quantity,
+                            const QString& value) {
+    return QStringLiteral("%1: عدد الأصناف %2، الكمية %3، القيمة %4")
+        .arg(caption, QString::number(drugCount), quantity, value);
+}
+QString saveAsCsvButton() {
+    return QStringLiteral("حفظ كملف CSV...");
+}
+QString saveAsPdfButton() {
+    return QStringLiteral("حفظ كملف PDF...");
+}
+QString closeButton() {
+    return QStringLiteral("إغلاق");
+}
+QString savedIn(const QString& file) {
+    return QStringLiteral("تم الحفظ في: %1").arg(file);
+}
+QString supplierCsvTitle() {
+    return QStringLiteral("حفظ تقرير الموردين كملف CSV");
+}
+QString supplierPdfTitle() {
+    return QStringLiteral("حفظ تقرير الموردين كملف PDF");
+}
+QString supplierPdfDate(const QString& date) {
+    return QStringLiteral("التاريخ: \u202A%1\u202C").arg(date);
+}
+QString supplierPdfPageLine(int sheet, int sheets) {
+    return QStringLiteral("صفحة %1 من %2").arg(QString::number(sheet), QString::number(sheets));
+}
+QString csvFileFilter() {
+    return QStringLiteral("CSV (*.csv)");
+}
+QString pdfFileFilter() {
+    return QStringLiteral("PDF (*.pdf)");
+}
+QString pageCsvTitle() {
+    return QStringLiteral("تصدير الصفحة");
+}
+QString bookCsvTitle() {
+    return QStringLiteral("تصدير كل الصفحات");
+}
+QStringList bookCsvColumns() {
+    return {QStringLiteral("الصفحة"),   QStringLiteral("السطر"),  QStringLiteral("الاسم"),
+            QStringLiteral("الصلاحية"), QStringLiteral("الكمية"), QStringLiteral("السعر"),
+            QStringLiteral("القيمة"),   QStringLiteral("الشركة"), QStringLiteral("الصيدلية")};
+}
+QString newDrugListTitle() {
+    return QStringLiteral("قائمة الأدوية الجديدة");
+}
+QString readingDrugList() {
+    return QStringLiteral("جار قراءة قائمة الأدوية وفحصها...");
+}
+QString drugUpdateQuestion(qint64 listDrugs, const QString& current, const QString& form) {
+    return QStringLiteral("قائمة الأدوية الجديدة فيها %1، %2\n"
+                          "قرئت القائمة هكذا: %3\n"
+                          "التحديث يضع أدوية القائمة مكان كل أدوية القاعدة الحالية، "
+                          "وتحفظ القاعدة الحالية نسخة احتياطية في المجلد Files/DBI.\n"
+                          "هل تريد تحديث قاعدة الأدوية؟")
+        .arg(countOfDrugs(listDrugs), current, form);
+}
+QString drugListForm(const QString& encoding, const QString& separator) {
+    return QStringLiteral("الترميز: %1، الفاصل: %2").arg(encoding, separator);
+}
+QString utf8Name() {
+    return QStringLiteral("UTF-8");
+}
+QString utf16LEName() {
+    return QStringLiteral("UTF-16 LE");
+}
+QString utf16BEName() {
+    return QStringLiteral("UTF-16 BE");
+}
+QString windows1256Name() {
+    return QStringLiteral("Windows-1256");
+}
+QString commaName() {
+    return QStringLiteral("فاصلة");
+}
+QString semicolonName() {
+    return QStringLiteral("فاصلة منقوطة");
+}
+QString tabName() {
+    return QStringLiteral("جدولة (Tab)");
+}
+QString currentDrugs(qint64 drugs) {
+    return QStringLiteral("وقاعدة الأدوية الحالية فيها %1.").arg(countOfDrugs(drugs));
+}
+QString noCurrentDrugs() {
+    return QStringLiteral("ولا توجد قاعدة أدوية حالية.");
+}
+QString drugUpdateDone(qint64 drugs) {
+    return QStringLiteral("تم تحديث قاعدة الأدوية: %1").arg(countOfDrugs(drugs));
+}
+QString drugListFaultsHeading(const QString& list) {
+    return QStringLiteral("لم يتم تحديث قاعدة الأدوية: في قائمة الأدوية\n%1\nأخطاء في الأسطر التالية:\n")
+        .arg(list);
+}
+QString drugListMoreFaults(qint64 faults) {
+    return counted(faults, {QStringLiteral("وخطأ واحد آخر.\n"), QStringLiteral("وخطآن آخران.\n"),
+                            QStringLiteral("و%1 أخطاء أخرى.\n"), QStringLiteral("و%1 خطأ آخر.\n"),
+                            QStringLiteral("و%1 خطأ آخر.\n")});
+}
+QString drugListFaultsAdvice() {
+    return QStringLiteral("أصلح هذه الأسطر ثم أعد المحاولة. قاعدة الأدوية الحالية لم تتغير.");
+}
+QString drugListWithoutDrugs(const QString& list) {
+    return QStringLiteral("لم يتم تحديث قاعدة الأدوية: قائمة الأدوية\n%1\nلا تحوي أي "
+                          "دواء. قاعدة الأدوية الحالية لم تتغير.")
+        .arg(list);
+}
+QString drugListLine(qint64 line, const QString& fault) {
+    return QStringLiteral("السطر %1: %2").arg(QString::number(line), fault);
+}
+QString drugListLineTooLong(int longestKilobytes) {
+    return QStringLiteral("السطر أطول من %1 كيلوبايت: ليس سطرا من قائمة أدوية")
+        .arg(QString::number(longestKilobytes));
+}
+QString quoteInPlainField() {
+    return QStringLiteral("علامة تنصيص (\") داخل حقل غير محاط بعلامتي تنصيص");
+}
+QString quoteOpenAtEnd() {
+    return QStringLiteral("علامة تنصيص (\") فتحت ولم تغلق حتى آخر الملف");
+}
+QString quoteOpenTooLong(int longestKilobytes) {
+    return QStringLiteral("علامة تنصيص (\") فتحت ولم تغلق خلال %1 كيلوبايت")
+        .arg(QString::number(longestKilobytes));
+}
+QString textAfterClosingQuote() {
+    return QStringLiteral("نص بعد علامة التنصيص التي تغلق الحقل");
+}
+QString drugListTooLarge(int largestMegabytes) {
+    return QStringLiteral("الملف أكبر من أن يكون قائمة أدوية (الحد %1 ميغابايت)")
+        .arg(QString::number(largestMegabytes));
+}
+QString controlCharInColumn(const QString& column) {
+    return QStringLiteral("النص في العمود %1 فيه حرف تحكم (سطر جديد أو جدولة أو غيرهما)").arg(column);
+}
+QString charNotInCodePage(const QString& column, QChar character) {
+    return QStringLiteral("النص في العمود %1 فيه الحرف \"%2\" (U+%3) الذي لا يحمله ترميز Windows-1256")
+        .arg(column, QString(character),
+             QString::number(character.unicode(), 16).toUpper().rightJustified(4, u'0'));
+}
+QString textTooLongInColumn(const QString& column, qint64 longest, qint64 length) {
+    return QStringLiteral("النص في العمود %1 أطول من %2 (%3)")
+        .arg(column, countOfCharacters(longest), countOfCharacters(length));
+}
+QString tooManyHeaderColumns(qint64 headerColumns, qint64 knownColumns) {
+    return QStringLiteral("سطر العناوين فيه %1، وأعمدة قائمة الأدوية %2 فقط")
+        .arg(countOfColumns(headerColumns), QString::number(knownColumns));
+}
+QString unknownColumn(const QString& column, const QString& known) {
+    return QStringLiteral("عمود غير معروف في سطر العناوين: %1. الأعمدة المعروفة: %2").arg(column, known);
+}
+QString repeatedColumn(const QString& column) {
+    return QStringLiteral("العمود %1 مكرر في سطر العناوين").arg(column);
+}
+QString missingColumn(const QString& column) {
+    return QStringLiteral("سطر العناوين ينقصه العمود %1").arg(column);
+}
+QString tooManyDrugs(qint64 most) {
+    return QStringLiteral("القائمة فيها أكثر من %1، وهذا أول دواء زائد").arg(countOfDrugs(most));
+}
+QString wrongColumnCount(qint64 lineColumns, qint64 headerColumns) {
+    return QStringLiteral("عدد الأعمدة %1 والمطلوب %2 كما في سطر العناوين")
+        .arg(QString::number(lineColumns), QString::number(headerColumns));
+}
+QString textNotInEncoding(const QString& column, const QString& encoding) {
+    return QStringLiteral("العمود %1 ليس نصا صحيحا بترميز %2").arg(column, encoding);
+}
+QString priceNotNumber(const QString& price) {
+    return QStringLiteral("السعر %1 ليس رقما (مثال صحيح: 12.5)").arg(price);
+}
+QString tradeNameEmpty(const QString& column) {
+    return QStringLiteral("الاسم التجاري (العمود %1) فارغ، وهو مطلوب لكل دواء").arg(column);
+}
+QString drugListWithoutHeader() {
+    return QStringLiteral("الملف فارغ: لا سطر عناوين فيه");
+}
+QString drugListMissing() {
+    return QStringLiteral("الملف غير موجود");
+}
+QString dataToolUsage() {
+    return QStringLiteral(
+        "الاستعمال:\n"
+        "  ex-datatool build <drugs.csv> <DEB.Dll>     يبني قاعدة الأدوية من قائمة CSV\n"
+        "  ex-datatool dump <DEB.Dll> <drugs.csv>      يكتب قاعدة الأدوية قائمة CSV\n"
+        "  ex-datatool layout <drugs.csv> <Files>      ينشئ ما ينقص من ملفات المجلد Files\n");
+}
+QString dataToolMoreFaults(qint64 faults) {
+    return counted(faults, {QStringLiteral("... وخطأ واحد آخر لم يكتب هنا."),
+                            QStringLiteral("... وخطآن آخران لم يكتبا هنا."),
+                            QStringLiteral("... و%1 أخطاء أخرى لم تكتب هنا."),
+                            QStringLiteral("... و%1 خطأ آخر لم يكتب هنا."),
+                            QStringLiteral("... و%1 خطأ آخر لم يكتب هنا.")});
+}
+QString dataToolFaults(qint64 faults) {
+    return QStringLiteral("في القائمة %1: لم يكتب أي ملف.").arg(countOfFaults(faults));
+}
+QString folderInTheWay() {
+    return QStringLiteral("يوجد مجلد بهذا الاسم مكان الملف");
+}
+QString notRegularFile() {
+    return QStringLiteral("ليس ملفا عاديا (جهاز أو أنبوب أو ما شابه في مكان الملف)");
+}
+QString fileOrFolderMissing() {
+    return QStringLiteral("الملف أو مجلده غير موجود");
+}
+QString noFileAccess() {
+    return QStringLiteral("لا توجد صلاحية للوصول إلى الملف أو إلى مجلده");
+}
+QString diskFull() {
+    return QStringLiteral("لا يوجد مكان كاف على القرص");
+}
+QString diskReadOnly() {
+    return QStringLiteral("القرص للقراءة فقط");
+}
+QString linkInTheWay() {
+    return QStringLiteral("في مكان الملف وصلة رمزية، والبرنامج لا يكتب هذا الملف من خلال وصلة");
+}
+QString fileTooLong(qint64 size, qint64 largest) {
+    return QStringLiteral("الملف أطول مما يكون عليه ملف من هذا النوع (%1 بايت، والحد %2 بايت)")
+        .arg(QString::number(size), QString::number(largest));
+}
+QString folderNotMade() {
+    return QStringLiteral("تعذر إنشاء المجلد");
+}
+QString reportTailUnreadable(const QString& reason) {
+    return QStringLiteral("تعذرت قراءة ما بعد الصفحة الأخيرة من الملف: %1").arg(reason);
+}
+QString readFailure(const QString& file, const QString& reason) {
+    return QStringLiteral("تعذرت قراءة الملف:\n%1\n%2").arg(file, reason);
+}
+QString writeFailure(const QString& file, const QString& reason) {
+    return QStringLiteral("تعذر حفظ الملف:\n%1\n%2\nلم يتغير ما حفظ من قبل، وما زالت التعديلات في البرنامج. "
+                          "أفرغ مكانا على القرص أو أصلح الصلاحيات ثم احفظ مرة أخرى.")
+        .arg(file, reason);
+}
+QString backupFailure(const QString& file, const QString& reason) {
+    return QStringLiteral("تعذر عمل النسخة الاحتياطية اليومية لملف التقرير:\n%1\n%2\n"
+                          "لا توجد نسخة احتياطية لهذا اليوم بعد، وسيحاول البرنامج مرة "
+                          "أخرى عند الحفظ التالي.")
+        .arg(file, reason);
+}
+QString oldBackupsKept(const QString& copies) {
+    return QStringLiteral("تمت النسخة الاحتياطية اليومية، لكن تعذر حذف نسخ قديمة:\n%1").arg(copies);
+}
+QString backupFolderIsLink() {
+    return QStringLiteral("مجلد النسخ الاحتياطية وصلة رمزية إلى مكان آخر، والبرنامج لا "
+                          "يكتب النسخ إلا في المجلد نفسه");
+}
+QString fileInPlaceOfBackupFolder() {
+    return QStringLiteral("يوجد ملف بهذا الاسم مكان مجلد النسخ الاحتياطية");
+}
+QString oddThingInPlaceOfBackup() {
+    return QStringLiteral("في مكان نسخة اليوم شيء غير ملف عادي (وصلة أو مجلد أو غير "
+                          "ذلك)، فتركه البرنامج كما هو");
+}
+QString backupFolderNotMade() {
+    return QStringLiteral("تعذر إنشاء مجلد النسخ الاحتياطية");
+}
+QString noRoomForBackup() {
+    return QStringLiteral("لا يتسع القرص للنسخة الاحتياطية ولحفظ الصفحة معا، فقدم "
+                          "البرنامج الحفظ. أفرغ مكانا على القرص");
+}
+QString answerRefused(const QString& why, const QString& question) {
+    return why.trimmed() + QStringLiteral("\n\n") + question;
+}
+QString unstorableAnswer() {
+    return QStringLiteral("في النص حروف لا يحفظها ملف التقرير. اكتبه بحروف عربية أو لاتينية فقط.");
+}
+QString cellTextTooShort() {
+    return QStringLiteral("النص قصير جدا: اكتب ثلاثة حروف على الأقل. بقيت الخانة كما كانت.");
+}
+QStringList searchResultColumns() {
+    return {QStringLiteral("الاسم التجاري"), QStringLiteral("السعر"), QStringLiteral("الشركة")};
+}
+QString addAndNext() {
+    return QStringLiteral("إضافة ثم الدواء التالي");
+}
+QString printServerRefused(const QString& serverWords) {
+    return QStringLiteral("رفض خادم الطباعة طباعة الورقة (\u202A%1\u202C)").arg(serverWords);
+}
+QString supplierSheetNoCompany() {
+    return QStringLiteral("بدون شركة");
+}
+QString supplierSheetPharmacyLabel() {
+    return QStringLiteral("الصيدلية");
+}
+QString supplierSheetDateLabel() {
+    return QStringLiteral("التاريخ");
+}
+QStringList supplierSheetColumns() {
+    return {QStringLiteral("م"),      QStringLiteral("الصنف"), QStringLiteral("الصلاحية"),
+            QStringLiteral("الكمية"), QStringLiteral("السعر"), QStringLiteral("القيمة"),
+            QStringLiteral("الصفحة"), QStringLiteral("السطر")};
+}
+QString supplierSheetItemCount() {
+    return QStringLiteral("عدد الأصناف");
+}
+QString supplierSheetTotalQuantity() {
+    return QStringLiteral("إجمالي الكمية");
+}
+QString supplierSheetTotalValue() {
+    return QStringLiteral("إجمالي القيمة");
+}
+QStringList supplierSheetPageOf(int sheet, int sheets) {
+    return {QStringLiteral("صفحة"), QString::number(sheet), QStringLiteral("من"), QString::number(sheets)};
+}
+QString supplierSheetPharmacist() {
+    return QStringLiteral("الصيدلي");
+}
+QString supplierSheetRepresentative() {
+    return QStringLiteral("مندوب الشركة");
+}
+QStringList supplierSheetSignatureLines() {
+    return {QStringLiteral("الاسم"), QStringLiteral("التوقيع"), QStringLiteral("التاريخ")};
+}
+QString supplierSheetsDocumentTitle() {
+    return QStringLiteral("أوراق الأدوية المرتجعة حسب الشركة");
+}
+QString supplierSheetsHint() {
+    return QStringLiteral("لأوراق الإرجاع: حدد شركة أو أكثر في الجدول (دون تحديد: كل الشركات)");
+}
+QString supplierSheetsPrintButton() {
+    return QStringLiteral("طباعة أوراق الإرجاع...");
+}
+QString supplierSheetsPreviewButton() {
+    return QStringLiteral("معاينة أوراق الإرجاع");
+}
+QString supplierSheetsPdfButton() {
+    return QStringLiteral("أوراق الإرجاع PDF...");
+}
+QString supplierSheetsPreviewTitle(int companies) {
+    return QStringLiteral("معاينة أوراق الإرجاع: ") + countOfCompanies(companies);
+}
+QString supplierSheetsPdfQuestion(int companies) {
+    return QStringLiteral("حفظ أوراق الإرجاع: ") + countOfCompanies(companies);
+}
+QString countOfSheetFiles(qint64 count) {
+    return counted(count, {QStringLiteral("ملف واحد"), QStringLiteral("ملفان"), QStringLiteral("%1 ملفات"),
+                           QStringLiteral("%1 ملفا"), QStringLiteral("%1 ملف")});
+}
+QString countOfItems(qint64 count) {
+    return counted(count, {QStringLiteral("صنف واحد"), QStringLiteral("صنفان"), QStringLiteral("%1 أصناف"),
+                           QStringLiteral("%1 صنفا"), QStringLiteral("%1 صنف")});
+}
+QString supplierSheetsPdfPerCompany() {
+    return QStringLiteral("ملف لكل شركة");
+}
+QString supplierSheetsPdfOneFile() {
+    return QStringLiteral("ملف واحد");
+}
+QString supplierSheetsFolderTitle() {
+    return QStringLiteral("مجلد ملفات أوراق الإرجاع");
+}
+QString supplierSheetsWritten(const QStringList& paths) {
+    return QStringLiteral("تم حفظ ") + countOfSheetFiles(paths.size()) + QStringLiteral(":\n") +
+           paths.join(u'\n');
+}
+QString supplierSheetsPartlyWritten(const QString& failure, const QStringList& written) {
+    if (written.isEmpty())
+        return failure + QStringLiteral("\nلم يحفظ أي ملف.");
+    return failure + QStringLiteral("\nحفظ قبل الخطأ ") + countOfSheetFiles(written.size()) +
+           QStringLiteral(":\n") + written.join(u'\n');
+}
+QString supplierSheetsUsage() {
+    return QStringLiteral("الاستعمال:\n  ex-report --data مجلد_البيانات --supplier-sheets مجلد_الملفات "
+                          "[--company اسم_الشركة]...");
+}
+QString supplierSheetsOptionWithoutValue(const QString& option) {
+    return QStringLiteral("بعد %1 يجب ذكر قيمة.").arg(option);
+}
+QString supplierSheetsUnknownOption(const QString& option) {
+    return QStringLiteral("خيار غير معروف: %1").arg(option);
+}
+QString supplierSheetsNoDataFolder() {
+    return QStringLiteral("اذكر مجلد البيانات بالخيار --data.");
+}
+QString supplierSheetsNotDataFolder(const QString& folder) {
+    return QStringLiteral("المجلد \"%1\" ليس مجلد بيانات البرنامج: لا يوجد فيه Files/1.ver.").arg(folder);
+}
+QString supplierSheetsNoOutputFolder(const QString& folder) {
+    return QStringLiteral("مجلد الملفات \"%1\" غير موجود أو ليس مجلدا؛ أنشئه أولا.").arg(folder);
+}
+QString supplierSheetsOutputIsDataFolder() {
+    return QStringLiteral("لا تكتب أوراق الإرجاع داخل مجلد البيانات Files؛ اختر مجلدا آخر.");
+}
+QString supplierSheetsUnknownCompanies(const QStringList& names, const QStringList& known) {
+    return QStringLiteral("لا توجد في الدفتر شركة بهذا الاسم: %1\nالشركات الموجودة: %2")
+        .arg(names.join(QStringLiteral("، ")), known.join(QStringLiteral("، ")));
+}
+QString supplierSheetsEmptyBook() {
+    return QStringLiteral("لا توجد في الدفتر أصناف؛ لم يكتب أي ملف.");
+}
+QString returnsRecordCannotOpen(const QString& path, const QString& reason) {
+    return QStringLiteral("تعذر فتح سجل المرتجعات \"%1\": %2\n"
+                          "الدفتر يعمل كما هو، لكن لا يسجل تسليم ولا تسوية حتى يحل ذلك.")
+        .arg(path, reason);
+}
+QString returnsRecordDamaged(const QString& path) {
+    return QStringLiteral("سجل المرتجعات \"%1\" تالف أو ليس من ملفات البرنامج، فلم يفتح ولم يغير.\n"
+                          "الدفتر يعمل كما هو. يمكن استرجاع نسخة يومية من السجل من المجلد Files/Backup "
+                          "(returns-السنة-الشهر-اليوم.db).")
+        .arg(path);
+}
+QString returnsRecordNewer(const QString& path) {
+    return QStringLiteral("سجل المرتجعات \"%1\" كتبته نسخة أحدث من البرنامج، فلم يفتح ولم يغير.\n"
+                          "الدفتر يعمل كما هو؛ للتسليم والتسوية استعمل النسخة الأحدث.")
+        .arg(path);
+}
+QString returnsRecordWriteFailed(const QString& path, const QString& reason) {
+    return QStringLiteral("لم يحفظ التغيير في سجل المرتجعات \"%1\": %2\nبقي السجل كما كان قبله.")
+        .arg(path, reason);
+}
+QString returnsRecordUnknownReturn(qint64 id) {
+    return QStringLiteral("لا يوجد في سجل المرتجعات مرتجع رقم %1؛ لم يتغير السجل.").arg(id);
+}
+QString returnWaiting() {
+    return QStringLiteral("بانتظار التسليم");
+}
+QString returnHandedOver() {
+    return QStringLiteral("سلمت للمندوب");
+}
+QString returnCredited() {
+    return QStringLiteral("تمت التسوية");
+}
+QStringList returnsCsvColumns() {
+    return {QStringLiteral("رقم المرتجع"),   QStringLiteral("الشركة"),
+            QStringLiteral("تاريخ التسليم"), QStringLiteral("عدد الأصناف"),
+            QStringLiteral("الكمية"),        QStringLiteral("قيمة الورقة"),
+            QStringLiteral("الحالة"),        QStringLiteral("رقم إشعار الخصم"),
+            QStringLiteral("تاريخ التسوية"), QStringLiteral("مبلغ التسوية"),
+            QStringLiteral("الفرق")};
+}
+QString returnsNothingWaiting(const QString& company) {
+    return QStringLiteral("لا توجد أصناف بانتظار التسليم لشركة %1؛ لم يسجل شيء.").arg(company);
+}
+QString returnCannotCancelCredited(qint64 id) {
+    return QStringLiteral("المرتجع رقم %1 تمت تسويته؛ لا يلغى تسليمه. لم يتغير شيء.").arg(id);
+}
+QString returnCancelButton() {
+    return QStringLiteral("إلغاء التسليم...");
+}
+QString returnCancelQuestion(qint64 id, const QString& company, int count, const QString& value) {
+    return QStringLiteral("إلغاء تسليم المرتجع رقم %1 (%2): %3 بقيمة %4؟\n"
+                          "تعود أصنافه إلى \"بانتظار التسليم\".")
+        .arg(QString::number(id), company, countOfItems(count), value);
+}
+QString returnCancelledDone(qint64 id) {
+    return QStringLiteral("ألغي تسليم المرتجع رقم %1؛ عادت أصنافه إلى الانتظار.").arg(id);
+}
+QString returnCorrectCreditQuestion(qint64 id, const QString& number) {
+    return QStringLiteral("المرتجع رقم %1 تمت تسويته بإشعار الخصم %2.\nهل تريد تصحيح التسوية؟")
+        .arg(QString::number(id), number);
+}
+QString returnsWindowTitle() {
+    return QStringLiteral("المرتجعات والتسويات");
+}
+QString returnsButton() {
+    return QStringLiteral("المرتجعات والتسويات...");
+}
+QString returnsCompaniesHeading() {
+    return QStringLiteral("حالة كل شركة (اختر شركة ثم \"سلمت للمندوب\"):");
+}
+QString returnsListHeading() {
+    return QStringLiteral("المرتجعات المسجلة (اختر مرتجعا ثم \"تمت التسوية\" أو \"إلغاء التسليم\"):");
+}
+QStringList returnsCompanyColumns() {
+    return {QStringLiteral("الشركة"),
+            QStringLiteral("بانتظار التسليم: عدد"),
+            QStringLiteral("بانتظار التسليم: قيمة"),
+            QStringLiteral("سلمت للمندوب: عدد"),
+            QStringLiteral("سلمت للمندوب: قيمة"),
+            QStringLiteral("تمت التسوية: عدد"),
+            QStringLiteral("تمت التسوية: قيمة")};
+}
+QString returnHandOverButton() {
+    return QStringLiteral("سلمت للمندوب...");
+}
+QString returnCreditButton() {
+    return QStringLiteral("تمت التسوية...");
+}
+QString returnChooseCompany() {
+    return QStringLiteral("اختر شركة في جدول الشركات أولا.");
+}
+QString returnChooseReturn() {
+    return QStringLiteral("اختر مرتجعا في جدول المرتجعات أولا.");
+}
+QString returnHandOverPrompt(const QString& company, int count, const QString& value) {
+    return QStringLiteral("تسليم ورقة %1 للمندوب: %2 بقيمة %3.\nتاريخ التسليم (السنة-الشهر-اليوم):")
+        .arg(company, countOfItems(count), value);
+}
+QString returnHandedOverDone(qint64 id, int count, const QString& value) {
+    return QStringLiteral("سجل المرتجع رقم %1: %2 بقيمة %3، سلمت للمندوب.")
+        .arg(QString::number(id), countOfItems(count), value);
+}
+QString returnCreditNumberPrompt(qint64 id, const QString& company) {
+    return QStringLiteral("تسوية المرتجع رقم %1 (%2)\nرقم إشعار الخصم:").arg(id).arg(company);
+}
+QString returnCreditDatePrompt() {
+    return QStringLiteral("تاريخ التسوية (السنة-الشهر-اليوم):");
+}
+QString returnCreditAmountPrompt(const QString& sheetValue) {
+    return QStringLiteral("مبلغ التسوية (قيمة الورقة %1):").arg(sheetValue);
+}
+QString returnBadDate(const QString& typed) {
+    return QStringLiteral("التاريخ \"%1\" غير صحيح؛ اكتبه هكذا: 2024-03-09 أو 9/3/2024.").arg(typed);
+}
+QString returnBadAmount(const QString& typed) {
+    return QStringLiteral("المبلغ \"%1\" ليس رقما؛ اكتبه بالأرقام والنقطة العشرية، دون فواصل (مثال: 1250.5).")
+        .arg(typed);
+}
+QString returnCreditedDone(qint64 id, const QString& amount, const QString& difference) {
+    return QStringLiteral("سجلت تسوية المرتجع رقم %1 بمبلغ %2؛ الفرق عن قيمة الورقة: %3.")
+        .arg(id)
+        .arg(amount, difference);
+}
+QString returnsCsvTitle() {
+    return QStringLiteral("حفظ المرتجعات كملف CSV");
+}
+QString returnWaitingSheetButton() {
+    return QStringLiteral("ورقة الأصناف المنتظرة PDF...");
+}
+QString restoreUnsavedWork(int page) {
+    return QStringLiteral("وُجد عمل لم يُحفظ في الصفحة %1 (أُغلق البرنامج قبل الحفظ).\n\n"
+                          "هل تريد استعادته؟\n"
+                          "نعم: تظهر الصفحة بهذا العمل، ثم احفظها.\n"
+                          "لا: يُحذف هذا العمل وتبقى الصفحة كما حُفظت.")
+        .arg(page);
+}
+QString recoveryFileDamaged(const QString& path) {
+    return QStringLiteral("ملف العمل غير المحفوظ تالف أو ليس من هذا البرنامج، فلا يمكن استعادة ما فيه:\n%1\n"
+                          "الدفتر المحفوظ لم يتغير.")
+        .arg(path);
+}
+QString recoveryNotWritten(const QString& error) {
+    return QStringLiteral("لا يمكن حفظ نسخة احتياطية من العمل غير المحفوظ:\n%1\n\n"
+                          "العمل ما زال في النافذة، لكنه يضيع إذا أُغلق البرنامج أو انقطعت الكهرباء قبل "
+                          "الحفظ. احفظ الصفحة الآن.")
+        .arg(error);
+}
+QString recoveryNotRemoved(const QString& path) {
+    return QStringLiteral("لا يمكن حذف ملف العمل غير المحفوظ:\n%1\n"
+                          "قد يعرض البرنامج استعادته عند فتحه القادم؛ اختر عندها \"لا\".")
+        .arg(path);
+}
+QString exportToOwnFile(const QString& path) {
+    return QStringLiteral("لا يمكن الحفظ في هذا الملف، فهو من ملفات البرنامج نفسه:\n%1\n"
+                          "اختر اسما آخر أو مجلدا آخر.")
+        .arg(path);
+}
+QString noRoomForDrugUpdate(const QString& folder, qint64 needed, qint64 available) {
+    const auto megabytes = [](qint64 bytes) {
+        return QString::number(double(bytes) / (1024 * 1024), 'f', 1);
+    };
+    return QStringLiteral("لا توجد مساحة كافية على القرص لتحديث قاعدة الأدوية في:\n%1\n"
+                          "يحتاج التحديث %2 ميجابايت (نسخة من القاعدة القديمة والقاعدة الجديدة)، والمتاح %3 "
+                          "ميجابايت.\nلم يتغير شيء. أفرغ بعض المساحة ثم حاول من جديد.")
+        .arg(folder, megabytes(needed), megabytes(available));
+}
+QString drugListPriceNotPositive(const QString& price) {
+    return QStringLiteral("السعر %1 ليس سعرا صحيحا: يجب أن يكون أكبر من صفر").arg(price);
+}
+QString drugListNotAFile() {
+    return QStringLiteral("ليس ملفا عاديا (أنبوب أو جهاز أو شيء آخر)، فلا يمكن قراءته كقائمة أدوية");
+}
+
+} // namespace Texts
