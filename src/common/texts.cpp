@@ -334,6 +334,49 @@ QString badExpire() {
 QString badQuantity() {
     return QStringLiteral("ادخل الكمية المنتهية ");
 }
+QString priceNoun() {
+    return QStringLiteral("السعر");
+}
+QString quantityNoun() {
+    return QStringLiteral("الكمية");
+}
+QString creditNoun() {
+    return QStringLiteral("المبلغ");
+}
+QString eitherNumber(const QString& first, const QString& second) {
+    return QStringLiteral("%1 أو %2").arg(first, second);
+}
+QString typedNumberEmpty(const QString& noun, const QString& example) {
+    return QStringLiteral("لم يكتب شيء: اكتب %1 بالأرقام، مثل %2").arg(noun, example);
+}
+QString typedNumberComma(const QString& typed, const QString& suggestion) {
+    return QStringLiteral(
+               "في «\u202A%1\u202C» فاصلة، والفاصلة في العدد قد تكون علامة عشرية وقد تكون فاصلة آلاف.\n"
+               "اكتب %2 (العلامة العشرية نقطة، ولا فاصلة بين الآلاف)")
+        .arg(typed, suggestion);
+}
+QString typedNumberNegative(const QString& noun, const QString& example) {
+    return QStringLiteral("لا يقبل عدد سالب: اكتب %1 عددا أكبر من 0 بلا إشارة، مثل %2").arg(noun, example);
+}
+QString typedNumberNotANumber(const QString& typed, const QString& noun, const QString& example) {
+    return QStringLiteral(
+               "«\u202A%1\u202C» ليس عددا واحدا: اكتب %2 بالأرقام وحدها، مع نقطة عشرية واحدة إن لزم، "
+               "بلا مسافات ولا إشارات ولا حروف، مثل %3")
+        .arg(typed, noun, example);
+}
+QString typedNumberTooManyDecimals(const QString& typed, const QString& noun, const QString& example) {
+    return QStringLiteral("في «\u202A%1\u202C» أكثر من ثلاثة أرقام بعد النقطة: اكتب %2 بثلاثة أرقام بعد "
+                          "النقطة على الأكثر، مثل %3")
+        .arg(typed, noun, example);
+}
+QString typedNumberZero(const QString& noun, const QString& example) {
+    return QStringLiteral("لا يقبل 0: اكتب %1 عددا أكبر من 0، مثل %2").arg(noun, example);
+}
+QString typedNumberTooLarge(const QString& typed, const QString& noun, const QString& largest,
+                            const QString& example) {
+    return QStringLiteral("«\u202A%1\u202C» أكبر مما يقبل هنا: اكتب %2 عددا لا يزيد على %3، مثل %4")
+        .arg(typed, noun, largest, example);
+}
 QString searchTitle() {
     return QStringLiteral("ابحث عن الدواء");
 }

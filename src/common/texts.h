@@ -205,6 +205,27 @@ QString badExpire();
 QString badQuantity();
 
 // ---------------------------------------------------------------------------
+// Typed numbers: a price, quantity or credit amount that a person typed,
+// refused by ReadTypedNumber in any window that asks for one. "noun" is
+// priceNoun(), quantityNoun() or creditNoun(); "example" a number the
+// question takes; "typed" what was typed, embedded left to right (inside «»).
+
+QString priceNoun();
+QString quantityNoun();
+QString creditNoun();
+/// Two numbers a comma may have meant: "1.25 أو 1250".
+QString eitherNumber(const QString& first, const QString& second);
+QString typedNumberEmpty(const QString& noun, const QString& example);
+/// "suggestion" is what the comma was likely meant as ("12.5"), or eitherNumber().
+QString typedNumberComma(const QString& typed, const QString& suggestion);
+QString typedNumberNegative(const QString& noun, const QString& example);
+QString typedNumberNotANumber(const QString& typed, const QString& noun, const QString& example);
+QString typedNumberTooManyDecimals(const QString& typed, const QString& noun, const QString& example);
+QString typedNumberZero(const QString& noun, const QString& example);
+QString typedNumberTooLarge(const QString& typed, const QString& noun, const QString& largest,
+                            const QString& example);
+
+// ---------------------------------------------------------------------------
 // Search dialog: finding a drug in the database and adding it.
 
 QString searchTitle();

@@ -129,6 +129,18 @@ std::vector<CatalogueText> catalogue() {
     arabic("badExpire", Texts::badExpire());
     arabic("badQuantity", Texts::badQuantity());
 
+    arabic("priceNoun", Texts::priceNoun());
+    arabic("quantityNoun", Texts::quantityNoun());
+    arabic("creditNoun", Texts::creditNoun());
+    arabic("eitherNumber", Texts::eitherNumber(u"1.25"_qs, u"1250"_qs));
+    arabic("typedNumberEmpty", Texts::typedNumberEmpty(w, u"12.5"_qs));
+    arabic("typedNumberComma", Texts::typedNumberComma(u"12,5"_qs, u"12.5"_qs));
+    arabic("typedNumberNegative", Texts::typedNumberNegative(w, u"12.5"_qs));
+    arabic("typedNumberNotANumber", Texts::typedNumberNotANumber(w, w, u"12.5"_qs));
+    arabic("typedNumberTooManyDecimals", Texts::typedNumberTooManyDecimals(u"0.0001"_qs, w, u"12.5"_qs));
+    arabic("typedNumberZero", Texts::typedNumberZero(w, u"12.5"_qs));
+    arabic("typedNumberTooLarge", Texts::typedNumberTooLarge(u"2000000"_qs, w, u"1000000"_qs, u"12.5"_qs));
+
     arabic("searchTitle", Texts::searchTitle());
     arabic("howToSearch", Texts::howToSearch());
     arabic("searchByTradeName", Texts::searchByTradeName());
