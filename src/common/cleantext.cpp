@@ -1,5 +1,7 @@
 #include "cleantext.h"
 
+#include <algorithm>
+
 QString TrimSpaces(QStringView value) {
     qsizetype begin = 0;
     qsizetype end = value.size();
@@ -17,4 +19,11 @@ QString CleanText(QStringView value) {
         if (c.unicode() != 0)
             out.append(c);
     return TrimSpaces(out);
+}
+
+bool IsBlankText(QStringView value) {
+    return std::all_of(value.begin(), value.end(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Format || c.category() == QChar::Other_Control ||
+               c.category() == QChar::Other_NotAssigned;
+    });
 }

@@ -9,3 +9,8 @@ QString CleanText(QStringView value);
 
 /// Removes the spaces (code 32 only) at both ends; tabs, line breaks and NULs stay.
 QString TrimSpaces(QStringView value);
+
+/// True when the text shows as nothing: only blanks of any kind (the no-break
+/// space too), NULs and other control or invisible characters (direction
+/// marks, zero-width characters, the soft hyphen).
+bool IsBlankText(QStringView value);

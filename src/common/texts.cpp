@@ -589,6 +589,27 @@ QString drugUpdateQuestion(qint64 listDrugs, const QString& current, const QStri
                           "هل تريد تحديث قاعدة الأدوية؟")
         .arg(countOfDrugs(listDrugs), current, form);
 }
+QString drugUpdateAsk(const QString& counts, const QString& form, const QString& warning) {
+    return QStringLiteral("%1\n"
+                          "قرئت القائمة هكذا: %2\n"
+                          "التحديث يضع أدوية القائمة مكان كل أدوية القاعدة الحالية، "
+                          "وتحفظ القاعدة الحالية نسخة احتياطية في المجلد Files/DBI.\n"
+                          "%3"
+                          "هل تريد تحديث قاعدة الأدوية؟")
+        .arg(counts, form, warning.isEmpty() ? QString() : warning + u'\n');
+}
+QString drugsBeforeUpdate(qint64 now, qint64 after) {
+    return QStringLiteral("في قاعدة الأدوية الآن %1، وبعد التحديث يكون فيها %2.")
+        .arg(countOfDrugs(now), countOfDrugs(after));
+}
+QString noDrugsBeforeUpdate(qint64 after) {
+    return QStringLiteral("لا توجد قاعدة أدوية الآن، وبعد التحديث يكون فيها %1.").arg(countOfDrugs(after));
+}
+QString drugUpdateShrinks(qint64 lost) {
+    return QStringLiteral("انتبه: في القائمة الجديدة أقل من نصف أدوية القاعدة الحالية، فيذهب بالتحديث %1. "
+                          "تأكد أنها القائمة الكاملة.")
+        .arg(countOfDrugs(lost));
+}
 QString drugListForm(const QString& encoding, const QString& separator) {
     return QStringLiteral("الترميز: %1، الفاصل: %2").arg(encoding, separator);
 }

@@ -355,6 +355,13 @@ QString readingDrugList();
 /// Before the update replaces every drug: "current" is currentDrugs() or noCurrentDrugs().
 /// "form" is drugListForm(): how the list was read.
 QString drugUpdateQuestion(qint64 listDrugs, const QString& current, const QString& form);
+/// Before the update replaces every drug: "counts" is drugsBeforeUpdate() or
+/// noDrugsBeforeUpdate(), "form" drugListForm(), "warning" drugUpdateShrinks() or empty.
+QString drugUpdateAsk(const QString& counts, const QString& form, const QString& warning);
+QString drugsBeforeUpdate(qint64 now, qint64 after);
+QString noDrugsBeforeUpdate(qint64 after);
+/// The new list has under half the drugs of the database: "lost" drugs go.
+QString drugUpdateShrinks(qint64 lost);
 /// How a list was read: "encoding" as utf8Name(), "separator" as commaName().
 QString drugListForm(const QString& encoding, const QString& separator);
 QString utf8Name();

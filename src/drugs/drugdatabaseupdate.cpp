@@ -41,14 +41,14 @@ std::unique_ptr<DrugTable> tableOf(const QByteArray& bytes) {
     return table;
 }
 
-// Records with a trade name in a database file's bytes.
+// Drugs in a database file's bytes: records with a trade name, as the searches count them.
 int namedRecords(const QByteArray& bytes) {
     int named = 0;
     DrugRecord record;
     for (qsizetype at = 0; at + DrugTable::RecordSize <= bytes.size() && at < DrugTable::FileSize;
          at += DrugTable::RecordSize) {
         DecodeDrugRecord(bytes.constData() + at, record);
-        if (!record.TradeName.isEmpty())
+        if (HasTradeName(record))
             ++named;
     }
     return named;
@@ -143,6 +143,20 @@ QString DrugListFaultMessage(const QString& csvPath, const DrugList& list) {
         message += Texts::drugListMoreFaults(list.problemCount - shown);
     message += Texts::drugListFaultsAdvice();
     return message;
+}
+
+bool DrugUpdateShrinks(const DrugUpdateCounts& counts) {
+    return counts.currentExists && 2 * static_cast<qint64>(counts.listDrugs) < counts.currentDrugs;
+}
+
+QString DrugUpdateQuestion(const DrugUpdateCounts& counts) {
+    const QString before = counts.currentExists
+                               ? Texts::drugsBeforeUpdate(counts.currentDrugs, counts.listDrugs)
+                               : Texts::noDrugsBeforeUpdate(counts.listDrugs);
+    const QString warning = DrugUpdateShrinks(counts)
+                                ? Texts::drugUpdateShrinks(counts.currentDrugs - counts.listDrugs)
+                                : QString();
+    return Texts::drugUpdateAsk(before, DrugListFormText(counts.listForm), warning);
 }
 
 QString DrugUpdateDoneMessage(int drugCount) {

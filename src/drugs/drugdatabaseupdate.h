@@ -18,6 +18,16 @@ struct DrugUpdateCounts {
     DrugListForm listForm;      ///< the encoding and separator the list was read with
 };
 
+/// Whether the update would leave the database with under half the drugs it
+/// has: a short list by mistake (a filtered export, a wrong file) would
+/// throw most drugs away, so the question then has No as its default.
+bool DrugUpdateShrinks(const DrugUpdateCounts& counts);
+
+/// The question asked before the drugs are replaced: how many drugs the
+/// database has now and will have after the update, how the list was read,
+/// and, when the update shrinks it (DrugUpdateShrinks), how many drugs it loses.
+QString DrugUpdateQuestion(const DrugUpdateCounts& counts);
+
 struct DrugUpdateOptions {
     /// Asked once the list is good, before anything is written; false stops
     /// the update with nothing changed. None: no question.

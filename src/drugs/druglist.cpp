@@ -75,15 +75,6 @@ QString textFault(const QString& text, const QString& column) {
     return {};
 }
 
-// Only spaces of any kind (a no-break space too) and invisible characters:
-// such a name shows as nothing.
-bool isBlank(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.isSpace() || c.category() == QChar::Other_Format || c.category() == QChar::Other_Control ||
-               c.category() == QChar::Other_NotAssigned;
-    });
-}
-
 std::optional<double> parsePrice(const QString& text) {
     const QByteArray ascii = text.toUtf8();
     double value = 0;
@@ -271,7 +262,7 @@ DrugList parseText(QIODevice& csv, const DrugListForm& form, const DrugListOptio
                 good = false;
                 continue;
             }
-            if (column == TradeNameCol && options.tradeNameRequired && isBlank(text)) {
+            if (column == TradeNameCol && options.tradeNameRequired && IsBlankText(text)) {
                 // A drug without a name could not be told apart from a free row of a page.
                 addProblem(list, record.line, [&] { return Texts::tradeNameEmpty(quoted(name)); });
                 good = false;

@@ -55,6 +55,8 @@ std::vector<int> SearchDrugsByText(const DrugTable& table, TextSearchField field
     const LikePattern pattern(QString(u'*' + text.toString() + u'*'));
     for (int n = DrugTable::EntryCount; n >= 1; --n) {
         const DrugRecord& drug = table[n];
+        if (!HasTradeName(drug))
+            continue;
         bool match = false;
         switch (field) {
         case TextSearchField::TradeName:
@@ -88,7 +90,7 @@ std::vector<int> SearchDrugsByPrice(const DrugTable& table, const PriceRange& ra
     std::vector<int> found;
     for (int n = DrugTable::EntryCount; n >= 1; --n) {
         const float price = table[n].Price;
-        if (price >= range.lower && price <= range.upper)
+        if (price >= range.lower && price <= range.upper && HasTradeName(table[n]))
             found.push_back(n);
     }
     return found;

@@ -12,7 +12,8 @@
 
 /// The searches of the drug search dialog over DrugTable. Each gives the
 /// record numbers it finds in descending order, the order in which the dialog
-/// lists them before it sorts its grid.
+/// lists them before it sorts its grid. Records without a trade name
+/// (HasTradeName) are no drugs and are never found.
 
 /// The field a text search box looks at.
 enum class TextSearchField {

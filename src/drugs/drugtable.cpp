@@ -2,10 +2,13 @@
 
 #include "drugprice.h"
 
+#include "common/cleantext.h"
+#include "common/codepage.h"
 #include "common/floatcodec.h"
 #include "common/numbervalue.h"
 #include "common/recordfile.h"
 
+#include <array>
 #include <cstring>
 
 double PriceOffset(int n) {
@@ -35,6 +38,23 @@ template <std::size_t Width> void writeText(const FixedText<Width>& field, char*
 }
 
 } // namespace
+
+bool HasTradeName(const DrugRecord& drug) {
+    // Whether each Windows-1256 byte alone shows as nothing, worked out once:
+    // searches ask this of every record at every key typed.
+    static const std::array<bool, 256> blankByte = [] {
+        std::array<bool, 256> blank{};
+        for (int b = 0; b < 256; ++b) {
+            const char byte = static_cast<char>(b);
+            blank[static_cast<std::size_t>(b)] = IsBlankText(DecodeCp1256(&byte, 1));
+        }
+        return blank;
+    }();
+    for (const char b : drug.TradeName.bytes)
+        if (!blankByte[static_cast<unsigned char>(b)])
+            return true;
+    return false;
+}
 
 void DecodeDrugRecord(const char* record, DrugRecord& drug) {
     readText(record, DrugField::TradeName, drug.TradeName);

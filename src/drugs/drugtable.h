@@ -23,6 +23,11 @@ struct DrugRecord {
     FixedText<100> ClassPath{};
 };
 
+/// True when the record's trade name shows as something: not only spaces,
+/// NULs, other blanks and invisible characters (IsBlankText). A record
+/// without one is no drug: no search lists it and no count of drugs counts it.
+bool HasTradeName(const DrugRecord& drug);
+
 /// Byte offsets of the fields within one record of the drug database file.
 namespace DrugField {
 inline constexpr std::size_t TradeName = 0;

@@ -237,6 +237,14 @@ std::vector<CatalogueText> catalogue() {
     arabic("semicolonName", Texts::semicolonName());
     arabic("tabName", Texts::tabName(), {u"Tab"_qs});
     arabic("currentDrugs", Texts::currentDrugs(7));
+    arabic("drugUpdateAsk",
+           Texts::drugUpdateAsk(Texts::drugsBeforeUpdate(12000, 5), w, Texts::drugUpdateShrinks(11995)),
+           {u"Files"_qs, u"DBI"_qs});
+    arabic("drugUpdateAsk/no warning", Texts::drugUpdateAsk(Texts::noDrugsBeforeUpdate(5), w, QString()),
+           {u"Files"_qs, u"DBI"_qs});
+    arabic("drugsBeforeUpdate", Texts::drugsBeforeUpdate(12000, 5));
+    arabic("noDrugsBeforeUpdate", Texts::noDrugsBeforeUpdate(5));
+    arabic("drugUpdateShrinks", Texts::drugUpdateShrinks(11995));
 
     arabic("answerRefused", Texts::answerRefused(w, w));
     arabic("unstorableAnswer", Texts::unstorableAnswer());
@@ -434,8 +442,7 @@ private Q_SLOTS:
         QSet<QString> checked;
         for (const CatalogueText& entry : catalogue())
             checked.insert(entry.tag.section(u'/', 0, 0));
-        const QRegularExpression function(u"^[\\w<>:]+ (\\w+)\\("_qs,
-                                          QRegularExpression::MultilineOption);
+        const QRegularExpression function(u"^[\\w<>:]+ (\\w+)\\("_qs, QRegularExpression::MultilineOption);
         QRegularExpressionMatchIterator found = function.globalMatch(QString::fromUtf8(source.readAll()));
         int functions = 0;
         while (found.hasNext()) {

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
 #ifdef Q_OS_LINUX
 #include <cerrno>
 #include <sys/mount.h>
@@ -53,6 +55,9 @@ private Q_SLOTS:
     void init();
     void goodListReplacesAndReloads();
     void asksWithTheCountsFirst();
+    void countsOnlyNamedDrugs();
+    void shrinkingListAsksWithNoFirst_data();
+    void shrinkingListAsksWithNoFirst();
     void keepsTheLastFiveReplaced();
     void refusedLists_data();
     void refusedLists();
@@ -163,6 +168,62 @@ void TestDrugDatabaseUpdate::asksWithTheCountsFirst() {
     QVERIFY(!asked.at(1).currentExists);
     QCOMPARE(asked.at(1).currentDrugs, 0);
     QVERIFY(DrugDatabaseBackups(dbPath_).isEmpty());
+}
+
+// A record whose name is only blanks or invisible characters is no drug to
+// count: the question must not promise drugs that no search would show.
+void TestDrugDatabaseUpdate::countsOnlyNamedDrugs() {
+    QByteArray old = DrugDatabaseBytes({});
+    std::memcpy(old.data(), "Named", 5);
+    std::memcpy(old.data() + DrugTable::RecordSize, "\xA0\xFE", 2);
+    std::memset(old.data() + 2 * DrugTable::RecordSize, '\0', 100);
+    QVERIFY(writeAll(dbPath_, old));
+    QVERIFY(writeAll(csvPath_, goodList));
+    int counted = -1;
+    DrugUpdateOptions options;
+    options.confirm = [&counted](const DrugUpdateCounts& counts) {
+        counted = counts.currentDrugs;
+        return false;
+    };
+    QCOMPARE(UpdateDrugDatabase(csvPath_, dbPath_, *table_, options).result.cause, FileFault::Declined);
+    QCOMPARE(counted, 1);
+}
+
+void TestDrugDatabaseUpdate::shrinkingListAsksWithNoFirst_data() {
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<int>("list");
+    QTest::addColumn<bool>("shrinks");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("5 for 12000") << 12000 << true << 5 << true
+                                 << QStringList{u"الآن 12000 دواء"_qs, u"يكون فيها 5 أدوية"_qs,
+                                                u"أقل من نصف"_qs, u"11995 دواء"_qs};
+    QTest::newRow("just under half") << 11 << true << 5 << true << QStringList{u"6 أدوية"_qs};
+    QTest::newRow("exactly half") << 10 << true << 5 << false << QStringList{u"الآن 10 أدوية"_qs};
+    QTest::newRow("a longer list") << 3 << true << 5 << false << QStringList{u"يكون فيها 5 أدوية"_qs};
+    QTest::newRow("no database yet") << 0 << false << 5 << false
+                                     << QStringList{u"لا توجد قاعدة أدوية الآن"_qs, u"5 أدوية"_qs};
+    QTest::newRow("an empty database") << 0 << true << 5 << false << QStringList{u"الآن 0 دواء"_qs};
+}
+
+// A list with under half the drugs of the database is likely the wrong one:
+// the question says what the database has before and after, and Enter must
+// not throw most drugs away.
+void TestDrugDatabaseUpdate::shrinkingListAsksWithNoFirst() {
+    QFETCH(int, current);
+    QFETCH(bool, exists);
+    QFETCH(int, list);
+    QFETCH(bool, shrinks);
+    QFETCH(QStringList, said);
+    DrugUpdateCounts counts;
+    counts.currentDrugs = current;
+    counts.currentExists = exists;
+    counts.listDrugs = list;
+    QCOMPARE(DrugUpdateShrinks(counts), shrinks);
+    const QString question = DrugUpdateQuestion(counts);
+    for (const QString& part : said)
+        QVERIFY2(question.contains(part), qPrintable(question));
+    QCOMPARE(question.contains(u"أقل من نصف"_qs), shrinks);
 }
 
 void TestDrugDatabaseUpdate::keepsTheLastFiveReplaced() {

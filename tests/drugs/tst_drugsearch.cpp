@@ -9,8 +9,8 @@
 
 namespace {
 
-// A table as loaded from a short file: entries 1..20 named below, the rest
-// never filled (NUL texts, price -PriceOffset(n)).
+// A table as loaded from a short file: entries 1..11 named below, 12..20
+// with blank texts, the rest never filled (NUL texts, price -PriceOffset(n)).
 struct Fixture {
     DrugTable table;
 
@@ -39,6 +39,13 @@ struct Fixture {
         // A field padded with NULs rather than spaces, as another writer may leave it.
         table[13].Company.bytes.fill('\0');
         std::memcpy(table[13].Company.bytes.data(), "  Nul\0 Co", 10);
+        // No drug either: a name of invisible characters (a no-break space, a
+        // right-to-left mark, a zero-width non-joiner, a tab) with a company
+        // and a price that searches would find.
+        std::memcpy(table[14].TradeName.bytes.data(), "\xA0\xFE\x9D\t", 4);
+        table[14].Company.assign(u"Varqelle Pharma");
+        table[14].ScientificName.assign(u"abacavir");
+        table[14].Price = 61;
     }
 
     void set(int n, QStringView name, QStringView scientific, QStringView company, float price) {
@@ -113,18 +120,19 @@ void TestDrugSearch::textSearch() {
     QCOMPARE(byText(static_cast<TextSearchField>(field), text), found);
 }
 
-// Never-filled entries included; entry 0 never.
+// Every drug, and only drugs: records without a trade name (never filled,
+// blank or invisible) are not listed by any search; entry 0 never.
 void TestDrugSearch::everyEntryForTwoWildcards() {
-    QCOMPARE(byText(TextSearchField::TradeName, QStringLiteral("??")), allDescending(12000));
-    QCOMPARE(byText(TextSearchField::Company, QStringLiteral("**")), allDescending(12000));
+    QCOMPARE(byText(TextSearchField::TradeName, QStringLiteral("??")), allDescending(11));
+    QCOMPARE(byText(TextSearchField::Company, QStringLiteral("**")), allDescending(11));
+    QCOMPARE(byText(TextSearchField::ScientificName, QStringLiteral("??")), allDescending(11));
 }
 
-// The fill spaces count: a name of at most 98 characters, or a blank field,
-// has two spaces in a row; a 99- or 100-character name and a never-filled
-// (NUL) field do not.
+// The fill spaces count: a name of at most 98 characters has two spaces in a
+// row; a 99- or 100-character name does not.
 void TestDrugSearch::twoSpacesFindShortAndBlankFields() {
     const std::vector<int> found = byText(TextSearchField::TradeName, QStringLiteral("  "));
-    QCOMPARE(found, (std::vector<int>{20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 8, 7, 6, 5, 4, 3, 2, 1}));
+    QCOMPARE(found, (std::vector<int>{11, 8, 7, 6, 5, 4, 3, 2, 1}));
 }
 
 void TestDrugSearch::parsePriceRange_data() {
@@ -171,9 +179,10 @@ void TestDrugSearch::priceSearch_data() {
     QTest::newRow("-64 from 0, never-filled entries are negative")
         << QStringLiteral("-64") << std::vector<int>{7, 6, 4, 3, 2, 1};
     QTest::newRow("10-5 nothing") << QStringLiteral("10-5") << std::vector<int>{};
+    QTest::newRow("nameless record at 61 left out") << QStringLiteral("61-61") << std::vector<int>{2};
     QTest::newRow("0.1-0.3 takes the float nearest 0.3") << QStringLiteral("0.1-0.3") << std::vector<int>{6};
-    QTest::newRow("1000.5-2000 from 1000")
-        << QStringLiteral("1000.5-2000") << std::vector<int>{20, 19, 18, 17, 16, 15, 14, 13, 12, 9, 8};
+    QTest::newRow("1000.5-2000 from 1000, blank records left out")
+        << QStringLiteral("1000.5-2000") << std::vector<int>{9, 8};
     QTest::newRow("5-1234.5 up to 234.5")
         << QStringLiteral("5-1234.5") << std::vector<int>{10, 5, 4, 3, 2, 1};
 }
