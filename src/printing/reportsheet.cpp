@@ -4,6 +4,7 @@
 #include "common/dateserial.h"
 #include "common/numbertext.h"
 #include "common/texts.h"
+#include "printing/fittedtext.h"
 #include "store/expirepage.h"
 #include "store/pagetotals.h"
 #include "ui/textdirection.h"
@@ -36,8 +37,14 @@ constexpr double MmPerPoint = 25.4 / 72;
 
 constexpr quint32 TitleBandGrey = 0xC0C0C0;
 
-constexpr int NameCut = 33;
-constexpr int CompanyCut = 22;
+// A name or company too wide for its cell is printed smaller, down to this
+// size, before it is cut; the cells stay where they are.
+constexpr double CellPoints = 9;
+constexpr double SmallestCellPoints = 6;
+constexpr double HeadingPoints = 12;
+constexpr double SmallestHeadingPoints = 8;
+// Room kept between a text and the rule beside it.
+constexpr double CellMargin = 1;
 
 struct Band {
     double left;
@@ -50,6 +57,7 @@ constexpr Band ExpiryBand{X0 + 75, 20};
 constexpr Band QuantityBand{X0 + 95, 20};
 constexpr Band PriceBand{X0 + 115, 20};
 constexpr Band CompanyBand{X0 + 135, 55};
+constexpr double NameWidth = X0 + 75 - CellMargin - NameX;
 
 double CentredLeft(SheetCanvas& canvas, const Band& band, const QString& measured) {
     return band.left + (band.width - canvas.textWidth(measured)) / 2;
@@ -63,12 +71,39 @@ double RowTop(int row) {
     return Y0 + 20 + RowPitch * row;
 }
 
-// A stored field as it stands, padding included; a NUL has no glyph, so it is
-// laid out like the space that pads an assigned field.
-template <typename Field> QString StoredText(const Field& field, int cut) {
-    QString text = field.raw().left(cut);
+// A stored name as it stands, leading blanks included and the padding behind
+// it dropped; a NUL has no glyph, so it is laid out like a space.
+template <typename Field> QString StoredText(const Field& field) {
+    QString text = field.raw();
+    text.replace(QChar(u'\0'), QChar(u' '));
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+// An expiry as stored, padding included: its seven characters are centred as one block.
+template <typename Field> QString ExpiryText(const Field& field) {
+    QString text = field.raw();
     text.replace(QChar(u'\0'), QChar(u' '));
     return text;
+}
+
+// A stored text fitted into a cell and drawn with the top of its line at
+// `y` as if it were in the cell's normal size, so that a smaller text keeps
+// the baseline of its row; centred in `band`, or from its left.
+void DrawFitted(SheetCanvas& canvas, const Band& band, bool centred, double y, const QString& stored,
+                double points, double smallestPoints) {
+    const FittedText fitted = FitText(canvas, stored, band.width, points, smallestPoints);
+    const QString shown = TextDirection::StoredForDisplay(fitted.text);
+    if (fitted.shrunk(points))
+        canvas.setFontSize(fitted.points);
+    const double top = y + (points - fitted.points) * MmPerPoint * 0.905;
+    if (centred)
+        DrawCentred(canvas, band, top, shown);
+    else
+        canvas.drawText(band.left, top, shown);
+    if (fitted.shrunk(points))
+        canvas.setFontSize(points);
 }
 
 // Numbers go out the way a printer's text output writes them: a sign place
@@ -85,9 +120,10 @@ void DrawHeading(SheetCanvas& canvas, const ExpirePage& page, const QDate& print
     canvas.setFontFace(QString::fromUtf16(ProgramFace));
     canvas.setFontBold(true);
     canvas.setFontItalic(false);
-    canvas.setFontSize(12);
+    canvas.setFontSize(HeadingPoints);
     DrawCentred(canvas, HeadingRight, Y0 + 2, Texts::sheetCustomer());
-    DrawCentred(canvas, HeadingRight, Y0 + 8, TextDirection::StoredForDisplay(page.PharmacyName.text()));
+    DrawFitted(canvas, HeadingRight, true, Y0 + 8, page.PharmacyName.text(), HeadingPoints,
+               SmallestHeadingPoints);
     DrawCentred(canvas, HeadingRight, Y0 + 14, SheetDateText(printDate));
     DrawCentred(canvas, HeadingTitle, Y0 + 7, Texts::sheetHeading());
     canvas.setFontSize(5);
@@ -110,7 +146,7 @@ void DrawRuling(SheetCanvas& canvas) {
 
 void DrawColumnTitles(SheetCanvas& canvas) {
     canvas.setFontBold(false);
-    canvas.setFontSize(9);
+    canvas.setFontSize(CellPoints);
     canvas.setFontFace(QString::fromUtf16(ProgramFace));
     const double y = Y0 + 20;
     canvas.drawText(X0 + 35, y, Texts::sheetNameColumn());
@@ -124,23 +160,25 @@ void DrawCells(SheetCanvas& canvas, const ExpirePage& page) {
     const auto named = [&page](int r) {
         return !page.Names[r].isEmpty();
     };
+    constexpr Band NameCell{NameX, NameWidth};
     for (int r = 1; r <= ExpirePage::RowCount; ++r)
         if (named(r))
-            canvas.drawText(NameX, RowTop(r),
-                            TextDirection::StoredForDisplay(StoredText(page.Names[r], NameCut)));
+            DrawFitted(canvas, NameCell, false, RowTop(r), StoredText(page.Names[r]), CellPoints,
+                       SmallestCellPoints);
     for (int r = 1; r <= ExpirePage::RowCount; ++r)
         if (named(r))
-            DrawCentred(canvas, ExpiryBand, RowTop(r), StoredText(page.Expires[r], 7));
+            DrawCentred(canvas, ExpiryBand, RowTop(r), ExpiryText(page.Expires[r]));
     for (int r = 1; r <= ExpirePage::RowCount; ++r)
         if (named(r))
             DrawNumberCell(canvas, QuantityBand, RowTop(r), page.Quantities[r]);
     for (int r = 1; r <= ExpirePage::RowCount; ++r)
         if (named(r))
             DrawNumberCell(canvas, PriceBand, RowTop(r), page.Prices[r]);
+    constexpr Band CompanyCell{CompanyBand.left + CellMargin, CompanyBand.width - 2 * CellMargin};
     for (int r = 1; r <= ExpirePage::RowCount; ++r)
         if (!page.Companies[r].isEmpty())
-            DrawCentred(canvas, CompanyBand, RowTop(r),
-                        TextDirection::StoredForDisplay(page.Companies[r].text().left(CompanyCut)));
+            DrawFitted(canvas, CompanyCell, true, RowTop(r), page.Companies[r].text(), CellPoints,
+                       SmallestCellPoints);
 }
 
 // The money value of the page on one line under the frame, read from the

@@ -3,6 +3,7 @@
 #include "common/dateserial.h"
 #include "common/numbertext.h"
 #include "common/texts.h"
+#include "printing/fittedtext.h"
 #include "printing/reportsheet.h"
 #include "ui/textdirection.h"
 
@@ -30,6 +31,10 @@ constexpr double TitlePoints = 14;
 constexpr double CompanyPoints = 20;
 constexpr double HeadPoints = 10;
 constexpr double TablePoints = 9;
+// A company or name too wide for its place is printed smaller, down to these
+// sizes, before it is cut with "…".
+constexpr double SmallestCompanyPoints = 12;
+constexpr double SmallestTablePoints = 6;
 
 // The closing block under the last row of the last sheet.
 constexpr double TotalsGap = 3;
@@ -69,18 +74,10 @@ void setFont(SheetCanvas& canvas, double points, bool bold) {
     canvas.setFontSize(points);
 }
 
-// A text cut at its end, with an ellipsis, until it fits `width`.
-QString fitted(SheetCanvas& canvas, const QString& text, double width) {
-    if (canvas.textWidth(text) <= width)
-        return text;
-    const QString ellipsis = QStringLiteral("…");
-    QString cut = text;
-    while (!cut.isEmpty() && canvas.textWidth(cut + ellipsis) > width) {
-        cut.chop(1);
-        if (!cut.isEmpty() && cut.back().isHighSurrogate())
-            cut.chop(1);
-    }
-    return cut.trimmed() + ellipsis;
+// Where the top of a smaller text's line goes so that its baseline stays
+// where the line of `points` has it.
+double keptBaselineTop(double top, double points, const FittedText& fitted) {
+    return top + (points - fitted.points) * MmPerPoint * 0.905;
 }
 
 void drawRightAligned(SheetCanvas& canvas, double right, double y, const QString& text) {
@@ -92,15 +89,21 @@ void drawCentred(SheetCanvas& canvas, double left, double width, double y, const
 }
 
 // A stored text in its own direction: an Arabic one from the right of its
-// band, a Latin one from the left, as each reads.
+// band, a Latin one from the left, as each reads; smaller or cut when it is
+// too wide for the band.
 void drawStored(SheetCanvas& canvas, double left, double width, double y, const QString& stored) {
     const double padding = 1;
-    const QString shown =
-        TextDirection::StoredForDisplay(fitted(canvas, stored, width - 2 * padding), Qt::LeftToRight);
+    const FittedText fitted = FitText(canvas, stored, width - 2 * padding, TablePoints, SmallestTablePoints);
+    const QString shown = TextDirection::StoredForDisplay(fitted.text, Qt::LeftToRight);
+    if (fitted.shrunk(TablePoints))
+        canvas.setFontSize(fitted.points);
+    const double top = keptBaselineTop(y, TablePoints, fitted);
     if (TextDirection::OfStoredText(stored) == Qt::RightToLeft)
-        drawRightAligned(canvas, left + width - padding, y, shown);
+        drawRightAligned(canvas, left + width - padding, top, shown);
     else
-        canvas.drawText(left + padding, y, shown);
+        canvas.drawText(left + padding, top, shown);
+    if (fitted.shrunk(TablePoints))
+        canvas.setFontSize(TablePoints);
 }
 
 // A line of several pieces, each of one direction, laid from the right in the
@@ -137,8 +140,11 @@ void drawHeading(SheetCanvas& canvas, const SupplierSheetSet& set, const Supplie
     setFont(canvas, TitlePoints, true);
     drawCentred(canvas, Left, Width, TitleTop, Texts::sheetHeading());
     setFont(canvas, CompanyPoints, true);
-    drawCentred(canvas, Left, Width, CompanyTop,
-                TextDirection::StoredForDisplay(fitted(canvas, set.company, Width)));
+    const FittedText company = FitText(canvas, set.company, Width, CompanyPoints, SmallestCompanyPoints);
+    if (company.shrunk(CompanyPoints))
+        canvas.setFontSize(company.points);
+    drawCentred(canvas, Left, Width, keptBaselineTop(CompanyTop, CompanyPoints, company),
+                TextDirection::StoredForDisplay(company.text));
     setFont(canvas, HeadPoints, false);
     drawPieces(
         canvas, Right, PharmacyTop,

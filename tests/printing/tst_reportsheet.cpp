@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -105,14 +106,10 @@ void CompareDrawn(const CanvasCall& got, const Drawn& want, int index) {
     }
 }
 
-QString Padded(const QString& text, int width) {
-    return text.leftJustified(width, QLatin1Char(' '));
-}
-
 // An Arabic stored text on the sheet's left-to-right line: embedded as a
-// right-to-left paragraph, its padding behind.
-QString RightToLeft(const QString& text, int padding = 0) {
-    return QChar(0x202B) + text + QChar(0x202C) + QString(padding, QLatin1Char(' '));
+// right-to-left paragraph.
+QString RightToLeft(const QString& text) {
+    return QChar(0x202B) + text + QChar(0x202C);
 }
 
 // A page that exercises every cell rule.
@@ -127,7 +124,8 @@ ExpirePage SamplePage() {
     page.Prices[1] = 12.5f;
     page.Companies[1].assign(QStringLiteral("  سانوري  "));
 
-    // Printed as stored: leading space kept, cut at 33; the company is cleaned, then cut at 22.
+    // Printed as stored, leading space kept; the company is cleaned, and a
+    // little smaller so that it fits.
     page.Names[2].assign(QStringLiteral(" Amoxiclan 1g 14 film coated tablets"));
     page.Expires[2].assign(QStringLiteral("5-2015"));
     page.Quantities[2] = 0;
@@ -172,6 +170,8 @@ private Q_SLOTS:
     void cellsOfSamplePage_data();
     void cellsOfSamplePage();
     void numbersAreCentredOnTheBareNumber();
+    void longNamesShrinkThenCut_data();
+    void longNamesShrinkThenCut();
     void helpersDrawBoxesAndLines();
     void totalLineIsTheMoneyText();
     void extentHoldsEverythingDrawn();
@@ -203,38 +203,44 @@ void TestReportSheet::cellsOfSamplePage_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
+    QTest::addColumn<double>("points");
     int i = 0;
 
     // Names, then expiries, then quantities, then prices, then companies.
-    QTest::newRow("name 1") << i++ << RightToLeft(QStringLiteral("بانوريل"), 26) << 10.0 << 29.0;
-    QTest::newRow("name 2 cut at 33")
-        << i++ << QStringLiteral(" Amoxiclan 1g 14 film coated tabl") << 10.0 << 34.0;
-    QTest::newRow("name 4") << i++ << Padded(QStringLiteral("Catorfen"), 33) << 10.0 << 44.0;
-    QTest::newRow("name 5 NULs as spaces") << i++ << Padded(QStringLiteral("ABC"), 33) << 10.0 << 49.0;
-    QTest::newRow("name 50") << i++ << Padded(QStringLiteral("Last"), 33) << 10.0 << 274.0;
+    QTest::newRow("name 1") << i++ << RightToLeft(QStringLiteral("بانوريل")) << 10.0 << 29.0 << 9.0;
+    QTest::newRow("name 2 whole, leading space kept")
+        << i++ << QStringLiteral(" Amoxiclan 1g 14 film coated tablets") << 10.0 << 34.0 << 9.0;
+    QTest::newRow("name 4") << i++ << QStringLiteral("Catorfen") << 10.0 << 44.0 << 9.0;
+    QTest::newRow("name 5 ended by NULs") << i++ << QStringLiteral("ABC") << 10.0 << 49.0 << 9.0;
+    QTest::newRow("name 50") << i++ << QStringLiteral("Last") << 10.0 << 274.0 << 9.0;
 
-    QTest::newRow("expiry 1") << i++ << QStringLiteral("06-2016") << 82.7 << 29.0;
-    QTest::newRow("expiry 2 keeps its padding") << i++ << QStringLiteral("5-2015 ") << 82.7 << 34.0;
-    QTest::newRow("expiry 4") << i++ << QStringLiteral("01-2017") << 82.7 << 44.0;
-    QTest::newRow("expiry 5 never written") << i++ << QStringLiteral("       ") << 82.7 << 49.0;
-    QTest::newRow("expiry 50") << i++ << QStringLiteral("12-2040") << 82.7 << 274.0;
+    QTest::newRow("expiry 1") << i++ << QStringLiteral("06-2016") << 82.7 << 29.0 << 9.0;
+    QTest::newRow("expiry 2 keeps its padding") << i++ << QStringLiteral("5-2015 ") << 82.7 << 34.0 << 9.0;
+    QTest::newRow("expiry 4") << i++ << QStringLiteral("01-2017") << 82.7 << 44.0 << 9.0;
+    QTest::newRow("expiry 5 never written") << i++ << QStringLiteral("       ") << 82.7 << 49.0 << 9.0;
+    QTest::newRow("expiry 50") << i++ << QStringLiteral("12-2040") << 82.7 << 274.0 << 9.0;
 
-    QTest::newRow("quantity 1") << i++ << QStringLiteral(" 2 ") << 108.1 << 29.0;
-    QTest::newRow("quantity 2 zero") << i++ << QStringLiteral(" 0 ") << 108.1 << 34.0;
-    QTest::newRow("quantity 4 large") << i++ << QStringLiteral(" 1.5E+07 ") << 102.7 << 44.0;
-    QTest::newRow("quantity 5") << i++ << QStringLiteral(" 0 ") << 108.1 << 49.0;
-    QTest::newRow("quantity 50") << i++ << QStringLiteral(" 1 ") << 108.1 << 274.0;
+    QTest::newRow("quantity 1") << i++ << QStringLiteral(" 2 ") << 108.1 << 29.0 << 9.0;
+    QTest::newRow("quantity 2 zero") << i++ << QStringLiteral(" 0 ") << 108.1 << 34.0 << 9.0;
+    QTest::newRow("quantity 4 large") << i++ << QStringLiteral(" 1.5E+07 ") << 102.7 << 44.0 << 9.0;
+    QTest::newRow("quantity 5") << i++ << QStringLiteral(" 0 ") << 108.1 << 49.0 << 9.0;
+    QTest::newRow("quantity 50") << i++ << QStringLiteral(" 1 ") << 108.1 << 274.0 << 9.0;
 
-    QTest::newRow("price 1") << i++ << QStringLiteral(" 12.5 ") << 125.4 << 29.0;
-    QTest::newRow("price 2 negative") << i++ << QStringLiteral("-3.25 ") << 124.5 << 34.0;
-    QTest::newRow("price 4 not rounded") << i++ << QStringLiteral(" 0.1 ") << 126.3 << 44.0;
-    QTest::newRow("price 5") << i++ << QStringLiteral(" 0 ") << 128.1 << 49.0;
-    QTest::newRow("price 50") << i++ << QStringLiteral(" 1 ") << 128.1 << 274.0;
+    QTest::newRow("price 1") << i++ << QStringLiteral(" 12.5 ") << 125.4 << 29.0 << 9.0;
+    QTest::newRow("price 2 negative") << i++ << QStringLiteral("-3.25 ") << 124.5 << 34.0 << 9.0;
+    QTest::newRow("price 4 not rounded") << i++ << QStringLiteral(" 0.1 ") << 126.3 << 44.0 << 9.0;
+    QTest::newRow("price 5") << i++ << QStringLiteral(" 0 ") << 128.1 << 49.0 << 9.0;
+    QTest::newRow("price 50") << i++ << QStringLiteral(" 1 ") << 128.1 << 274.0 << 9.0;
 
-    QTest::newRow("company 1 cleaned") << i++ << RightToLeft(QStringLiteral("سانوري")) << 161.1 << 29.0;
-    QTest::newRow("company 2 cut at 22") << i++ << QStringLiteral("Nordo Smith Crane Egyp") << 146.7 << 34.0;
-    QTest::newRow("company 3 without name") << i++ << RightToLeft(QStringLiteral("فاروس")) << 162.0 << 39.0;
-    QTest::newRow("company 50") << i++ << QStringLiteral("Z") << 165.6 << 274.0;
+    QTest::newRow("company 1 cleaned")
+        << i++ << RightToLeft(QStringLiteral("سانوري")) << 161.1 << 29.0 << 9.0;
+    // 30 characters are 54 mm at 9 pt, 51 mm at 8.5 pt: one step smaller fits
+    // the 53 mm inside the company cell, its baseline kept.
+    QTest::newRow("company 2 smaller") << i++ << QStringLiteral("Nordo Smith Crane Egypt Pharma") << 141.0
+                                       << 34 + 0.5 * 25.4 / 72 * 0.905 << 8.5;
+    QTest::newRow("company 3 without name")
+        << i++ << RightToLeft(QStringLiteral("فاروس")) << 162.0 << 39.0 << 9.0;
+    QTest::newRow("company 50") << i++ << QStringLiteral("Z") << 165.6 << 274.0 << 9.0;
 }
 
 void TestReportSheet::cellsOfSamplePage() {
@@ -242,6 +248,7 @@ void TestReportSheet::cellsOfSamplePage() {
     QFETCH(QString, text);
     QFETCH(double, x);
     QFETCH(double, y);
+    QFETCH(double, points);
 
     RecordingCanvas canvas;
     DrawReportSheet(canvas, SamplePage(), PrintDate);
@@ -255,7 +262,9 @@ void TestReportSheet::cellsOfSamplePage() {
     // The cells follow the frame in exactly the order of the table rows.
     const QList<CanvasCall> cells = calls.mid(frame.size());
     QCOMPARE(cells.size(), 26);
-    CompareDrawn(cells[index], Text(text, x, y, Table), static_cast<int>(frame.size()) + index);
+    CanvasFont font = Table;
+    font.size = points;
+    CompareDrawn(cells[index], Text(text, x, y, font), static_cast<int>(frame.size()) + index);
     // Last, the page's value: 2 x 12.5 + 0 x -3.25 + 1.5E+07 x 0.1 + 1 x 1 over the named rows.
     const QList<Drawn> total = TotalLine(QStringLiteral("1500026"));
     CompareDrawn(cells[24], total[0], static_cast<int>(calls.size()) - 2);
@@ -293,6 +302,63 @@ void TestReportSheet::numbersAreCentredOnTheBareNumber() {
     };
     QCOMPARE(at(QStringLiteral(" 250 ")), 99 + (20 - 3 * 1.8) / 2);
     QCOMPARE(at(QStringLiteral("-7.5 ")), 119 + (20 - 4 * 1.8) / 2);
+}
+
+void TestReportSheet::longNamesShrinkThenCut_data() {
+    QTest::addColumn<bool>("company"); // else the trade name
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<double>("points");
+    // The name cell is 68 mm wide from 10 mm, the company's 53 mm inside its
+    // band; a character is 0.2 mm a point.
+    const QString sixty = u"Amoxicillin Clavulanate 1000mg Film Coated Tablets 14s Pack"_qs + u'X';
+    QTest::newRow("name of 37 fits at 9 pt") << false << QString(37, u'N') << QString(37, u'N') << 9.0;
+    QTest::newRow("name of 39 at 8.5 pt") << false << QString(39, u'N') << QString(39, u'N') << 8.5;
+    // 72 mm even at 6 pt: cut where 55 characters and the mark fit, the
+    // blank before the mark dropped.
+    QTest::newRow("name of 60 cut at 6 pt") << false << sixty << sixty.left(54) + u"…"_qs << 6.0;
+    QTest::newRow("Arabic name cut, the mark at its end")
+        << false << QString(70, u'ب') << RightToLeft(QString(55, u'ب') + u"…"_qs) << 6.0;
+    QTest::newRow("company of 43 whole at 6 pt") << true << u"Wendiqa Pharmaceuticals International Group"_qs
+                                                 << u"Wendiqa Pharmaceuticals International Group"_qs << 6.0;
+    QTest::newRow("company of 50 cut at 6 pt")
+        << true << QString(50, u'C') << QString(43, u'C') + u"…"_qs << 6.0;
+}
+
+// A name or company too wide for its cell is printed smaller, down to 6 pt,
+// and only then cut with a visible mark; its row keeps its baseline, and the
+// cells after it are back at 9 pt.
+void TestReportSheet::longNamesShrinkThenCut() {
+    QFETCH(bool, company);
+    QFETCH(QString, stored);
+    QFETCH(QString, drawn);
+    QFETCH(double, points);
+    ExpirePage page;
+    page.Names[2].assign(company ? u"Short"_qs : stored);
+    page.Companies[2].assign(company ? stored : u"Z"_qs);
+    page.Expires[2].assign(u"07-2028"_qs);
+    page.Names[3].assign(u"Next"_qs);
+    page.Companies[3].assign(u"Y"_qs);
+    const ExpirePage before = page;
+    RecordingCanvas canvas;
+    DrawReportSheet(canvas, page, PrintDate);
+
+    const QList<CanvasCall> texts = canvas.callsOf(CanvasCall::Text);
+    const auto found =
+        std::find_if(texts.cbegin(), texts.cend(), [&](const CanvasCall& c) { return c.text == drawn; });
+    QVERIFY2(found != texts.cend(), qPrintable(drawn));
+    QCOMPARE(found->font.size, points);
+    QCOMPARE(found->y, 34 + (9 - points) * 25.4 / 72 * 0.905);
+    const double room = company ? 53 : 68;
+    QVERIFY(canvas.modelWidth(found->text, points) <= room + 1e-9);
+    if (company)
+        QCOMPARE(found->x, 140 + (room - canvas.modelWidth(found->text, points)) / 2);
+    else
+        QCOMPARE(found->x, 10.0);
+    for (const CanvasCall& c : texts)
+        if (c.text == u"07-2028"_qs || c.text == u"Next"_qs || c.text == u"Y"_qs)
+            QCOMPARE(c.font.size, 9.0);
+    QVERIFY(page.Names[2] == before.Names[2] && page.Companies[2] == before.Companies[2]);
 }
 
 void TestReportSheet::helpersDrawBoxesAndLines() {

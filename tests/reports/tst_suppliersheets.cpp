@@ -322,6 +322,51 @@ private Q_SLOTS:
         QCOMPARE(latin.y, arabic.y - 5);
     }
 
+    // A company or name too wide for its place is printed smaller (the
+    // company down to 12 pt, a name down to 6 pt) and only then cut with a
+    // visible mark; a name keeps its row's baseline, and the row goes on at 9 pt.
+    void longTextsShrinkThenCut() {
+        const double mmPerPoint = 25.4 / 72;
+        SupplierSheetSet set = setOfRows(0);
+        set.company = QString(60, u'C');
+        set.rows.push_back({1, 1, QString(48, u'M'), QStringLiteral("01-2016"), 1, 1, 1});
+        set.rows.push_back({1, 2, QString(120, u'W'), QStringLiteral("02-2016"), 1, 1, 1});
+        RecordingCanvas canvas;
+        DrawSupplierSheet(canvas, set, {}, 0);
+        const QList<CanvasCall> texts = canvas.callsOf(CanvasCall::Text);
+        const auto drawn = [&](const QString& start) {
+            for (const CanvasCall& call : texts)
+                if (bare(call.text).startsWith(start))
+                    return call;
+            return CanvasCall{};
+        };
+        // 60 characters: 240 mm at 20 pt, 186 mm at 15.5 pt in the 190 mm line.
+        const CanvasCall company = drawn(QStringLiteral("CCC"));
+        QCOMPARE(bare(company.text), QString(60, u'C'));
+        QCOMPARE(company.font.size, 15.5);
+        QCOMPARE(company.y, 11 + 4.5 * mmPerPoint * 0.905);
+        // 48 characters: 86.4 mm at 9 pt, 76.8 mm at 8 pt in the 80 mm cell.
+        const CanvasCall shrunk = drawn(QStringLiteral("MMM"));
+        QCOMPARE(bare(shrunk.text), QString(48, u'M'));
+        QCOMPARE(shrunk.font.size, 8.0);
+        QCOMPARE(shrunk.y, 34.8 + 1 * mmPerPoint * 0.905);
+        const CanvasCall cut = drawn(QStringLiteral("WWW"));
+        QCOMPARE(bare(cut.text), QString(65, u'W') + u"…"_qs);
+        QCOMPARE(cut.font.size, 6.0);
+        QCOMPARE(drawn(QStringLiteral("01-2016")).font.size, 9.0);
+        QCOMPARE(drawn(QStringLiteral("02-2016")).font.size, 9.0);
+
+        // Even 12 pt is too wide for 100 characters: cut where 78 and the mark fit.
+        set.company = QString(100, u'C');
+        RecordingCanvas second;
+        DrawSupplierSheet(second, set, {}, 0);
+        for (const CanvasCall& call : second.callsOf(CanvasCall::Text))
+            if (bare(call.text).startsWith(QStringLiteral("CCC"))) {
+                QCOMPARE(bare(call.text), QString(78, u'C') + u"…"_qs);
+                QCOMPARE(call.font.size, 12.0);
+            }
+    }
+
     void safeFileNames_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
