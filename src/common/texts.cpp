@@ -731,6 +731,15 @@ QString drugListWithoutHeader() {
 QString drugListMissing() {
     return QStringLiteral("الملف غير موجود");
 }
+QString barcodeNotGtin(const QString& column, const QString& code) {
+    return QStringLiteral("الرمز \u202A%2\u202C في العمود %1 ليس رقم عبوة صحيحا: 8 أو 12 أو 13 أو 14 "
+                          "رقما آخرها رقم التحقق. افصل بين رموز الدواء الواحد بالعلامة \u202A|\u202C")
+        .arg(column, code);
+}
+QString barcodeOfTwoDrugs(const QString& code, qint64 firstLine) {
+    return QStringLiteral("رمز العبوة \u202A%1\u202C مكتوب لدواء آخر في السطر %2: للرمز دواء واحد")
+        .arg(code, QString::number(firstLine));
+}
 QString dataToolUsage() {
     return QStringLiteral(
         "الاستعمال:\n"
@@ -831,6 +840,88 @@ QString addAndNext() {
 }
 QString printServerRefused(const QString& serverWords) {
     return QStringLiteral("رفض خادم الطباعة طباعة الورقة (\u202A%1\u202C)").arg(serverWords);
+}
+QString packCodeFieldName(const QString& ai) {
+    const QString name = ai == u"01"   ? QStringLiteral("رقم المنتج")
+                         : ai == u"17" ? QStringLiteral("تاريخ الانتهاء")
+                         : ai == u"10" ? QStringLiteral("رقم التشغيلة")
+                         : ai == u"21" ? QStringLiteral("الرقم التسلسلي")
+                         : ai == u"11" ? QStringLiteral("تاريخ الإنتاج")
+                         : ai == u"15" ? QStringLiteral("تاريخ أفضل استعمال")
+                                       : QStringLiteral("الحقل");
+    return QStringLiteral("%1 (\u202A%2\u202C)").arg(name, ai);
+}
+QString scannerSeparatorAdvice() {
+    return QStringLiteral("اضبط الماسح على إرسال فاصل المجموعات (\u202AGS\u202C) بين الحقول، وهو "
+                          "\u202ACtrl+]\u202C في أكثر الماسحات، أو على حرف بديل له تختاره في البرنامج "
+                          "(مثل \u202A~\u202C). انظر دليل الماسح.");
+}
+QString spaceCharacterName() {
+    return QStringLiteral("مسافة");
+}
+QString packCodeEmpty() {
+    return QStringLiteral("لم يصل من الماسح رمز. امسح العبوة مرة أخرى.");
+}
+QString packCodeTooLong(int longest) {
+    return QStringLiteral("ما وصل من الماسح أطول من رمز أي عبوة (أكثر من %1). ربما اجتمع "
+                          "مسحان معا: امسح العبوة مرة أخرى.")
+        .arg(countOfCharacters(longest));
+}
+QString packCodeControlCharacter(const QString& shown) {
+    return QStringLiteral("في الرمز الممسوح حرف تحكم (\u202A%1\u202C) لا يكون في رمز عبوة. ").arg(shown) +
+           scannerSeparatorAdvice();
+}
+QString packCodeArabicLetters() {
+    return QStringLiteral("وصلت من الماسح حروف عربية: لغة لوحة المفاتيح عربية والماسح يكتب كأنه "
+                          "لوحة مفاتيح. بدل اللغة إلى الإنجليزية (\u202AAlt+Shift\u202C) ثم امسح "
+                          "العبوة مرة أخرى.");
+}
+QString packCodeNotGs1() {
+    return QStringLiteral("هذا الرمز ليس رمز عبوة دواء (\u202AGS1\u202C أو \u202AEAN\u202C). "
+                          "امسح رمز المصفوفة المربع أو الخطوط على العبوة.");
+}
+QString packCodeBadCharacter(const QString& shown) {
+    return QStringLiteral("في الرمز الممسوح حرف (\u202A%1\u202C) لا يكون في رموز العبوات. إن كان "
+                          "الماسح يرسله بدل فاصل المجموعات فاختره بديلا للفاصل في البرنامج؛ وإلا ")
+               .arg(shown) +
+           scannerSeparatorAdvice();
+}
+QString packCodeNoGtin() {
+    return QStringLiteral("لا يحمل الرمز رقم المنتج (\u202AGTIN\u202C): ربما مسحت رمزا آخر على "
+                          "العبوة. امسح رمز المصفوفة الذي بجانب تاريخ الانتهاء.");
+}
+QString packCodeGtinCheckDigit(const QString& digits) {
+    return QStringLiteral("رقم المنتج \u202A%1\u202C غير صحيح (رقم التحقق في آخره لا يوافقه): ربما "
+                          "أخطأ الماسح في القراءة. امسح العبوة مرة أخرى، أو أضف الدواء من قاعدة "
+                          "الأدوية.")
+        .arg(digits);
+}
+QString packCodeFieldCut(const QString& ai) {
+    return QStringLiteral("الحقل %1 في الرمز ناقص أو فيه غير الأرقام: ربما قرأ الماسح جزءا من "
+                          "الرمز. امسح العبوة مرة أخرى.")
+        .arg(packCodeFieldName(ai));
+}
+QString packCodeImpossibleDate(const QString& ai, const QString& digits) {
+    return QStringLiteral("التاريخ \u202A%2\u202C في الحقل %1 غير ممكن (سنة ثم شهر ثم يوم). "
+                          "انظر التاريخ المطبوع على العبوة وأضف الدواء من قاعدة الأدوية.")
+        .arg(packCodeFieldName(ai), digits);
+}
+QString packCodeFieldTooLong(const QString& ai, int longest) {
+    return QStringLiteral("الحقل %1 أطول من %2: يبدو أن الماسح لا يرسل فاصل المجموعات بين "
+                          "الحقول. ")
+               .arg(packCodeFieldName(ai), countOfCharacters(longest)) +
+           scannerSeparatorAdvice();
+}
+QString packCodeRunOn(const QString& ai) {
+    return QStringLiteral("لم يصل فاصل بين الحقول، فلا يعرف أين ينتهي الحقل %1 وأين يبدأ ما "
+                          "بعده. ")
+               .arg(packCodeFieldName(ai)) +
+           scannerSeparatorAdvice();
+}
+QString packCodeUnreadable() {
+    return QStringLiteral("تعذرت قراءة الرمز: ليس فيه رقم حقل حيث يجب أن يكون. امسح العبوة مرة "
+                          "أخرى؛ وإن تكرر ذلك ف") +
+           scannerSeparatorAdvice();
 }
 QString supplierSheetNoCompany() {
     return QStringLiteral("بدون شركة");

@@ -412,6 +412,10 @@ QString priceNotNumber(const QString& price);
 QString tradeNameEmpty(const QString& column);
 QString drugListWithoutHeader();
 QString drugListMissing();
+/// A code of the barcode column that is no GTIN (8, 12, 13 or 14 digits with their check digit).
+QString barcodeNotGtin(const QString& column, const QString& code);
+/// The same pack code given to another drug on an earlier line.
+QString barcodeOfTwoDrugs(const QString& code, qint64 firstLine);
 
 // ---------------------------------------------------------------------------
 // Data tool: the command-line tool that builds and dumps the data files.
@@ -477,6 +481,32 @@ QString addAndNext();
 /// The print server refused a job: its own words, embedded left to right
 /// inside the brackets.
 QString printServerRefused(const QString& serverWords);
+
+// ---------------------------------------------------------------------------
+// At the counter: a pack's barcode as the scanner types it, and why a scan
+// was not taken. Each refusal says what to check.
+
+/// A field of a GS1 code by its application identifier ("17"): its name and
+/// its number, as "تاريخ الانتهاء (17)".
+QString packCodeFieldName(const QString& ai);
+/// How to set a scanner so that the fields of a code can be told apart.
+QString scannerSeparatorAdvice();
+/// A blank, named in a message about a character.
+QString spaceCharacterName();
+QString packCodeEmpty();
+QString packCodeTooLong(int longest);
+/// "shown" is the character as U+0002.
+QString packCodeControlCharacter(const QString& shown);
+QString packCodeArabicLetters();
+QString packCodeNotGs1();
+QString packCodeBadCharacter(const QString& shown);
+QString packCodeNoGtin();
+QString packCodeGtinCheckDigit(const QString& digits);
+QString packCodeFieldCut(const QString& ai);
+QString packCodeImpossibleDate(const QString& ai, const QString& digits);
+QString packCodeFieldTooLong(const QString& ai, int longest);
+QString packCodeRunOn(const QString& ai);
+QString packCodeUnreadable();
 
 // ---------------------------------------------------------------------------
 // Returned-drugs sheets per supplier: the sheets, the window's buttons and the

@@ -5,11 +5,15 @@
 #include "common/cleantext.h"
 #include "common/codepage.h"
 #include "common/datafile.h"
+#include "common/digits.h"
 #include "common/texts.h"
+
+#include "barcode/gtin.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -31,7 +35,10 @@ enum Column {
     PriceCol,
     DosageFormCol,
     ClassPathCol,
-    ColumnCount
+    ColumnCount,
+    // Optional, and not in the drug database file: the codes on the drug's packs.
+    BarcodeCol = ColumnCount,
+    KnownColumns
 };
 
 const std::array<QString, ColumnCount>& columnNames() {
@@ -95,8 +102,15 @@ template <typename MakeMessage> void addProblem(DrugList& list, int line, MakeMe
         list.problems.push_back({line, makeMessage()});
 }
 
+// The barcode column's names; either may head it.
+bool isBarcodeName(const QString& name) {
+    return name == u"gtin" || name == u"barcode";
+}
+
 // The known column of a header name (letter case and spaces at both ends aside), or -1.
 int columnOf(const QString& name) {
+    if (isBarcodeName(name))
+        return BarcodeCol;
     for (int c = 0; c < ColumnCount; ++c)
         if (name == columnNames()[static_cast<std::size_t>(c)])
             return c;
@@ -111,15 +125,17 @@ std::vector<int> readHeader(const CsvRecord& header, DrugList& list) {
                    [&] { return Texts::tooManyHeaderColumns(header.fieldCount, ColumnCount); });
         return columns;
     }
-    std::array<bool, ColumnCount> seen{};
+    std::array<bool, KnownColumns> seen{};
     for (const QByteArray& field : header.fields) {
         const std::optional<QString> decoded = decodeUtf8(field);
         const QString name = decoded ? decoded->trimmed().toLower() : QString();
         const int column = columnOf(name);
         if (column < 0) {
             addProblem(list, header.line, [&] {
-                return Texts::unknownColumn(quoted(decoded.value_or(QString())),
-                                            DrugListColumns().join(QStringLiteral(", ")));
+                return Texts::unknownColumn(
+                    quoted(decoded.value_or(QString())),
+                    (DrugListColumns() << QStringLiteral("gtin") << QStringLiteral("barcode"))
+                        .join(QStringLiteral(", ")));
             });
         } else if (seen[static_cast<std::size_t>(column)]) {
             addProblem(list, header.line, [&] { return Texts::repeatedColumn(quoted(name)); });
@@ -191,14 +207,45 @@ FileResult readFailure(const QIODevice& csv) {
                                csv.errorString());
 }
 
+// The pack codes of one drug: GTINs separated by "|", each checked and made
+// 14 digits. A code already given to another drug is a fault; the same code
+// twice for one drug counts once.
+bool readBarcodes(const QString& text, const QString& column, int line, QHash<QString, int>& codeLines,
+                  DrugList& list, QStringList& gtins) {
+    bool good = true;
+    for (const QString& piece : text.split(u'|', Qt::SkipEmptyParts)) {
+        const QString code = ToAsciiDigits(TrimSpaces(piece));
+        if (code.isEmpty())
+            continue;
+        const QString gtin = Gtin14(code);
+        if (gtin.isEmpty()) {
+            addProblem(list, line, [&] { return Texts::barcodeNotGtin(quoted(column), code.left(40)); });
+            good = false;
+            continue;
+        }
+        if (gtins.contains(gtin))
+            continue;
+        if (const auto first = codeLines.constFind(gtin); first != codeLines.cend()) {
+            addProblem(list, line, [&] { return Texts::barcodeOfTwoDrugs(code, *first); });
+            good = false;
+            continue;
+        }
+        codeLines.insert(gtin, line);
+        gtins.append(gtin);
+    }
+    return good;
+}
+
 DrugList parseText(QIODevice& csv, const DrugListForm& form, const DrugListOptions& options) {
     DrugList list;
+    QHash<QString, int> codeLines; // each pack code and the line of its drug
     list.form = form;
     ByteStream bytes(csv, form.encoding, options.progress, MaxCsvBytes);
     CsvReader reader(bytes, form.separator);
     CsvRecord record;
     bool haveHeader = false;
     std::vector<int> columns;
+    std::vector<QString> headerNames; // as the header writes them, for messages
     std::size_t count = 0;
     while (reader.next(record)) {
         if (record.blank)
@@ -214,6 +261,8 @@ DrugList parseText(QIODevice& csv, const DrugListForm& form, const DrugListOptio
         if (!haveHeader) {
             haveHeader = true;
             columns = readHeader(record, list);
+            for (const QByteArray& field : record.fields)
+                headerNames.push_back(decodeUtf8(field).value_or(QString()).trimmed());
             if (!list.ok())
                 return list;
             continue;
@@ -231,7 +280,8 @@ DrugList parseText(QIODevice& csv, const DrugListForm& form, const DrugListOptio
         bool good = true;
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const int column = columns[i];
-            const QString& name = columnNames()[static_cast<std::size_t>(column)];
+            const QString name =
+                column == BarcodeCol ? headerNames[i] : columnNames()[static_cast<std::size_t>(column)];
             const std::optional<QString> decoded = decodeUtf8(record.fields[i]);
             if (!decoded) {
                 addProblem(list, record.line, [&] {
@@ -241,6 +291,11 @@ DrugList parseText(QIODevice& csv, const DrugListForm& form, const DrugListOptio
                 continue;
             }
             const QString text = TrimSpaces(*decoded);
+            if (column == BarcodeCol) {
+                if (!readBarcodes(text, name, record.line, codeLines, list, entry.Gtins))
+                    good = false;
+                continue;
+            }
             if (column == PriceCol) {
                 if (const std::optional<double> price = parsePrice(text)) {
                     // A price that would not survive as a normal single is no price either.

@@ -44,6 +44,9 @@ struct DrugListEntry {
     double Price = 0;
     QString DosageForm;
     QString ClassPath;
+    /// The GTINs of the drug's packs, 14 digits each (the optional barcode
+    /// column); not part of the drug database file.
+    QStringList Gtins;
     int line = 0; ///< the line of the CSV text where the drug begins
 };
 
@@ -92,6 +95,10 @@ struct DrugListOptions {
 /// The column names of the header line, in the order the tool writes them.
 /// A list may name them in any order (letter case and surrounding spaces do not
 /// matter); trade_name and price are required, the others may be left out.
+/// A list may also have a barcode column, headed `GTIN` or `Barcode`: the
+/// codes on the drug's packs, several separated by "|", each an EAN-8,
+/// UPC-A, EAN-13 or GTIN-14 with its check digit; a code may belong to one
+/// drug only.
 QStringList DrugListColumns();
 
 /// Reads and checks a CSV text, first finding its encoding and separator (see

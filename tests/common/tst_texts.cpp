@@ -255,6 +255,25 @@ std::vector<CatalogueText> catalogue() {
     arabic("addAndNext", Texts::addAndNext());
     arabic("printServerRefused", Texts::printServerRefused(w));
 
+    const QStringList scannerLatin = {u"GS"_qs, u"Ctrl"_qs};
+    arabic("packCodeFieldName", Texts::packCodeFieldName(u"17"_qs));
+    arabic("packCodeFieldName/unknown", Texts::packCodeFieldName(u"7003"_qs));
+    arabic("scannerSeparatorAdvice", Texts::scannerSeparatorAdvice(), scannerLatin);
+    arabic("spaceCharacterName", Texts::spaceCharacterName());
+    arabic("packCodeEmpty", Texts::packCodeEmpty());
+    arabic("packCodeTooLong", Texts::packCodeTooLong(200));
+    arabic("packCodeControlCharacter", Texts::packCodeControlCharacter(u"0002"_qs), scannerLatin);
+    arabic("packCodeArabicLetters", Texts::packCodeArabicLetters(), {u"Alt"_qs, u"Shift"_qs});
+    arabic("packCodeNotGs1", Texts::packCodeNotGs1(), {u"GS"_qs, u"EAN"_qs});
+    arabic("packCodeBadCharacter", Texts::packCodeBadCharacter(u"#"_qs), scannerLatin);
+    arabic("packCodeNoGtin", Texts::packCodeNoGtin(), {u"GTIN"_qs});
+    arabic("packCodeGtinCheckDigit", Texts::packCodeGtinCheckDigit(u"09501101530004"_qs));
+    arabic("packCodeFieldCut", Texts::packCodeFieldCut(u"01"_qs));
+    arabic("packCodeImpossibleDate", Texts::packCodeImpossibleDate(u"17"_qs, u"261331"_qs));
+    arabic("packCodeFieldTooLong", Texts::packCodeFieldTooLong(u"10"_qs, 20), scannerLatin);
+    arabic("packCodeRunOn", Texts::packCodeRunOn(u"21"_qs), scannerLatin);
+    arabic("packCodeUnreadable", Texts::packCodeUnreadable(), scannerLatin);
+
     arabic("restoreUnsavedWork", Texts::restoreUnsavedWork(7));
     arabic("recoveryFileDamaged", Texts::recoveryFileDamaged(w));
     arabic("recoveryNotWritten", Texts::recoveryNotWritten(w));
@@ -291,6 +310,8 @@ std::vector<CatalogueText> catalogue() {
     arabic("tradeNameEmpty", Texts::tradeNameEmpty(w));
     arabic("drugListWithoutHeader", Texts::drugListWithoutHeader());
     arabic("drugListMissing", Texts::drugListMissing());
+    arabic("barcodeNotGtin", Texts::barcodeNotGtin(w, u"12345"_qs));
+    arabic("barcodeOfTwoDrugs", Texts::barcodeOfTwoDrugs(u"4006381333931"_qs, 12));
 
     arabic("dataToolUsage", Texts::dataToolUsage(),
            {u"ex"_qs, u"datatool"_qs, u"build"_qs, u"dump"_qs, u"layout"_qs, u"drugs"_qs, u"csv"_qs,
