@@ -1,5 +1,7 @@
 #include "numbertext.h"
 
+#include "common/money.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -72,20 +74,15 @@ std::string plainText(double value, int significant) {
 
 } // namespace
 
+QString GridNumberText(float value) {
+    return Money::ofStored(value).text();
+}
+
 QString GridNumberText(double value) {
     if (!std::isfinite(value))
         return QStringLiteral("0");
-    char buf[400];
-    // to_chars with a precision rounds the exact binary value, ties to even.
-    // Three decimals where the third is not 0: fils and millimes are real money.
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 3);
-    std::string s(buf, r.ptr);
-    if (s.back() == '0') {
-        r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
-        s.assign(buf, r.ptr);
-    }
-    trimFraction(s);
-    return finish(s);
+    const std::optional<Money> money = Money::ofNumber(value);
+    return money ? money->text() : PlainNumberText(value);
 }
 
 QString SheetNumberText(float value) {

@@ -5,10 +5,14 @@
 /// Number texts as the program shows them: always "." and ASCII digits,
 /// whatever the system locale.
 
-/// A price or quantity in the report grid: rounded to three decimals with
-/// halves to the even neighbour on the exact value; when the third decimal is
-/// 0, to two decimals the same way. Shortest form (7, 12.5, 12.35, 1.125,
-/// 0.004; 12.3449 gives 12.345, 12.3496 gives 12.35, 2.0004 gives 2), never "-0".
+/// A price or quantity in the report grid, on the sheets and in the totals:
+/// the decimal it was typed as (a single's shortest round-trip text) rounded
+/// once to three decimals, halves away from zero (see Money). Shortest form
+/// (7, 12.5, 12.35, 1.125, 0.004; 2.8125 gives 2.813, 2.0004 gives 2), never "-0".
+QString GridNumberText(float value);
+
+/// The same for a double, by its own shortest text (12.3449 gives 12.345).
+/// A number beyond Money's range is written as PlainNumberText writes it.
 QString GridNumberText(double value);
 
 /// A single-precision number as the printed sheet writes it: the shortest

@@ -189,7 +189,7 @@ void DrawTotalLine(SheetCanvas& canvas, const ExpirePage& page) {
     canvas.setFontBold(true);
     canvas.setFontSize(TotalPoints);
     const QString label = SheetTotalLabel();
-    const QString value = TotalText(StoredPageTotals(page).totalValue);
+    const QString value = TotalText(StoredPageTotals(page).value);
     const double labelLeft = X0 + W - canvas.textWidth(label);
     canvas.drawText(labelLeft, TotalLineTop, label);
     canvas.drawText(labelLeft - 2 - canvas.textWidth(value), TotalLineTop, value);

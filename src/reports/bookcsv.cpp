@@ -16,7 +16,7 @@ void appendPageRows(const ExpirePage& p, int page, QList<QStringList>& rows) {
         const double price = StoredNumber(p.Prices[r]);
         rows.append({QString::number(page), QString::number(r), p.Names[r].text(), p.Expires[r].text(),
                      CsvNumberText(quantity), CsvNumberText(price),
-                     TotalText(RowTotals(quantity, price).totalValue), p.Companies[r].text(), pharmacy});
+                     TotalText(RowValue(p.Quantities[r], p.Prices[r])), p.Companies[r].text(), pharmacy});
     }
 }
 

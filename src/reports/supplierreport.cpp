@@ -16,8 +16,7 @@ bool isBlank(QChar c) {
 }
 
 QStringList csvLine(const QString& caption, const PageTotals& totals) {
-    return {caption, QString::number(totals.drugCount), TotalText(totals.totalQuantity),
-            TotalText(totals.totalValue)};
+    return {caption, QString::number(totals.drugCount), TotalText(totals.quantity), TotalText(totals.value)};
 }
 
 } // namespace
@@ -55,15 +54,14 @@ SupplierReport BuildSupplierReport(const ExpirePages& book) {
                 found = indexOfKey.insert(key, report.suppliers.size());
                 report.suppliers.push_back({company, {}});
             }
-            const PageTotals row = RowTotals(StoredNumber(p.Quantities[r]), StoredNumber(p.Prices[r]));
+            const PageTotals row = StoredRowTotals(p.Quantities[r], p.Prices[r]);
             report.suppliers[*found].totals += row;
             report.overall += row;
         }
     }
-    std::stable_sort(report.suppliers.begin(), report.suppliers.end(),
-                     [](const SupplierTotals& a, const SupplierTotals& b) {
-                         return a.totals.totalValue > b.totals.totalValue;
-                     });
+    std::stable_sort(
+        report.suppliers.begin(), report.suppliers.end(),
+        [](const SupplierTotals& a, const SupplierTotals& b) { return a.totals.value > b.totals.value; });
     return report;
 }
 

@@ -23,9 +23,9 @@ QVariant SupplierReportModel::data(const QModelIndex& index, int role) const {
         case DrugCountCol:
             return QString::number(t.drugCount);
         case QuantityCol:
-            return TotalText(t.totalQuantity);
+            return TotalText(t.quantity);
         case ValueCol:
-            return TotalText(t.totalValue);
+            return TotalText(t.value);
         default:
             return {};
         }
@@ -37,9 +37,9 @@ QVariant SupplierReportModel::data(const QModelIndex& index, int role) const {
         case DrugCountCol:
             return t.drugCount;
         case QuantityCol:
-            return t.totalQuantity;
+            return t.quantity.toDouble();
         case ValueCol:
-            return t.totalValue;
+            return t.value.toDouble();
         default:
             return {};
         }

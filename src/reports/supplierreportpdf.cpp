@@ -63,7 +63,7 @@ struct Sheet {
 };
 
 std::array<QString, 4> cellsOf(const QString& caption, const PageTotals& t) {
-    return {caption, QString::number(t.drugCount), TotalText(t.totalQuantity), TotalText(t.totalValue)};
+    return {caption, QString::number(t.drugCount), TotalText(t.quantity), TotalText(t.value)};
 }
 
 bool paintReport(QPdfWriter& writer, const SupplierReport& report, const QDate& date) {

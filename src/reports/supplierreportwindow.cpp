@@ -23,8 +23,8 @@
 namespace {
 
 QString overallText(const PageTotals& t) {
-    return Texts::supplierOverallLine(SupplierOverallCaption(), t.drugCount, TotalText(t.totalQuantity),
-                                      TotalText(t.totalValue));
+    return Texts::supplierOverallLine(SupplierOverallCaption(), t.drugCount, TotalText(t.quantity),
+                                      TotalText(t.value));
 }
 
 } // namespace

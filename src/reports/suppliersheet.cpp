@@ -220,9 +220,9 @@ void drawClosing(SheetCanvas& canvas, const SupplierSheetSet& set, double top) {
     const double y = top + TotalsGap;
     drawLabelled(canvas, Right, y, Texts::supplierSheetItemCount(), QString::number(set.totals.drugCount));
     drawLabelled(canvas, Right - Width / 3, y, Texts::supplierSheetTotalQuantity(),
-                 TotalText(set.totals.totalQuantity));
+                 TotalText(set.totals.quantity));
     drawLabelled(canvas, Right - 2 * Width / 3, y, Texts::supplierSheetTotalValue(),
-                 TotalText(set.totals.totalValue));
+                 TotalText(set.totals.value));
     const double signatures = y + TotalsHeight + SignatureGap;
     drawSignatureBlock(canvas, Right, signatures, Texts::supplierSheetPharmacist());
     drawSignatureBlock(canvas, Right - Width / 2 - 5, signatures, Texts::supplierSheetRepresentative());

@@ -37,10 +37,10 @@ std::vector<SupplierSheetSet> BuildSupplierSheetSets(const ExpirePages& book) {
                 found = indexOfKey.insert(key, sets.size());
                 sets.push_back({key, key.isEmpty() ? Texts::supplierSheetNoCompany() : company, {}, {}});
             }
-            const PageTotals totals = RowTotals(StoredNumber(p.Quantities[i]), StoredNumber(p.Prices[i]));
+            const PageTotals totals = StoredRowTotals(p.Quantities[i], p.Prices[i]);
             SupplierSheetSet& set = sets[*found];
             set.rows.push_back({page, r, p.Names[i].text(), p.Expires[i].text(), p.Quantities[i], p.Prices[i],
-                                totals.totalValue});
+                                totals.value});
             set.totals += totals;
         }
     }
@@ -50,7 +50,7 @@ std::vector<SupplierSheetSet> BuildSupplierSheetSets(const ExpirePages& book) {
                              return expiryOrder(a.expire) < expiryOrder(b.expire);
                          });
     std::stable_sort(sets.begin(), sets.end(), [](const SupplierSheetSet& a, const SupplierSheetSet& b) {
-        return a.totals.totalValue > b.totals.totalValue;
+        return a.totals.value > b.totals.value;
     });
     return sets;
 }

@@ -18,7 +18,7 @@ struct SupplierSheetRow {
     QString expire;
     float quantity = 0;
     float price = 0;
-    double value = 0; ///< quantity x price as the totals count it
+    Money value; ///< RowValue: what the sheet shows and the totals add up
 };
 
 /// Every named row of one company, from every page of the book.

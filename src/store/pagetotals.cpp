@@ -12,19 +12,29 @@
 #include <charconv>
 #include <cmath>
 
-PageTotals RowTotals(double quantity, double price) {
+Money RowValue(float quantity, float price) {
+    return Money::ofProduct(quantity, price);
+}
+
+PageTotals StoredRowTotals(float quantity, float price) {
     PageTotals row;
     row.drugCount = 1;
-    const double value = quantity * price;
-    if (std::isfinite(quantity))
-        row.totalQuantity = quantity;
-    if (std::isfinite(value))
-        row.totalValue = value;
+    row.quantity = Money::ofStored(quantity);
+    row.value = RowValue(quantity, price);
+    row.totalQuantity = row.quantity.toDouble();
+    row.totalValue = row.value.toDouble();
     return row;
+}
+
+PageTotals RowTotals(double quantity, double price) {
+    // A StoredNumber goes back to its single exactly.
+    return StoredRowTotals(static_cast<float>(quantity), static_cast<float>(price));
 }
 
 PageTotals& PageTotals::operator+=(const PageTotals& other) {
     drugCount += other.drugCount;
+    quantity += other.quantity;
+    value += other.value;
     totalQuantity += other.totalQuantity;
     totalValue += other.totalValue;
     return *this;
@@ -46,7 +56,8 @@ PageTotals GridPageTotals(const TextGrid& grid) {
     for (int r = 1; r <= last; ++r) {
         if (CleanText(grid.text(r, ColName)).isEmpty())
             continue;
-        totals += RowTotals(NumberValue(grid.text(r, ColQuantity)), NumberValue(grid.text(r, ColPrice)));
+        totals += StoredRowTotals(SingleFromNumber(NumberValue(grid.text(r, ColQuantity))),
+                                  SingleFromNumber(NumberValue(grid.text(r, ColPrice))));
     }
     return totals;
 }
@@ -56,21 +67,19 @@ PageTotals StoredPageTotals(const ExpirePage& page) {
     for (std::size_t r = 1; r <= static_cast<std::size_t>(ExpirePage::RowCount); ++r) {
         if (page.Names[r].isEmpty())
             continue;
-        totals += RowTotals(StoredNumber(page.Quantities[r]), StoredNumber(page.Prices[r]));
+        totals += StoredRowTotals(page.Quantities[r], page.Prices[r]);
     }
     return totals;
 }
 
+QString TotalText(const Money& value) {
+    return value.text();
+}
+
 QString TotalText(double value) {
-    // Two decimals hold true up to here; beyond, a double's sixteenth digit
-    // and on are noise, and the cents of such a sum are meaningless.
-    constexpr double ExactCentsBelow = 1e13;
-    if (std::abs(value) < ExactCentsBelow)
-        return GridNumberText(value);
-    return PlainNumberText(value);
+    return GridNumberText(value);
 }
 
 QString PageTotalsText(const PageTotals& totals) {
-    return Texts::pageTotalsLine(totals.drugCount, TotalText(totals.totalQuantity),
-                                 TotalText(totals.totalValue));
+    return Texts::pageTotalsLine(totals.drugCount, TotalText(totals.quantity), TotalText(totals.value));
 }

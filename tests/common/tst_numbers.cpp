@@ -100,7 +100,9 @@ private Q_SLOTS:
         QTest::newRow("0.375") << 0.375 << u"0.375"_qs;
         QTest::newRow("small quantity") << double(0.004f) << u"0.004"_qs;
         QTest::newRow("fourth decimal rounds into the third") << 12.3449 << u"12.345"_qs;
-        QTest::newRow("fourth decimal half to even") << 2.0625 << u"2.062"_qs;
+        QTest::newRow("fourth decimal half away from zero") << 2.0625 << u"2.063"_qs;
+        QTest::newRow("negative half away from zero") << -2.0625 << u"-2.063"_qs;
+        QTest::newRow("beyond money's range") << 1e300 << PlainNumberText(1e300);
         // Without a third decimal, two as before.
         QTest::newRow("third decimal rounds to 0") << 12.3496 << u"12.35"_qs;
         QTest::newRow("fourth decimal only") << 2.0004 << u"2"_qs;

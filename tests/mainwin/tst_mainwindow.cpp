@@ -253,7 +253,7 @@ void TestMainWindow::addByHandThroughRealBoxes() {
         QCOMPARE(w.cell(4, 4), QStringLiteral("12.25"));
         // The totals under the grid follow: 5 + 50 + 7.5 from the sample, then 4 x 12.25.
         QCOMPARE(w.child<QLabel>("totalsLabel")->text(),
-                 PageTotalsText(PageTotals{4, 7, 5 + 50 + 7.5 + 4 * 12.25}));
+                 PageTotalsText(PageTotals{4, Money::fromThousandths(7000), Money::fromThousandths(111500)}));
         QCOMPARE(w.form->gridView()->model()->index(3, 1).data().toString(), QStringLiteral("Delta tabs"));
     }
 

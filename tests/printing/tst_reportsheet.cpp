@@ -388,7 +388,7 @@ void TestReportSheet::totalLineIsTheMoneyText() {
     RecordingCanvas canvas;
     DrawReportSheet(canvas, page, PrintDate);
     const QList<CanvasCall> texts = canvas.callsOf(CanvasCall::Text);
-    QCOMPARE(texts.last().text, TotalText(StoredPageTotals(page).totalValue));
+    QCOMPARE(texts.last().text, TotalText(StoredPageTotals(page).value));
     QCOMPARE(texts.last().text, QStringLiteral("4760000000000000000000000000000000000000"));
 }
 

@@ -76,16 +76,16 @@ void TestSupplierReport::groupsEveryNamedRowOfTheBook() {
     const SupplierTotals& eva = report.suppliers[0];
     QCOMPARE(eva.company, QStringLiteral("Eva  Pharma")); // the first spelling met, cleaned
     QCOMPARE(eva.totals.drugCount, 2);
-    QCOMPARE(eva.totals.totalQuantity, 3.0);
-    QCOMPARE(eva.totals.totalValue, 25.5);
+    QCOMPARE(eva.totals.quantity, Money::fromThousandths(3000));
+    QCOMPARE(eva.totals.value, Money::fromThousandths(25500));
     QCOMPARE(report.suppliers[1].company, QString());
     QCOMPARE(SupplierDisplayName(report.suppliers[1]), QStringLiteral("(بدون شركة)"));
-    QCOMPARE(report.suppliers[1].totals.totalValue, 3.0);
+    QCOMPARE(report.suppliers[1].totals.value, Money::fromThousandths(3000));
     QCOMPARE(report.suppliers[2].company, QStringLiteral("شركة النيل"));
-    QCOMPARE(report.suppliers[2].totals.totalValue, 1.0);
+    QCOMPARE(report.suppliers[2].totals.value, Money::fromThousandths(1000));
     QCOMPARE(report.overall.drugCount, 4);
-    QCOMPARE(report.overall.totalQuantity, 8.0);
-    QCOMPARE(report.overall.totalValue, 29.5);
+    QCOMPARE(report.overall.quantity, Money::fromThousandths(8000));
+    QCOMPARE(report.overall.value, Money::fromThousandths(29500));
 }
 
 void TestSupplierReport::ordersByValueThenAsMet() {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 using reporttest::putRow;
@@ -34,10 +35,22 @@ SupplierSheetSet setOfRows(int count) {
     set.key = set.company = QStringLiteral("شركة الأمل");
     for (int i = 0; i < count; ++i) {
         set.rows.push_back({i / 50 + 1, i % 50 + 1, QStringLiteral("Drug %1").arg(i + 1),
-                            QStringLiteral("01-2016"), 2, 1.5, 3});
-        set.totals += RowTotals(2, 1.5);
+                            QStringLiteral("01-2016"), 2, 1.5, Money::fromThousandths(3000)});
+        set.totals += StoredRowTotals(2, 1.5);
     }
     return set;
+}
+
+// A number as the sheet prints it, in thousandths, read exactly.
+qint64 thousandths(const QString& printed) {
+    const QStringList parts = printed.split(u'.');
+    bool ok = false;
+    qint64 value = parts.at(0).toLongLong(&ok) * 1000;
+    if (!ok || parts.size() > 2)
+        return -1; // not a number the sheet should print
+    if (parts.size() == 2)
+        value += parts.at(1).leftJustified(3, u'0').toLongLong();
+    return value;
 }
 
 const SupplierSheetSet* findSet(const std::vector<SupplierSheetSet>& sets, const QString& key) {
@@ -86,8 +99,8 @@ private Q_SLOTS:
         QCOMPARE(sets[0].company, QStringLiteral("Alpha Pharma")); // highest value first
         QCOMPARE(sets[0].rows.size(), std::size_t(3));
         QCOMPARE(sets[0].totals.drugCount, 3);
-        QCOMPARE(sets[0].totals.totalQuantity, 4.0);
-        QCOMPARE(sets[0].totals.totalValue, 28.0);
+        QCOMPARE(sets[0].totals.quantity.text(), QStringLiteral("4"));
+        QCOMPARE(sets[0].totals.value.text(), QStringLiteral("28"));
         QCOMPARE(sets[0].rows[1].page, 3);
         QCOMPARE(sets[0].rows[1].row, 7);
         QCOMPARE(sets[0].rows[2].page, 500);
@@ -171,9 +184,63 @@ private Q_SLOTS:
                     .company = QStringLiteral("Gamma")});
         const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book);
         QCOMPARE(sets[0].totals.drugCount, 1000);
-        QCOMPARE(sets[0].totals.totalQuantity, 3000.0);
-        QCOMPARE(TotalText(sets[0].totals.totalValue), QStringLiteral("37050"));
-        QCOMPARE(sets[0].rows[0].value, 37.05);
+        QCOMPARE(sets[0].totals.quantity.text(), QStringLiteral("3000"));
+        QCOMPARE(TotalText(sets[0].totals.value), QStringLiteral("37050"));
+        QCOMPARE(sets[0].rows[0].value.text(), QStringLiteral("37.05"));
+    }
+
+    // What the representative adds up by hand: the printed value column of a
+    // long set, every row a tie or a fourth decimal, makes the printed total
+    // to the thousandth; so does the quantity column.
+    void printedColumnsAddUpToPrintedTotals() {
+        struct Pair {
+            float quantity;
+            float price;
+        };
+        const std::array<Pair, 6> pairs = {
+            {{1, 0.0125f}, {2.5f, 1.125f}, {3, 0.3335f}, {1, 12.35f}, {0.5f, 12.125f}, {0.0125f, 7}}};
+        auto book = std::make_unique<ExpirePages>();
+        const int rowCount = 2088;
+        for (int i = 0; i < rowCount; ++i) {
+            const Pair& pair = pairs[static_cast<std::size_t>(i) % pairs.size()];
+            putRow((*book)[i / 50 + 1], i % 50 + 1,
+                   {.name = QStringLiteral("Drug %1").arg(i + 1),
+                    .expire = QStringLiteral("01-2016"),
+                    .quantity = pair.quantity,
+                    .price = pair.price,
+                    .company = QStringLiteral("Gamma")});
+        }
+        const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book);
+        QCOMPARE(sets.size(), std::size_t(1));
+        const int sheets = static_cast<int>(PlanSupplierSheets(rowCount).size());
+        qint64 valueSum = 0;
+        qint64 quantitySum = 0;
+        int rowsSeen = 0;
+        QStringList closing;
+        for (int sheet = 0; sheet < sheets; ++sheet) {
+            RecordingCanvas canvas;
+            DrawSupplierSheet(canvas, sets[0], {QStringLiteral("صيدلية"), QDate(2024, 3, 9)}, sheet);
+            const QStringList texts = drawnTexts(canvas);
+            // A row is drawn as serial, name, expiry, quantity, price, value, page, row.
+            for (qsizetype i = 0; i < texts.size(); ++i) {
+                if (!texts.at(i).startsWith(QStringLiteral("Drug ")))
+                    continue;
+                ++rowsSeen;
+                quantitySum += thousandths(texts.at(i + 2));
+                valueSum += thousandths(texts.at(i + 4));
+            }
+            if (sheet + 1 == sheets)
+                closing = texts;
+        }
+        QCOMPARE(rowsSeen, rowCount);
+        const qsizetype value = closing.indexOf(Texts::supplierSheetTotalValue());
+        const qsizetype quantity = closing.indexOf(Texts::supplierSheetTotalQuantity());
+        QVERIFY(value > 0 && quantity > 0);
+        QCOMPARE(thousandths(closing.at(value + 1)), valueSum);
+        QCOMPARE(thousandths(closing.at(quantity + 1)), quantitySum);
+        // 348 rows of each pair: 0.013, 2.813, 1.001, 12.35, 6.063 and 0.088, not
+        // 7769.274 of the unrounded values.
+        QCOMPARE(closing.at(value + 1), QStringLiteral("7770.144"));
     }
 
     void pharmacyIsTheLastNamed() {
@@ -297,9 +364,12 @@ private Q_SLOTS:
 
     void storedTextsKeepTheirDirection() {
         SupplierSheetSet set = setOfRows(0);
-        set.rows.push_back({1, 1, QStringLiteral("Panadol Extra"), QStringLiteral("01-2016"), 1, 1, 1});
-        set.rows.push_back({1, 2, QStringLiteral("شراب الكحة"), QStringLiteral("01-2016"), 1, 1, 1});
-        set.rows.push_back({1, 3, QString(120, u'W'), QStringLiteral("01-2016"), 1, 1, 1});
+        set.rows.push_back({1, 1, QStringLiteral("Panadol Extra"), QStringLiteral("01-2016"), 1, 1,
+                            Money::fromThousandths(1000)});
+        set.rows.push_back({1, 2, QStringLiteral("شراب الكحة"), QStringLiteral("01-2016"), 1, 1,
+                            Money::fromThousandths(1000)});
+        set.rows.push_back(
+            {1, 3, QString(120, u'W'), QStringLiteral("01-2016"), 1, 1, Money::fromThousandths(1000)});
         RecordingCanvas canvas;
         DrawSupplierSheet(canvas, set, {}, 0);
         const QList<CanvasCall> texts = canvas.callsOf(CanvasCall::Text);
@@ -329,8 +399,10 @@ private Q_SLOTS:
         const double mmPerPoint = 25.4 / 72;
         SupplierSheetSet set = setOfRows(0);
         set.company = QString(60, u'C');
-        set.rows.push_back({1, 1, QString(48, u'M'), QStringLiteral("01-2016"), 1, 1, 1});
-        set.rows.push_back({1, 2, QString(120, u'W'), QStringLiteral("02-2016"), 1, 1, 1});
+        set.rows.push_back(
+            {1, 1, QString(48, u'M'), QStringLiteral("01-2016"), 1, 1, Money::fromThousandths(1000)});
+        set.rows.push_back(
+            {1, 2, QString(120, u'W'), QStringLiteral("02-2016"), 1, 1, Money::fromThousandths(1000)});
         RecordingCanvas canvas;
         DrawSupplierSheet(canvas, set, {}, 0);
         const QList<CanvasCall> texts = canvas.callsOf(CanvasCall::Text);

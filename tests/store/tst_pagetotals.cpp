@@ -64,10 +64,13 @@ void TestPageTotals::storedPageRounding_data() {
     // Summed in float, 50 x 333.33 x 3 comes out as 49999.48.
     QTest::newRow("50 rows of 333.33 x 3")
         << 50 << 3.0f << 333.33f << QStringLiteral("150") << QStringLiteral("49999.5");
-    // A third decimal shows; half a thousandth goes to the even one, as every number of the grid.
+    // A third decimal shows; half a thousandth goes away from zero, as every number shown.
     QTest::newRow("fils") << 1 << 0.5f << 12.25f << QStringLiteral("0.5") << QStringLiteral("6.125");
     QTest::newRow("half a thousandth")
-        << 1 << 0.5f << 12.125f << QStringLiteral("0.5") << QStringLiteral("6.062");
+        << 1 << 0.5f << 12.125f << QStringLiteral("0.5") << QStringLiteral("6.063");
+    // Each row's value is rounded before it is added: 40 x 0.013, not 40 x 0.0125.
+    QTest::newRow("rounded rows add up")
+        << 40 << 1.0f << 0.0125f << QStringLiteral("40") << QStringLiteral("0.52");
 }
 
 void TestPageTotals::storedPageRounding() {
@@ -81,8 +84,8 @@ void TestPageTotals::storedPageRounding() {
         putRow(page, r, {.name = QStringLiteral("Drug %1").arg(r), .quantity = quantity, .price = price});
     const PageTotals totals = StoredPageTotals(page);
     QCOMPARE(totals.drugCount, rows);
-    QCOMPARE(TotalText(totals.totalQuantity), quantityText);
-    QCOMPARE(TotalText(totals.totalValue), valueText);
+    QCOMPARE(TotalText(totals.quantity), quantityText);
+    QCOMPARE(TotalText(totals.value), valueText);
 }
 
 void TestPageTotals::onlyNamedRowsCount() {
@@ -97,8 +100,8 @@ void TestPageTotals::onlyNamedRowsCount() {
     putRow(page, 0, {.name = QStringLiteral("ghost"), .quantity = 9, .price = 9});
     const PageTotals totals = StoredPageTotals(page);
     QCOMPARE(totals.drugCount, 2);
-    QCOMPARE(totals.totalQuantity, 3.0);
-    QCOMPARE(totals.totalValue, 21.5);
+    QCOMPARE(totals.quantity, Money::fromThousandths(3000));
+    QCOMPARE(totals.value, Money::fromThousandths(21500));
 }
 
 void TestPageTotals::gridTotalsReadTheShownTexts() {
@@ -116,14 +119,14 @@ void TestPageTotals::gridTotalsReadTheShownTexts() {
     row(51, QStringLiteral("E"), QStringLiteral("1000"), QStringLiteral("1000"));
     const PageTotals totals = GridPageTotals(grid);
     QCOMPARE(totals.drugCount, 4);
-    QCOMPARE(TotalText(totals.totalQuantity), QStringLiteral("6"));
-    QCOMPARE(TotalText(totals.totalValue), QStringLiteral("3025.2"));
+    QCOMPARE(TotalText(totals.quantity), QStringLiteral("6"));
+    QCOMPARE(TotalText(totals.value), QStringLiteral("3025.2"));
 
     TextGrid small(3, 6); // fewer rows than a page
     small.setText(2, ColName, QStringLiteral("X"));
     small.setText(2, ColQuantity, QStringLiteral("4"));
     small.setText(2, ColPrice, QStringLiteral("2.5"));
-    QCOMPARE(GridPageTotals(small).totalValue, 10.0);
+    QCOMPARE(GridPageTotals(small).value, Money::fromThousandths(10000));
 }
 
 void TestPageTotals::gridAndStoredPageAgree() {
@@ -142,11 +145,14 @@ void TestPageTotals::gridAndStoredPageAgree() {
     const PageTotals stored = StoredPageTotals(page);
     QCOMPARE(fromGrid.drugCount, 3);
     QCOMPARE(stored.drugCount, 3);
-    QCOMPARE(TotalText(fromGrid.totalQuantity), TotalText(stored.totalQuantity));
-    QCOMPARE(TotalText(fromGrid.totalValue), TotalText(stored.totalValue));
-    QCOMPARE(TotalText(stored.totalValue), QStringLiteral("48.24")); // 37.05 + 9.99 + 1.2
+    QCOMPARE(fromGrid.quantity, stored.quantity);
+    QCOMPARE(fromGrid.value, stored.value);
+    QCOMPARE(TotalText(stored.value), QStringLiteral("48.24")); // 37.05 + 9.99 + 1.2
 }
 
+// A cell beyond a single's range counts as the largest single, which is what
+// a save stores for it; only a stored number that is no number (a damaged
+// file) adds nothing.
 void TestPageTotals::hugeNumbersStayFinite() {
     TextGrid grid(51, 6);
     grid.setText(1, ColName, QStringLiteral("A"));
@@ -157,21 +163,23 @@ void TestPageTotals::hugeNumbersStayFinite() {
     grid.setText(2, ColPrice, QStringLiteral("3"));
     const PageTotals totals = GridPageTotals(grid);
     QCOMPARE(totals.drugCount, 2);
-    QVERIFY(std::isfinite(totals.totalQuantity));
-    QCOMPARE(totals.totalValue, 6.0); // the product that overflows adds nothing
+    constexpr float largest = std::numeric_limits<float>::max();
+    QCOMPARE(totals.quantity, Money::ofStored(largest) + Money::fromThousandths(2000));
+    QCOMPARE(totals.value, Money::ofProduct(largest, largest) + Money::fromThousandths(6000));
 
     ExpirePage page;
     putRow(page, 1,
            {.name = QStringLiteral("A"), .quantity = std::numeric_limits<float>::infinity(), .price = 2});
     putRow(page, 2, {.name = QStringLiteral("B"), .quantity = 2, .price = 3});
-    QCOMPARE(StoredPageTotals(page).totalValue, 6.0);
+    QCOMPARE(StoredPageTotals(page).value, Money::fromThousandths(6000));
+    QCOMPARE(StoredPageTotals(page).quantity, Money::fromThousandths(2000));
 }
 
 void TestPageTotals::totalsLine() {
     PageTotals totals;
     totals.drugCount = 3;
-    totals.totalQuantity = 12;
-    totals.totalValue = 45.5;
+    totals.quantity = Money::fromThousandths(12000);
+    totals.value = Money::fromThousandths(45500);
     QCOMPARE(PageTotalsText(totals), QStringLiteral("عدد الأصناف: 3    الكمية: 12    القيمة: 45.5"));
 }
 
@@ -180,9 +188,10 @@ void TestPageTotals::totalTextIsMoney_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("cents") << 45.5 << QStringLiteral("45.5");
     QTest::newRow("fils") << 2.125 << QStringLiteral("2.125");
-    QTest::newRow("halves to even") << 2.0625 << QStringLiteral("2.062");
-    QTest::newRow("largest with true cents") << 9999999999999.98 << QStringLiteral("9999999999999.98");
-    QTest::newRow("beyond cents") << 12345678901234.56 << QStringLiteral("12345678901234.6");
+    QTest::newRow("halves away from zero") << 2.0625 << QStringLiteral("2.063");
+    QTest::newRow("large with true cents") << 9999999999999.98 << QStringLiteral("9999999999999.98");
+    QTest::newRow("the typed digits of a larger one")
+        << 12345678901234.56 << QStringLiteral("12345678901234.56");
     QTest::newRow("14 x the largest single price")
         << 14 * 3.4e38 << QStringLiteral("4760000000000000000000000000000000000000");
     QTest::newRow("negative and huge") << -2e20 << QStringLiteral("-200000000000000000000");
