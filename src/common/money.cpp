@@ -83,8 +83,9 @@ struct Magnitude {
             return true;
         if (used + count > LimbCount)
             return false;
-        for (int i = used - 1; i >= 0; --i)
-            limbs[static_cast<std::size_t>(i + count)] = limbs[static_cast<std::size_t>(i)];
+        const auto offset = static_cast<std::size_t>(count);
+        for (auto i = static_cast<std::size_t>(used); i-- > 0;)
+            limbs[i + offset] = limbs[i];
         for (int i = 0; i < count; ++i)
             limbs[static_cast<std::size_t>(i)] = 0;
         used += count;
