@@ -130,6 +130,13 @@ int FindFirstEmptyPage(const ExpirePages& book) {
     return -1;
 }
 
+int FindFirstUnusedPage(const ExpirePages& book) {
+    for (int n = 1; n <= ExpirePages::PageCount; ++n)
+        if (book[n].Names[1].isEmpty() && book[n].PageDate == 0)
+            return n;
+    return -1;
+}
+
 int FindFirstEmptyRow(const ExpirePages& book, int page) {
     const ExpirePage& p = book[page];
     for (int r = 1; r <= ExpirePage::RowCount; ++r)

@@ -69,5 +69,10 @@ FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book);
 /// The first page (1..500) whose row 1 has no name, or -1.
 int FindFirstEmptyPage(const ExpirePages& book);
 
+/// The first page (1..500) that is not in use, or -1: no name in row 1 and no
+/// date. A page opened as a new page is in use from then on, rows or not, so
+/// that it can be reached and is not opened (and dated) a second time.
+int FindFirstUnusedPage(const ExpirePages& book);
+
 /// The first row (1..50) of a page that has no name, or -1.
 int FindFirstEmptyRow(const ExpirePages& book, int page);

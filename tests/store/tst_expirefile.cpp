@@ -62,6 +62,7 @@ private Q_SLOTS:
     void roundTrip();
     void findFirstEmptyPage_data();
     void findFirstEmptyPage();
+    void findFirstUnusedPage();
     void findFirstEmptyRow_data();
     void findFirstEmptyRow();
 };
@@ -428,6 +429,24 @@ void TestExpireFile::findFirstEmptyPage() {
         break;
     }
     QCOMPARE(FindFirstEmptyPage(book), expected);
+}
+
+// A dated page without rows is a page in use: the one a new page made and
+// nobody filled yet.
+void TestExpireFile::findFirstUnusedPage() {
+    ExpirePages book;
+    QCOMPARE(FindFirstUnusedPage(book), 1);
+    book[1].Names[1].assign(u"x");
+    book[2].PageDate = 46000;
+    QCOMPARE(FindFirstEmptyPage(book), 2);
+    QCOMPARE(FindFirstUnusedPage(book), 3);
+    // A pharmacy name alone does not put a page in use.
+    book[3].PharmacyName.assign(u"x");
+    QCOMPARE(FindFirstUnusedPage(book), 3);
+    for (int n = 3; n <= 500; ++n)
+        book[n].PageDate = 46000;
+    QCOMPARE(FindFirstUnusedPage(book), -1);
+    QCOMPARE(FindFirstEmptyPage(book), 2);
 }
 
 void TestExpireFile::findFirstEmptyRow_data() {
