@@ -9,7 +9,60 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QTranslator>
+
+#include <algorithm>
+
+namespace {
+
+// The application's style for the program's menus, with their items drawn
+// right to left and a margin beside the keys. Qt lays a menu item's text out
+// left to right whatever the menu's direction, which puts a Latin word at the
+// end of an Arabic item first.
+class ProgramMenuStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_MenuHMargin)
+            return std::max(value, ProgramMenuMargin);
+        return value;
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_MenuItem)
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem shown = *item;
+                // The item's text and its key, after a tab: only the text is Arabic.
+                const qsizetype tab = shown.text.indexOf(u'\t');
+                const QString text = tab < 0 ? shown.text : shown.text.left(tab);
+                const QString keys = tab < 0 ? QString() : shown.text.mid(tab);
+                shown.text = TextDirection::Embedded(text, Qt::RightToLeft) + keys;
+                QProxyStyle::drawControl(element, &shown, painter, widget);
+                return;
+            }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+QStyle* programMenuStyle() {
+    // One for every menu, made from the application's style when the first
+    // menu is set up, and gone with the application.
+    static QPointer<ProgramMenuStyle> style;
+    if (!style) {
+        style = new ProgramMenuStyle(QApplication::style()->name());
+        style->setParent(QCoreApplication::instance());
+    }
+    return style;
+}
+
+} // namespace
 
 bool InstallQtArabic(QApplication& app) {
     // Set before the translation arrives: the Arabic texts would make Qt
@@ -32,6 +85,11 @@ bool InstallQtArabic(QApplication& app) {
 
 void ShowProgramText(QWidget* widget) {
     widget->setLayoutDirection(Qt::RightToLeft);
+}
+
+void ShowProgramMenu(QMenu* menu) {
+    ShowProgramText(menu);
+    menu->setStyle(programMenuStyle());
 }
 
 void FitFontToWidth(QLabel* label) {

@@ -5,6 +5,7 @@
 class QApplication;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 /// Qt's own texts (the buttons of the boxes, the file dialogs, the print
@@ -17,6 +18,16 @@ bool InstallQtArabic(QApplication& app);
 /// A widget that shows a text the program writes in Arabic (a label, a
 /// button, a menu): its text is a right-to-left paragraph.
 void ShowProgramText(QWidget* widget);
+
+/// A menu of the program's Arabic items: laid out right to left; each item
+/// drawn as a right-to-left paragraph, so that one with a Latin word ("ملف
+/// CSV") reads in Arabic order, and its key column kept off the menu's edge.
+/// The items' texts themselves stay as they are.
+void ShowProgramMenu(QMenu* menu);
+
+/// Room between a menu's edge and its items' texts and keys, in pixels at
+/// 96 dpi.
+inline constexpr int ProgramMenuMargin = 6;
 
 /// Makes a label's font smaller, down to 6 points, until its text fits the
 /// room inside its frame and margin.

@@ -10,13 +10,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,6 +52,7 @@ private Q_SLOTS:
     void interfaceInProgramFaces();
     void boxesInArabic();
     void embeddedTextReadsInItsOrder();
+    void menuItemsReadRightToLeft();
     void numberBox();
     void storedTextBox();
 };
@@ -113,6 +118,49 @@ void TestTextWidgets::embeddedTextReadsInItsOrder() {
     const QString shown = TextDirection::StoredForDisplay(name);
     QCOMPARE(shown.indexOf(name), 1);
     QVERIFY(XOf(shown, 1) > XOf(shown, 4));
+}
+
+// A menu item that mixes Arabic with a Latin word ("ملف CSV") reads in
+// Arabic order, the Latin word last, at the left; its key column stands off
+// the menu's edge; and the item's text stays as the catalogue has it.
+void TestTextWidgets::menuItemsReadRightToLeft() {
+    // The application's style with the program menu's margin only.
+    class MarginOnly : public QProxyStyle {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                        const QWidget* widget) const override {
+            const int value = QProxyStyle::pixelMetric(metric, option, widget);
+            return metric == PM_MenuHMargin ? std::max(value, ProgramMenuMargin) : value;
+        }
+    };
+    MarginOnly marginOnly(QApplication::style()->name());
+    const QString item = QStringLiteral("تصدير الصفحة إلى ملف CSV");
+    const auto picture = [](QMenu& menu, const QString& text) {
+        menu.addAction(text)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        menu.ensurePolished();
+        menu.adjustSize();
+        // One width for all: the direction marks may round a text's measured width.
+        menu.resize(300, menu.height());
+        return menu.grab().toImage();
+    };
+    QMenu program;
+    ShowProgramMenu(&program);
+    QVERIFY(program.isRightToLeft());
+    QVERIFY(program.style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, &program) >= ProgramMenuMargin);
+    const QImage drawn = picture(program, item);
+    QCOMPARE(program.actions().first()->text(), item);
+
+    // Drawn as the item embedded as a right-to-left paragraph is; not as the
+    // bare text, which shows "CSV" first from the right.
+    QMenu embedded;
+    embedded.setLayoutDirection(Qt::RightToLeft);
+    embedded.setStyle(&marginOnly);
+    QCOMPARE(picture(embedded, TextDirection::Embedded(item, Qt::RightToLeft)), drawn);
+    QMenu bare;
+    bare.setLayoutDirection(Qt::RightToLeft);
+    bare.setStyle(&marginOnly);
+    QVERIFY(picture(bare, item) != drawn);
 }
 
 void TestTextWidgets::numberBox() {
