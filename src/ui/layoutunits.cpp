@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 int LayoutUnitsToPixels(int units, int logicalDpi) {
@@ -37,11 +38,21 @@ QRect LayoutRect(const QWidget* widget, int left, int top, int width, int height
 }
 
 void CentreOnScreen(QWidget* window) {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    // Before a window shows, its frame and title bar are not known: room is
+    // kept for them, or the window manager puts them round a client area that
+    // was centred alone, and the window's foot ends below the screen.
+    if (frame.size() == window->size())
+        frame.setSize(window->size() + EstimatedFrame());
+    frame.moveCenter(room.center());
+    // A window too large to centre starts at the room's top-left corner.
+    frame.moveTop(std::max(frame.top(), room.top()));
+    frame.moveLeft(std::max(frame.left(), room.left()));
+    window->move(frame.topLeft());
 }
 
 void PlaceWidget(QWidget* widget, int left, int top, int width, int height) {

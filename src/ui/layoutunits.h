@@ -14,7 +14,9 @@ QRect LayoutRect(int left, int top, int width, int height);
 int LayoutUnitsToPixels(const QWidget* widget, int units);
 QRect LayoutRect(const QWidget* widget, int left, int top, int width, int height);
 
-/// Moves a window to the middle of the screen's available area.
+/// Moves a window to the middle of the screen's available area, frame and
+/// title bar included (estimated before it shows); one larger than the area
+/// starts at its top-left corner.
 void CentreOnScreen(QWidget* window);
 
 /// Places a child widget at a rectangle given in layout units, at its
