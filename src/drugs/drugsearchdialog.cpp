@@ -2,6 +2,7 @@
 
 #include "common/digits.h"
 #include "common/texts.h"
+#include "common/typednumber.h"
 #include "drugs/drugsearch.h"
 #include "drugs/drugtable.h"
 #include "drugs/resultgrid.h"
@@ -336,9 +337,11 @@ void DrugSearchDialog::addChosenDrug() {
         expiryBox_->setFocus();
         return;
     }
-    const std::optional<double> quantity = AmountFromInput(quantityBox_->text());
+    // The whole text must be the quantity: "1,5" or "12 boxes" is refused
+    // with what is wrong, the box keeping what was typed.
+    const TypedNumber quantity = ReadTypedNumber(quantityBox_->text(), NumberKind::Quantity);
     if (!quantity) {
-        prompter_.message(Texts::badQuantity());
+        prompter_.message(quantity.error);
         quantityBox_->setFocus();
         return;
     }
@@ -347,7 +350,7 @@ void DrugSearchDialog::addChosenDrug() {
         tradeNameBox_->setFocus();
         return;
     }
-    if (!store_ || !store_({chosenRecord_, *quantity, *expire}))
+    if (!store_ || !store_({chosenRecord_, quantity.value, *expire}))
         return;
     if (addAndNext() && next_ && next_())
         clearForNextDrug();

@@ -4,6 +4,7 @@
 
 #include "common/addtarget.h"
 #include "common/texts.h"
+#include "common/typednumber.h"
 #include "drugs/drugsearchdialog.h"
 #include "drugs/drugtable.h"
 #include "mainwin/reportsession.h"
@@ -124,6 +125,9 @@ private Q_SLOTS:
     void cancelAndEscape_data();
     void cancelAndEscape();
     void addAndNext();
+    void nextDrugInSixteenKeys();
+    void quantityAsTyped_data();
+    void quantityAsTyped();
     void helpWindow_data();
     void helpWindow();
 };
@@ -221,8 +225,8 @@ void TestDrugSearchDialog::addChecksInOrder() {
     clickOk(Texts::badExpire(), "expiryBox");
     d.box("expiryBox")->setText(QStringLiteral("06-2015"));
     d.box("quantityBox")->setText(QStringLiteral("boxes"));
-    clickOk(Texts::badQuantity(), "quantityBox");
-    d.box("quantityBox")->setText(QStringLiteral("12 boxes"));
+    clickOk(ReadTypedNumber(u"boxes", NumberKind::Quantity).error, "quantityBox");
+    d.box("quantityBox")->setText(QStringLiteral("12"));
     clickOk(Texts::noDrugChosen(), "tradeNameBox");
 
     // A click on the header row after a choice leaves no drug chosen.
@@ -439,6 +443,84 @@ void TestDrugSearchDialog::addAndNext() {
     QCOMPARE(d.stored()[2].Names[3].text(), QStringLiteral("Kabsol"));
     QVERIFY(!d.dialog->isVisible());
     QCOMPARE(d.dialog->result(), int(QDialog::Accepted));
+}
+
+// With "add and next" ticked, the next drug takes 16 keys, each sent to the
+// box that has the focus: a five-letter search, Enter, a one-digit quantity,
+// Enter, a seven-character expiry, Enter.
+void TestDrugSearchDialog::nextDrugInSixteenKeys() {
+    Dialog d;
+    QVERIFY(d.active);
+    d.dialog->setAddAndNext(true);
+    d.choose("tabrix", "3", "07-2028");
+    QTest::keyClick(d.box("expiryBox"), Qt::Key_Return);
+    QCOMPARE(d.stored()[2].Names[2].text(), QStringLiteral("Tabrix 20mg"));
+
+    int keys = 0;
+    const auto press = [&keys](const QString& typed) {
+        for (const QChar c : typed) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            if (c == u'\n')
+                QTest::keyClick(focus, Qt::Key_Return);
+            else
+                QTest::keyClicks(focus, QString(c));
+            ++keys;
+        }
+    };
+    press(QStringLiteral("kabso\n1\n08-2027\n"));
+    QCOMPARE(keys, 16);
+    const ExpirePages stored = d.stored();
+    QCOMPARE(stored[2].Names[3].text(), QStringLiteral("Kabsol"));
+    QCOMPARE(stored[2].Quantities[3], 1.0f);
+    QCOMPARE(stored[2].Expires[3].text(), QStringLiteral("08-2027"));
+    QCOMPARE(QApplication::focusWidget(), d.box("tradeNameBox"));
+}
+
+void TestDrugSearchDialog::quantityAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored"); // 0: refused
+    QTest::addColumn<QString>("said");
+    QTest::newRow("decimal comma") << u"1,5"_qs << 0.0 << u"اكتب 1.5"_qs;
+    QTest::newRow("thousands comma") << u"1,250"_qs << 0.0 << u"1.25 أو 1250"_qs;
+    QTest::newRow("negative") << u"-1"_qs << 0.0 << u"سالب"_qs;
+    QTest::newRow("exponent") << u"1e308"_qs << 0.0 << u"مثل 3"_qs;
+    QTest::newRow("number and word") << u"12 boxes"_qs << 0.0 << u"مثل 3"_qs;
+    QTest::newRow("zero") << u"0"_qs << 0.0 << u"أكبر من 0"_qs;
+    QTest::newRow("above the largest") << u"100001"_qs << 0.0 << u"100000"_qs;
+    QTest::newRow("Arabic-Indic digits") << u"٢٫٥"_qs << 2.5 << QString();
+    QTest::newRow("largest") << u"100000"_qs << 100000.0 << QString();
+}
+
+// The quantity is read whole: a refusal says what is wrong with an example,
+// keeps the typed text in its box and stores nothing; the box then corrected,
+// the drug is added.
+void TestDrugSearchDialog::quantityAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, said);
+    Dialog d;
+    QVERIFY(d.active);
+    d.choose("tabrix", "", "06-2015");
+    d.box("quantityBox")->setText(typed);
+    DialogAnswerer answerer;
+    if (stored == 0)
+        answerer.expectMessage();
+    QTest::mouseClick(d.child<QPushButton>("okButton"), Qt::LeftButton);
+    QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+    if (stored != 0) {
+        QCOMPARE(d.stored()[2].Quantities[2], float(stored));
+        return;
+    }
+    QCOMPARE(answerer.seenTexts.size(), 1);
+    QVERIFY2(answerer.seenTexts.first().contains(said), qPrintable(answerer.seenTexts.first()));
+    QVERIFY(d.dialog->isVisible());
+    QCOMPARE(d.box("quantityBox")->text(), typed);
+    QCOMPARE(d.dialog->focusWidget(), d.box("quantityBox"));
+    QVERIFY(d.stored()[2].Names[2].isEmpty());
+    d.box("quantityBox")->setText(u"3"_qs);
+    QTest::mouseClick(d.child<QPushButton>("okButton"), Qt::LeftButton);
+    QCOMPARE(d.stored()[2].Quantities[2], 3.0f);
 }
 
 void TestDrugSearchDialog::helpWindow_data() {
