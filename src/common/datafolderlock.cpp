@@ -134,7 +134,18 @@ DataFolderLock::~DataFolderLock() {
 }
 
 void DataFolderLock::unlock() {
+    wanted_ = false;
     release(locked_);
+}
+
+DataFolderLock::Check DataFolderLock::confirm() {
+    if (!wanted_)
+        return Check::NoLock;
+    if (locked_ && nameLeadsToHeldFile())
+        return Check::Held;
+    // The file held is no longer the lock's file: holding it keeps nobody out.
+    release(false);
+    return acquire(false) == Status::Locked ? Check::Retaken : Check::Lost;
 }
 
 DataFolderLock::Status DataFolderLock::tryLock() {
@@ -150,6 +161,7 @@ DataFolderLock::Status DataFolderLock::takeOver() {
         // Still held from the question: nobody came in between.
         writeOwnText();
         locked_ = true;
+        wanted_ = true;
         return Status::Locked;
     }
     return acquire(true);
@@ -179,8 +191,10 @@ DataFolderLock::Status DataFolderLock::acquire(bool acceptOtherComputer) {
         return attributes == INVALID_FILE_ATTRIBUTES ? Status::NoLockPossible : Status::Unreadable;
     }
     BY_HANDLE_FILE_INFORMATION info{};
+    // A file with other names (a hard link to the book) would be written over by the lock's text.
     if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
-        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+        info.nNumberOfLinks > 1) {
         CloseHandle(file);
         return Status::NotAFile;
     }
@@ -198,7 +212,28 @@ DataFolderLock::Status DataFolderLock::acquire(bool acceptOtherComputer) {
     }
     writeOwnText();
     locked_ = true;
+    wanted_ = true;
     return Status::Locked;
+}
+
+bool DataFolderLock::nameLeadsToHeldFile() const {
+    // The file is held without sharing its deletion, so its name can be
+    // neither removed nor replaced; the identities are compared all the same.
+    std::wstring buffer;
+    HANDLE named =
+        CreateFileW(nativePath(path_, buffer), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (named == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION namedInfo{};
+    BY_HANDLE_FILE_INFORMATION heldInfo{};
+    const bool same = GetFileInformationByHandle(named, &namedInfo) &&
+                      GetFileInformationByHandle(reinterpret_cast<HANDLE>(handle_), &heldInfo) &&
+                      namedInfo.dwVolumeSerialNumber == heldInfo.dwVolumeSerialNumber &&
+                      namedInfo.nFileIndexHigh == heldInfo.nFileIndexHigh &&
+                      namedInfo.nFileIndexLow == heldInfo.nFileIndexLow;
+    CloseHandle(named);
+    return same;
 }
 
 void DataFolderLock::writeOwnText() {
@@ -273,6 +308,12 @@ QByteArray readText(int fd) {
     return bytes;
 }
 
+// A regular file with no other name: a hard link to the book would be cut
+// down to the lock's text.
+bool isLockFile(const struct stat& opened) {
+    return S_ISREG(opened.st_mode) && opened.st_nlink == 1;
+}
+
 // Whether the name still leads to the file that was locked: a copy that let
 // go removes its file, and a lock on the removed file keeps nobody out.
 bool nameLeadsTo(const QByteArray& path, const struct stat& opened) {
@@ -302,7 +343,7 @@ DataFolderLock::Status DataFolderLock::acquire(bool acceptOtherComputer) {
                 return readError == ENOENT ? Status::NoLockPossible : Status::Unreadable;
             }
             struct stat opened {};
-            if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            if (::fstat(fd, &opened) != 0 || !isLockFile(opened)) {
                 ::close(fd);
                 return Status::NotAFile;
             }
@@ -323,7 +364,7 @@ DataFolderLock::Status DataFolderLock::acquire(bool acceptOtherComputer) {
             continue;
         }
         struct stat opened {};
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        if (::fstat(fd, &opened) != 0 || !isLockFile(opened)) {
             ::close(fd);
             return Status::NotAFile;
         }
@@ -347,10 +388,16 @@ DataFolderLock::Status DataFolderLock::acquire(bool acceptOtherComputer) {
         }
         writeOwnText();
         locked_ = true;
+        wanted_ = true;
         return Status::Locked;
     }
     reason_ = systemReason(EAGAIN);
     return Status::StaleStuck;
+}
+
+bool DataFolderLock::nameLeadsToHeldFile() const {
+    struct stat opened {};
+    return ::fstat(int(handle_), &opened) == 0 && nameLeadsTo(QFile::encodeName(path_), opened);
 }
 
 void DataFolderLock::writeOwnText() {

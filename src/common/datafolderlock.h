@@ -28,7 +28,16 @@ public:
         InUseElsewhere, ///< a running copy holds it, and the text names another computer
         StaleStuck,     ///< left by a copy that is gone, but cannot be removed; `reason()` says why
         Unreadable,     ///< the lock file cannot be read; `reason()` says why
-        NotAFile,       ///< a folder, a link or another thing that is no regular file has the lock's name
+        NotAFile,       ///< a folder, a link, a file with other names (a hard link) or another thing
+                        ///< that is no regular file of its own has the lock's name; it is left untouched
+    };
+
+    /// Whether the lock still keeps other copies out (see confirm()).
+    enum class Check {
+        Held,    ///< the lock's name leads to the file this copy holds
+        Retaken, ///< it led elsewhere or nowhere (the file was removed or replaced); the lock was taken again
+        Lost,    ///< it led elsewhere and another copy may hold the lock now: this copy must not save
+        NoLock,  ///< this copy never took the lock (none could be made), so there is nothing to check
     };
 
     explicit DataFolderLock(QString path);
@@ -43,6 +52,11 @@ public:
     Status takeOver();
     /// Lets the lock go and removes its file, when this copy holds it.
     void unlock();
+    /// Checks that the lock's name still leads to the file this copy holds (a
+    /// removed or replaced lock file keeps nobody out) and takes the lock again
+    /// when it does not and can be; called before every save and every few
+    /// seconds. After Lost, later calls try again.
+    Check confirm();
 
     bool isLocked() const { return locked_; }
     QString path() const { return path_; }
@@ -55,11 +69,14 @@ private:
     Status acquire(bool acceptOtherComputer);
     void release(bool removeFile);
     void writeOwnText();
+    bool nameLeadsToHeldFile() const;
 
     QString path_;
     LockHolder holder_;
     QString reason_;
     bool locked_ = false;
+    /// This copy took the lock once and keeps it until unlock().
+    bool wanted_ = false;
     /// The open, system-locked lock file (a file descriptor or a HANDLE), -1 when none.
     qintptr handle_ = -1;
 };

@@ -1,18 +1,55 @@
 #pragma once
 
-#include "common/datafile.h"
+#include "common/fileresult.h"
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
-/// Replaces the file at `path` with what `write` writes, never through a link:
-/// a link, a folder or anything but a regular file at the name is refused, the
-/// temporary file is made beside it and renamed over it. On POSIX systems the
-/// folder is opened once without following a link and everything works
-/// relative to it, so a link swapped in meanwhile leads nowhere. `message`
-/// words a failure's reason for the user. (RemoveRegularFilesIn, declared in
-/// datafile.h, lives beside it.)
-FileResult WriteWithoutLinks(const QString& path, const std::function<bool(QIODevice&)>& write,
-                             const std::function<QString(const QString& reason)>& message);
+/// What a file about to be written is to the program: it decides what may
+/// stand at its name.
+enum class WriteRole {
+    /// One of the program's own files (the book, the drug database, the
+    /// recovery file, the copies in Files/Backup and Files/DBI).
+    OwnFile,
+    /// A file the user named (an export): never one of the program's own files
+    /// (OwnFiles::ofThisRun()) and never in Files/ or a folder inside it,
+    /// whatever name leads there.
+    Export,
+};
+
+/// The one way the program writes a file. The folder is opened without
+/// following a link at its own name, and all the rest works relative to the
+/// folder as opened: the name is opened without following a link and judged on
+/// what was opened (a regular file with no other name; for an export, none of
+/// the program's own files and no folder of Files/), the new content goes to a
+/// new temporary file in that folder, is flushed to the disk and renamed over
+/// the name, and the folder is flushed. A link, a dangling link, a folder, a
+/// device, a pipe or a hard-linked file at the name is refused with its cause
+/// and nothing is written through it; on any failure the old file stays as it
+/// was and no temporary file is left. `message` words a failure's reason.
+FileResult WriteFileAtomically(const QString& path, WriteRole role,
+                               const std::function<bool(QIODevice&)>& write,
+                               const std::function<QString(const QString& reason)>& message);
+
+/// The same for `content`, with the usual message naming `path`.
+FileResult WriteDataFileAtomically(const QString& path, const QByteArray& content, WriteRole role);
+
+/// How callers used to say whether a link may be followed. Links are never
+/// followed now; both mean WriteRole::OwnFile until every caller names its role.
+enum class LinkPolicy { Follow, Refuse };
+FileResult WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
+                               const std::function<QString(const QString& reason)>& message,
+                               LinkPolicy links = LinkPolicy::Follow);
+FileResult WriteDataFileAtomically(const QString& path, const QByteArray& content,
+                                   LinkPolicy links = LinkPolicy::Follow);
+
+/// Removes the regular files `names` (plain names) of `folder`, working on
+/// the folder as opened where the system allows it (POSIX): a link in the
+/// folder's place, or one swapped in meanwhile, is not followed, and links
+/// or other things under those names are left alone. Lines "file: reason"
+/// for the files that could not be removed.
+QStringList RemoveRegularFilesIn(const QString& folder, const QStringList& names);

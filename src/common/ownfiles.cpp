@@ -1,69 +1,109 @@
 #include "ownfiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
-#include <QStringList>
-
-#include <filesystem>
-#include <system_error>
+#include <QMutexLocker>
 
 namespace {
 
-#if defined(Q_OS_WIN)
-constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseInsensitive;
-#else
-constexpr Qt::CaseSensitivity FileNameCase = Qt::CaseSensitive;
-#endif
-
+// Files/ is two levels deep (Files/DBI, Files/Backup); a little more is looked at.
+constexpr int MaxDepth = 4;
 // Links followed this deep at most; a loop of links is no file of ours.
 constexpr int MaxLinkDepth = 16;
 
-QString canonicalFolder(const QString& folder) {
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
-}
-
-bool isInside(const QString& folder, const QString& path) {
-    return path.compare(folder, FileNameCase) == 0 ||
-           path.startsWith(folder + QLatin1Char('/'), FileNameCase);
-}
-
-// The files Files/ holds directly; the atomic saves' temporary files begin with these names.
-const QStringList& ownNames() {
-    static const QStringList names{QStringLiteral("Expire.Rpt"), QStringLiteral("1.ver"),
-                                   QStringLiteral("ex-report.lock"), QStringLiteral("Expire.Rcv")};
-    return names;
-}
-
-bool sameFile(const QString& a, const QString& b) {
-    std::error_code error;
-    return std::filesystem::equivalent(std::filesystem::path(a.toStdU16String()),
-                                       std::filesystem::path(b.toStdU16String()), error) &&
-           !error;
+void addOnce(QList<FileIdentity>& list, const std::optional<FileIdentity>& identity) {
+    if (identity && !list.contains(*identity))
+        list.append(*identity);
 }
 
 } // namespace
 
+OwnFiles& OwnFiles::ofThisRun() {
+    static OwnFiles files;
+    return files;
+}
+
+void OwnFiles::addDataFolder(const QString& dataFolder) {
+    const QMutexLocker lock(&mutex_);
+    const QString folder = QDir(dataFolder).absolutePath();
+    if (!dataFolders_.contains(folder))
+        dataFolders_.append(folder);
+}
+
+void OwnFiles::remember(const FileIdentity& file) {
+    const QMutexLocker lock(&mutex_);
+    addOnce(remembered_, file);
+}
+
+void OwnFiles::clear() {
+    const QMutexLocker lock(&mutex_);
+    dataFolders_.clear();
+    remembered_.clear();
+}
+
+// Every folder and file under each Files/, links followed (a Files/DBI that is
+// a link holds the database all the same) but each folder looked at once.
+OwnFiles::Known OwnFiles::look() const {
+    Known known;
+    QStringList dataFolders;
+    {
+        const QMutexLocker lock(&mutex_);
+        dataFolders = dataFolders_;
+        known.files = remembered_;
+    }
+    for (const QString& dataFolder : dataFolders) {
+        QList<std::pair<QString, int>> pending{{QDir(dataFolder).filePath(QStringLiteral("Files")), 0}};
+        while (!pending.isEmpty()) {
+            const auto [folder, depth] = pending.takeLast();
+            const std::optional<FileIdentity> identity = IdentityOf(folder);
+            if (!identity || known.folders.contains(*identity))
+                continue;
+            known.folders.append(*identity);
+            QDirIterator entries(folder,
+                                 QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+            while (entries.hasNext()) {
+                const QString entry = entries.next();
+                const QFileInfo info = entries.fileInfo();
+                if (info.isDir()) {
+                    if (depth + 1 < MaxDepth)
+                        pending.append({entry, depth + 1});
+                    else
+                        addOnce(known.folders, IdentityOf(entry));
+                    continue;
+                }
+                addOnce(known.files, IdentityOf(entry));
+                addOnce(known.files, IdentityOfName(entry));
+            }
+        }
+    }
+    return known;
+}
+
+bool OwnFiles::isOwnFile(const FileIdentity& file) const {
+    const Known known = look();
+    return known.files.contains(file) || known.folders.contains(file);
+}
+
+bool OwnFiles::isProgramFolder(const QList<FileIdentity>& folders) const {
+    const Known known = look();
+    for (const FileIdentity& folder : folders)
+        if (known.folders.contains(folder))
+            return true;
+    return false;
+}
+
 bool IsProgramOwnFile(const QString& dataFolder, const QString& path) {
-    const QString files = canonicalFolder(QDir(dataFolder).filePath(QStringLiteral("Files")));
-    const QStringList ownFolders{files + QStringLiteral("/DBI"), files + QStringLiteral("/Backup")};
+    OwnFiles own;
+    own.addDataFolder(dataFolder);
     QString current = QDir(dataFolder).absoluteFilePath(path);
     for (int depth = 0; depth < MaxLinkDepth; ++depth) {
         const QFileInfo info(current);
-        // The name in its real folder: a link to a folder of ours is ours.
-        const QString resolved = canonicalFolder(info.absolutePath()) + QLatin1Char('/') + info.fileName();
-        for (const QString& folder : ownFolders)
-            if (isInside(folder, resolved))
-                return true;
-        if (canonicalFolder(info.absolutePath()).compare(files, FileNameCase) == 0)
-            for (const QString& name : ownNames())
-                if (info.fileName().startsWith(name, FileNameCase))
-                    return true;
-        // Another name of a file of ours: a hard link, a link elsewhere.
-        if (info.exists())
-            for (const QString& name : ownNames() + QStringList{QStringLiteral("DBI/DEB.Dll")})
-                if (sameFile(current, files + QLatin1Char('/') + name))
-                    return true;
+        // Into Files/ or a folder inside it, under whatever name the folder has.
+        if (own.isProgramFolder(FolderAndAncestors(info.absolutePath())))
+            return true;
+        if (const auto identity = IdentityOf(current); identity && own.isOwnFile(*identity))
+            return true;
         if (!info.isSymLink())
             return false;
         // A link that leads nowhere yet would create its target.
@@ -75,8 +115,7 @@ bool IsProgramOwnFile(const QString& dataFolder, const QString& path) {
 }
 
 bool IsInsideProgramFiles(const QString& dataFolder, const QString& folder) {
-    const QString inner = QFileInfo(folder).canonicalFilePath();
-    const QString outer = QFileInfo(QDir(dataFolder).filePath(QStringLiteral("Files"))).canonicalFilePath();
-    return !inner.isEmpty() && !outer.isEmpty() &&
-           (inner == outer || inner.startsWith(outer + QLatin1Char('/')));
+    OwnFiles own;
+    own.addDataFolder(dataFolder);
+    return own.isProgramFolder(FolderAndAncestors(folder));
 }

@@ -122,6 +122,18 @@ QString lockNotAFile(const QString& lockFile) {
                           "الملفات.\nاحذفه أو انقله من مكانه ثم افتح البرنامج من جديد.")
         .arg(lockFile);
 }
+QString lockHasOtherNames(const QString& lockFile) {
+    return QStringLiteral("لملف القفل:\n%1\n"
+                          "اسم آخر (وصلة صلبة إلى ملف آخر)، فلو كتب البرنامج فيه لغيّر ذلك الملف أيضا.\n"
+                          "احذف ملف القفل ثم افتح البرنامج من جديد.")
+        .arg(lockFile);
+}
+QString lockLost(const QString& lockFile) {
+    return QStringLiteral("لم يعد ملف القفل:\n%1\n"
+                          "هو الذي فتحه البرنامج، وقد تكون نسخة أخرى من البرنامج تعمل الآن على نفس الملفات.\n"
+                          "لن يحفظ البرنامج شيئا حتى تغلق النسخة الأخرى، ثم يحاول من جديد.")
+        .arg(lockFile);
+}
 QString addDrugCaption() {
     return QStringLiteral("اضافة دواء");
 }
@@ -777,6 +789,18 @@ QString diskReadOnly() {
 }
 QString linkInTheWay() {
     return QStringLiteral("في مكان الملف وصلة رمزية، والبرنامج لا يكتب هذا الملف من خلال وصلة");
+}
+QString folderIsLink() {
+    return QStringLiteral("المجلد نفسه وصلة رمزية، والبرنامج لا يكتب فيه من خلال وصلة");
+}
+QString fileHasOtherNames() {
+    return QStringLiteral("للملف أسماء أخرى (وصلة صلبة)، والكتابة فيه تغيّرها كلها");
+}
+QString programOwnFile() {
+    return QStringLiteral("هذا من ملفات البرنامج نفسه، ولا يحفظ التصدير فوقه");
+}
+QString insideProgramFolder() {
+    return QStringLiteral("المجلد هو مجلد ملفات البرنامج أو مجلد داخله، ولا يحفظ التصدير فيه");
 }
 QString fileTooLong(qint64 size, qint64 largest) {
     return QStringLiteral("الملف أطول مما يكون عليه ملف من هذا النوع (%1 بايت، والحد %2 بايت)")

@@ -101,6 +101,15 @@ QString unreadableLock(const QString& lockFile, const QString& reason);
 /// A folder or another thing that is no regular file has the lock file's name.
 QString lockNotAFile(const QString& lockFile);
 
+/// The lock file has other names (a hard link to another file): taking it
+/// would write over that file.
+QString lockHasOtherNames(const QString& lockFile);
+
+/// While the program runs, the lock file's name no longer leads to the lock
+/// this copy holds and it cannot be taken again: saving stops until the user
+/// has closed the other copy.
+QString lockLost(const QString& lockFile);
+
 // ---------------------------------------------------------------------------
 // Main window: buttons, labels, the grid's column titles and the status lines.
 
@@ -439,6 +448,14 @@ QString diskFull();
 QString diskReadOnly();
 /// A symbolic link stands where a file is to be written.
 QString linkInTheWay();
+/// The folder a file is to be written into is itself a symbolic link.
+QString folderIsLink();
+/// The file to be written has other names (hard links) that would change with it.
+QString fileHasOtherNames();
+/// An export aimed at one of the program's own files.
+QString programOwnFile();
+/// An export aimed into the program's Files/ folder or a folder inside it.
+QString insideProgramFolder();
 /// The file's size in bytes, and the largest size of its kind.
 QString fileTooLong(qint64 size, qint64 largest);
 /// A folder on the way to a file could not be made.

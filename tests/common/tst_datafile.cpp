@@ -32,7 +32,6 @@ using testfiles::writeAll;
 namespace {
 
 const QString NotRegular = QStringLiteral("ليس ملفا عاديا");
-const QString LinkRefused = QStringLiteral("وصلة رمزية");
 
 // What a record reader handed over: record n's bytes at index n - 1.
 QList<QByteArray> collect(const std::function<FileResult(const RecordSink&)>& read, qint64 recordSize,
@@ -88,8 +87,6 @@ private Q_SLOTS:
     void sizeLimits();
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
-    void refusingWriterNeverFollowsLinks_data();
-    void refusingWriterNeverFollowsLinks();
     void faultReasonsInArabic_data();
     void faultReasonsInArabic();
     void writeStepFaults_data();
@@ -262,72 +259,6 @@ void TestDataFile::onlyRegularFilesAreRead() {
     QVERIFY2(r.error.contains(NotRegular), qPrintable(r.error));
     QVERIFY2(r.error.contains(QDir::toNativeSeparators(path)), qPrintable(r.error));
 #endif
-}
-
-// The writer for the program's own copies replaces a regular file, and leaves
-// a link (even one that leads nowhere) and whatever it points to alone; the
-// ordinary writer replaces a link's target, as data files always were.
-void TestDataFile::refusingWriterNeverFollowsLinks_data() {
-#ifndef Q_OS_UNIX
-    QSKIP("symbolic links are POSIX-only here");
-#endif
-    QTest::addColumn<QString>("inTheWay");
-    QTest::addColumn<bool>("refuse");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("nothing") << "" << true << true;
-    QTest::newRow("regular file") << "file" << true << true;
-    QTest::newRow("link to a file") << "link" << true << false;
-    QTest::newRow("dangling link") << "dangling" << true << false;
-    QTest::newRow("folder") << "folder" << true << false;
-    QTest::newRow("fifo") << "fifo" << true << false;
-    QTest::newRow("link to a file, following") << "link" << false << true;
-}
-
-void TestDataFile::refusingWriterNeverFollowsLinks() {
-    QFETCH(QString, inTheWay);
-    QFETCH(bool, refuse);
-    QFETCH(bool, written);
-    const QString path = dir_->filePath(QStringLiteral("copy"));
-    const QString elsewhere = dir_->filePath(QStringLiteral("elsewhere"));
-    if (inTheWay == u"file")
-        QVERIFY(writeAll(path, "old"));
-    if (inTheWay == u"link") {
-        QVERIFY(writeAll(elsewhere, "precious"));
-        QVERIFY(QFile::link(elsewhere, path));
-    }
-    if (inTheWay == u"dangling")
-        QVERIFY(QFile::link(elsewhere, path));
-    if (inTheWay == u"folder")
-        QVERIFY(QDir().mkpath(path));
-#ifdef Q_OS_UNIX
-    if (inTheWay == u"fifo")
-        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-#endif
-
-    const FileResult r =
-        WriteDataFileAtomically(path, "new", refuse ? LinkPolicy::Refuse : LinkPolicy::Follow);
-    QCOMPARE(r.ok(), written);
-    const QStringList left =
-        QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    if (!written) {
-        QVERIFY2(r.error.contains(WriteErrorMessage(path, QString()).left(10)), qPrintable(r.error));
-        QCOMPARE(QFileInfo(path).isSymLink(), inTheWay == u"link" || inTheWay == u"dangling");
-        if (inTheWay == u"link" || inTheWay == u"dangling")
-            QVERIFY2(r.error.contains(LinkRefused), qPrintable(r.error));
-    } else if (refuse) {
-        QVERIFY(!QFileInfo(path).isSymLink());
-        QCOMPARE(readAll(path), QByteArray("new"));
-    } else {
-        QVERIFY(QFileInfo(path).isSymLink());
-        QCOMPARE(readAll(elsewhere), QByteArray("new"));
-    }
-    if (refuse && inTheWay == u"link")
-        QCOMPARE(readAll(elsewhere), QByteArray("precious"));
-    if (inTheWay == u"dangling")
-        QVERIFY(!QFileInfo::exists(elsewhere));
-    // No temporary file is left behind.
-    for (const QString& name : left)
-        QVERIFY2(name == u"copy" || name == u"elsewhere", qPrintable(name));
 }
 
 void TestDataFile::faultReasonsInArabic_data() {

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void freedWhenTheHolderIsKilled();
     void twoCopiesAtOnceFindOneHolder();
     void notAFile();
+    void hardLinkedLockIsLeftAlone();
+    void lockStaysTrue();
     void asAnotherUser_data();
     void asAnotherUser();
 
@@ -294,6 +296,67 @@ void TestDataFolderLock::notAFile() {
     QVERIFY(QFile::link(dir_->filePath(QStringLiteral("nowhere")), lockPath_));
     QCOMPARE(lock.tryLock(), Status::NotAFile);
     QVERIFY(!QFileInfo::exists(dir_->filePath(QStringLiteral("nowhere"))));
+#endif
+}
+
+// A lock file that is another name of the book would be cut down to the
+// lock's text: it is refused and neither written nor removed.
+void TestDataFolderLock::hardLinkedLockIsLeftAlone() {
+#ifndef Q_OS_UNIX
+    QSKIP("POSIX only: hard links made here");
+#else
+    const QString book = dir_->filePath(QStringLiteral("Expire.Rpt"));
+    QVERIFY(writeAll(book, "the book, page after page"));
+    QCOMPARE(::link(QFile::encodeName(book).constData(), QFile::encodeName(lockPath_).constData()), 0);
+    DataFolderLock lock(lockPath_);
+    QCOMPARE(lock.tryLock(), Status::NotAFile);
+    QCOMPARE(lock.takeOver(), Status::NotAFile);
+    QCOMPARE(lock.confirm(), DataFolderLock::Check::NoLock);
+    lock.unlock();
+    QCOMPARE(readAll(book), QByteArray("the book, page after page"));
+    QVERIFY(QFileInfo::exists(lockPath_));
+#endif
+}
+
+// A running copy notices when its lock's name no longer leads to the file it
+// holds: it takes the lock again when nobody else has, and otherwise says so
+// until the other copy has gone.
+void TestDataFolderLock::lockStaysTrue() {
+    using Check = DataFolderLock::Check;
+    DataFolderLock never(lockPath_);
+    QCOMPARE(never.confirm(), Check::NoLock);
+
+    DataFolderLock running(lockPath_);
+    QCOMPARE(running.tryLock(), Status::Locked);
+    QCOMPARE(running.confirm(), Check::Held);
+    // Removed while it runs: taken again, and a second copy is kept out as before.
+    QVERIFY(QFile::remove(lockPath_));
+    QCOMPARE(running.confirm(), Check::Retaken);
+    QCOMPARE(pidIn(lockPath_), QCoreApplication::applicationPid());
+    QCOMPARE(running.confirm(), Check::Held);
+    DataFolderLock second(lockPath_);
+    QCOMPARE(second.tryLock(), Status::HeldHere);
+
+    // Removed, and a second copy came in meanwhile: the first must stop saving.
+    QVERIFY(QFile::remove(lockPath_));
+    QCOMPARE(second.tryLock(), Status::Locked);
+    QCOMPARE(running.confirm(), Check::Lost);
+    QVERIFY(!running.isLocked());
+    // The second copy's lock file is not the first copy's to remove.
+    QVERIFY(QFileInfo::exists(lockPath_));
+    QCOMPARE(second.confirm(), Check::Held);
+    QCOMPARE(running.confirm(), Check::Lost);
+    // Once the second copy has gone, the first takes it again.
+    second.unlock();
+    QCOMPARE(running.confirm(), Check::Retaken);
+#ifdef Q_OS_UNIX
+    // Replaced by a hard link to the book: refused, and the book keeps its bytes.
+    const QString book = dir_->filePath(QStringLiteral("Expire.Rpt"));
+    QVERIFY(writeAll(book, "the book"));
+    QVERIFY(QFile::remove(lockPath_));
+    QCOMPARE(::link(QFile::encodeName(book).constData(), QFile::encodeName(lockPath_).constData()), 0);
+    QCOMPARE(running.confirm(), Check::Lost);
+    QCOMPARE(readAll(book), QByteArray("the book"));
 #endif
 }
 

@@ -64,6 +64,8 @@ std::vector<CatalogueText> catalogue() {
     arabic("staleLockStuck", Texts::staleLockStuck(w, w));
     arabic("unreadableLock", Texts::unreadableLock(w, w));
     arabic("lockNotAFile", Texts::lockNotAFile(w));
+    arabic("lockHasOtherNames", Texts::lockHasOtherNames(w));
+    arabic("lockLost", Texts::lockLost(w));
 
     arabic("addDrugCaption", Texts::addDrugCaption());
     arabic("newPageCaption", Texts::newPageCaption());
@@ -326,6 +328,10 @@ std::vector<CatalogueText> catalogue() {
     arabic("diskFull", Texts::diskFull());
     arabic("diskReadOnly", Texts::diskReadOnly());
     arabic("linkInTheWay", Texts::linkInTheWay());
+    arabic("folderIsLink", Texts::folderIsLink());
+    arabic("fileHasOtherNames", Texts::fileHasOtherNames());
+    arabic("programOwnFile", Texts::programOwnFile());
+    arabic("insideProgramFolder", Texts::insideProgramFolder());
     arabic("fileTooLong", Texts::fileTooLong(20000, 10993));
     arabic("folderNotMade", Texts::folderNotMade());
     arabic("reportTailUnreadable", Texts::reportTailUnreadable(w));

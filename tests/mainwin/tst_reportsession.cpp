@@ -738,8 +738,9 @@ void TestReportSession::exportsRefuseOwnFiles_data() {
     QTest::newRow("dangling link into Backup") << "out/page.csv"
                                                << "out/page.csv>../Files/Backup/new.csv" << true;
 #endif
-    QTest::newRow("a file of the user beside the book") << "Files/page.csv"
-                                                        << "" << false;
+    // No export goes into Files/ at all, under whatever name.
+    QTest::newRow("a new name beside the book") << "Files/page.csv"
+                                                << "" << true;
     QTest::newRow("elsewhere") << "out/page.csv"
                                << "" << false;
 }

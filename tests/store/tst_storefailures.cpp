@@ -174,9 +174,7 @@ void TestStoreFailures::saveOverReadOnlyFile() {
             book[1].Names[1].assign(u"unsaved work");
             const FileResult r = SaveExpirePages(path, book);
             return expect(loaded.ok(), QStringLiteral("load failed: ") + loaded.error) +
-                   // Qt refuses the file in words of its own that name no
-                   // common fault.
-                   expect(r.cause == FileFault::OtherIo, QStringLiteral("cause: ") + causeName(r));
+                   expect(r.cause == FileFault::NoPermission, QStringLiteral("cause: ") + causeName(r));
         },
         true);
     if (!outcome.ran)

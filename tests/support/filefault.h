@@ -9,7 +9,7 @@ inline char* toString(FileFault fault) {
     static const char* const names[] = {"None",     "NotFound",     "FolderInTheWay", "NotRegularFile",
                                         "TooLarge", "NoPermission", "ReadOnlyDisk",   "DiskFull",
                                         "BadInput", "Declined",     "Damaged",        "NewerFormat",
-                                        "OtherIo"};
+                                        "OtherIo",  "LinkInTheWay", "HardLinked",     "ProgramFile"};
     const auto at = static_cast<std::size_t>(fault);
     return qstrdup(at < std::size(names) ? names[at] : "?");
 }
