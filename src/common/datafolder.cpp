@@ -1,5 +1,6 @@
 #include "datafolder.h"
 
+#include "common/linkfreefiles.h"
 #include "common/texts.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,10 @@
 #include <QStandardPaths>
 
 namespace {
+
+// The sample's files are the marker, the drug database and the classification
+// list, far below this; a longer one is no sample of ours.
+constexpr qint64 LargestSampleFile = 256 * 1024 * 1024;
 
 const QString& markerPath() {
     static const QString path = QStringLiteral("Files/1.ver");
@@ -121,15 +126,12 @@ FileResult LayOutSampleData(const QString& sampleFolder, const QString& folder) 
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             return FileResult::failure(FileFault::NotFound,
                                        WriteErrorMessage(target, Texts::folderNotMade()));
-        QFile source(from.filePath(name));
-        if (!source.copy(target)) {
-            // A half-copied file must not pass for a good one next time.
-            QFile::remove(target);
-            return FileResult::failure(FaultOfSystem(source.error(), source.errorString()),
-                                       WriteErrorMessage(target, source.errorString()));
-        }
-        // Copies of installed files are read-only where the installed ones are.
-        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+        // Read whole and written as every file is: never through a link at the name.
+        QByteArray bytes;
+        if (FileResult read = ReadWholeFile(from.filePath(name), LargestSampleFile, bytes); !read.ok())
+            return read;
+        if (FileResult written = WriteDataFileAtomically(target, bytes, WriteRole::OwnFile); !written.ok())
+            return written;
     }
     return FileResult::success();
 }

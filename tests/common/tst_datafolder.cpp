@@ -37,6 +37,7 @@ private Q_SLOTS:
     void pickOfTheFilesFolder();
     void layOutCopiesOnlyWhatIsMissing();
     void failedLayOutLeavesNoMarker();
+    void layOutNeverWritesThroughALink();
     void rememberedFolderRoundTrip();
     void prepareFirstStartLaysOutSample();
     void prepareTellsOfGoneRememberedFolder_data();
@@ -177,6 +178,27 @@ void TestDataFolder::failedLayOutLeavesNoMarker() {
     QVERIFY(!result.ok());
     QVERIFY(result.error.contains(QStringLiteral("DEB.Dll")));
     QVERIFY(!HasDataMarker(target));
+}
+
+// A link left where the classification list goes (one that leads nowhere yet)
+// is not written through: the layout stops with a message and no marker.
+void TestDataFolder::layOutNeverWritesThroughALink() {
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links are POSIX-only here");
+#else
+    QTemporaryDir root;
+    const QString sample = makeSample(root.path());
+    const QString target = root.filePath(QStringLiteral("book"));
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(target + QStringLiteral("/Files/DBI")));
+    QVERIFY(QFile::link(elsewhere, target + QStringLiteral("/Files/DBI/OrbLists.5F100")));
+
+    const FileResult result = LayOutSampleData(sample, target);
+    QCOMPARE(result.cause, FileFault::LinkInTheWay);
+    QVERIFY(result.error.contains(QStringLiteral("OrbLists.5F100")));
+    QVERIFY(!QFileInfo::exists(elsewhere));
+    QVERIFY(!HasDataMarker(target));
+#endif
 }
 
 void TestDataFolder::rememberedFolderRoundTrip() {
