@@ -32,7 +32,7 @@ bool readCheckedList(const QString& csvPath, DrugList& list, QTextStream& err) {
     return false;
 }
 
-bool write(const QString& path, const QByteArray& content, QTextStream& err) {
+bool writeFile(const QString& path, const QByteArray& content, QTextStream& err) {
     if (const FileResult written = WriteDataFileAtomically(path, content); !written.ok()) {
         err << written.error << '\n';
         return false;
@@ -46,7 +46,7 @@ int BuildDrugDatabaseCommand(const QString& csvPath, const QString& databasePath
     DrugList list;
     if (!readCheckedList(csvPath, list, err))
         return 1;
-    return write(databasePath, DrugDatabaseBytes(list.drugs), err) ? 0 : 1;
+    return writeFile(databasePath, DrugDatabaseBytes(list.drugs), err) ? 0 : 1;
 }
 
 int DumpDrugDatabaseCommand(const QString& databasePath, const QString& csvPath, QTextStream& err) {
@@ -60,7 +60,7 @@ int DumpDrugDatabaseCommand(const QString& databasePath, const QString& csvPath,
         err << read.error << '\n';
         return 1;
     }
-    return write(csvPath, DrugListCsv(database), err) ? 0 : 1;
+    return writeFile(csvPath, DrugListCsv(database), err) ? 0 : 1;
 }
 
 QByteArray SampleClassificationBytes(const std::vector<DrugListEntry>& drugs) {
@@ -116,7 +116,7 @@ int LayoutDataFolderCommand(const QString& csvPath, const QString& filesDir, QTe
         return 1;
     }
     const auto create = [&](const QString& path, const QByteArray& content) {
-        if (!write(path, content, err))
+        if (!writeFile(path, content, err))
             return false;
         out << QDir::toNativeSeparators(path) << '\n';
         return true;

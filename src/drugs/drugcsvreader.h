@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drugs/druglist.h"
+#include "drugs/druglistreading.h"
 
 #include <QByteArray>
 #include <QString>

@@ -202,7 +202,7 @@ char findSeparator(QIODevice& csv, qint64 start, DrugListEncoding encoding) {
     return best;
 }
 
-FileResult readFailure(const QIODevice& csv) {
+FileResult listReadFailure(const QIODevice& csv) {
     return FileResult::failure(FaultOfSystem(QFileDevice::UnspecifiedError, csv.errorString()),
                                csv.errorString());
 }
@@ -329,7 +329,7 @@ DrugList parseText(QIODevice& csv, const DrugListForm& form, const DrugListOptio
             list.drugs.push_back(std::move(entry));
     }
     if (bytes.failed()) {
-        list.read = readFailure(csv);
+        list.read = listReadFailure(csv);
     } else if (bytes.tooLarge()) {
         list.read = FileResult::failure(FileFault::TooLarge, tooLargeText());
     } else if (!haveHeader)
@@ -382,7 +382,7 @@ DrugList ParseDrugList(QIODevice& csv, const DrugListOptions& options) {
         form.separator = findSeparator(csv, start, form.encoding);
     if (!csv.seek(start)) {
         DrugList list;
-        list.read = readFailure(csv);
+        list.read = listReadFailure(csv);
         return list;
     }
     return parseText(csv, form, options);

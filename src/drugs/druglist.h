@@ -1,7 +1,8 @@
 #pragma once
 
 #include "common/datafile.h"
-#include "drugtable.h"
+#include "drugs/druglistreading.h"
+#include "drugs/drugtable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,12 +16,6 @@ class QIODevice;
 /// A drug list as a CSV text (RFC 4180 quoting, a header line naming the
 /// columns) and its checks. The data tool builds the drug database from such a
 /// list, and writes one back from it.
-
-/// How a list's text is written. A list with a byte order mark is read in the
-/// encoding the mark names (UTF-8, UTF-16 LE or BE); one without is UTF-8 when
-/// all of it is valid UTF-8, and Windows-1256 otherwise: that is the CSV an
-/// Arabic Windows saves.
-enum class DrugListEncoding { Utf8, Utf16LE, Utf16BE, Windows1256 };
 
 /// The encoding and the separator a list was read with.
 struct DrugListForm {
@@ -73,10 +68,6 @@ struct DrugList {
 
     bool ok() const { return problemCount == 0 && read.ok(); }
 };
-
-/// How far the reading of a list has come: bytes read, and the size of the
-/// whole list (-1 when not known).
-using DrugListProgress = std::function<void(qint64 done, qint64 total)>;
 
 struct DrugListOptions {
     /// The drug database update asks for a trade name on every line: a drug

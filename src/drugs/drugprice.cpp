@@ -1,6 +1,4 @@
-#include "drugprice.h"
-
-#include "drugtable.h"
+#include "drugs/drugprice.h"
 
 #include "common/numbervalue.h"
 
@@ -72,6 +70,22 @@ int LeadingPower(double value) {
 }
 
 } // namespace
+
+double PriceOffset(int n) {
+    unsigned int rest = n < 0 ? 0u - static_cast<unsigned int>(n) : static_cast<unsigned int>(n);
+    const unsigned int last = rest % 10;
+    while (rest >= 10)
+        rest /= 10;
+    return (rest + last) / 2.0;
+}
+
+float StoredPrice(double realPrice, int n) {
+    return SingleFromNumber(realPrice + PriceOffset(n));
+}
+
+float RealPrice(float storedPrice, int n) {
+    return static_cast<float>(static_cast<double>(storedPrice) - PriceOffset(n));
+}
 
 float DrugPrice(float storedPrice, int n) {
     const float plain = RealPrice(storedPrice, n);

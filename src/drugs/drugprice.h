@@ -1,5 +1,14 @@
 #pragma once
 
+/// Half the sum of the first and the last decimal digit of n (1 -> 1, 10 -> 0.5,
+/// 123 -> 2, 12000 -> 0.5). The file stores every price raised by this amount.
+double PriceOffset(int n);
+
+/// The price kept in the file for record n: the real price plus PriceOffset(n), as a float.
+float StoredPrice(double realPrice, int n);
+/// The real price of record n from the stored one, rounded to float.
+float RealPrice(float storedPrice, int n);
+
 /// The price of drug record n as the program uses it everywhere (shown,
 /// searched, written into the book, printed), from the single that the drug
 /// database stores for it: the real price plus PriceOffset(n).

@@ -96,13 +96,22 @@ std::vector<int> SearchDrugsByPrice(const DrugTable& table, const PriceRange& ra
     return found;
 }
 
+DrugResult DrugResultOf(const DrugTable& table, int record) {
+    const DrugRecord& drug = table[record];
+    const QString priceText = SearchPriceText(drug.Price);
+    return {.record = record,
+            .tradeName = shown(drug.TradeName),
+            .priceText = priceText,
+            .price = NumberValue(priceText),
+            .company = shown(drug.Company)};
+}
+
 QList<QStringList> DrugResultRows(const DrugTable& table, const std::vector<int>& records) {
     QList<QStringList> rows;
     rows.reserve(static_cast<qsizetype>(records.size()));
     for (int n : records) {
-        const DrugRecord& drug = table[n];
-        rows.append(QStringList{QString::number(n), shown(drug.TradeName), SearchPriceText(drug.Price),
-                                shown(drug.Company)});
+        const DrugResult drug = DrugResultOf(table, n);
+        rows.append(QStringList{QString::number(n), drug.tradeName, drug.priceText, drug.company});
     }
     return rows;
 }

@@ -55,8 +55,19 @@ std::optional<PriceRange> ParsePriceRange(QStringView text);
 /// Entries 1..12000 whose price lies within the range, both ends included.
 std::vector<int> SearchDrugsByPrice(const DrugTable& table, const PriceRange& range);
 
+/// One drug as the search grid shows it: texts as the program shows them
+/// (CleanText), the price as SearchPriceText writes it and as the number that
+/// text stands for.
+struct DrugResult {
+    int record = 0;
+    QString tradeName;
+    QString priceText;
+    double price = 0;
+    QString company;
+};
+DrugResult DrugResultOf(const DrugTable& table, int record);
+
 /// The result rows for the search grid, one per record number in the given
-/// order: column 0 the record number, 1 the trade name, 2 the price as
-/// SearchPriceText writes it, 3 the company; texts as the program shows them
-/// (CleanText).
+/// order: column 0 the record number, 1 the trade name, 2 the price text, 3
+/// the company, as DrugResultOf gives them.
 QList<QStringList> DrugResultRows(const DrugTable& table, const std::vector<int>& records);

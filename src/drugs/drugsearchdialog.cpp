@@ -11,6 +11,7 @@
 #include "store/expirepage.h"
 #include "store/rowinput.h"
 #include "ui/gridview.h"
+#include "ui/layoutscale.h"
 #include "ui/layoutunits.h"
 #include "ui/prompter.h"
 #include "ui/textdirection.h"
@@ -187,7 +188,7 @@ void DrugSearchDialog::buildChoiceRow() {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    connect(okButton_, &QPushButton::clicked, this, &DrugSearchDialog::addChosenDrug);
+    connect(okButton_, &QPushButton::clicked, this, &DrugSearchDialog::addChoice);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     // Under the search boxes' row, where the chosen drug's line leaves room.
@@ -330,7 +331,7 @@ void DrugSearchDialog::chooseGridRow(int r) {
     quantityBox_->setFocus();
 }
 
-void DrugSearchDialog::addChosenDrug() {
+void DrugSearchDialog::addChoice() {
     const std::optional<QString> expire = ExpireFromInput(expiryBox_->text());
     if (!expire) {
         prompter_.message(Texts::badExpire());
@@ -410,7 +411,7 @@ bool DrugSearchDialog::eventFilter(QObject* watched, QEvent* event) {
             if (watched == quantityBox_)
                 expiryBox_->setFocus();
             else
-                addChosenDrug();
+                addChoice();
             return true;
         }
     }

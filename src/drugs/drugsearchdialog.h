@@ -46,7 +46,7 @@ public:
 
     /// The adding procedure of OK and of Enter in the expiry box: checks the
     /// inputs and hands the choice on.
-    void addChosenDrug();
+    void addChoice();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

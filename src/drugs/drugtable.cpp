@@ -1,6 +1,6 @@
-#include "drugtable.h"
+#include "drugs/drugtable.h"
 
-#include "drugprice.h"
+#include "drugs/drugprice.h"
 
 #include "common/cleantext.h"
 #include "common/codepage.h"
@@ -10,22 +10,6 @@
 
 #include <array>
 #include <cstring>
-
-double PriceOffset(int n) {
-    unsigned int rest = n < 0 ? 0u - static_cast<unsigned int>(n) : static_cast<unsigned int>(n);
-    const unsigned int last = rest % 10;
-    while (rest >= 10)
-        rest /= 10;
-    return (rest + last) / 2.0;
-}
-
-float StoredPrice(double realPrice, int n) {
-    return SingleFromNumber(realPrice + PriceOffset(n));
-}
-
-float RealPrice(float storedPrice, int n) {
-    return static_cast<float>(static_cast<double>(storedPrice) - PriceOffset(n));
-}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "common/datafile.h"
 #include "common/fixedtext.h"
 #include "common/largetable.h"
+#include "drugs/drugprice.h"
 
 #include <QString>
 
@@ -63,15 +64,6 @@ struct DrugTable {
     DrugRecord& operator[](int n) { return entries[static_cast<std::size_t>(n)]; }
     const DrugRecord& operator[](int n) const { return entries[static_cast<std::size_t>(n)]; }
 };
-
-/// Half the sum of the first and the last decimal digit of n (1 -> 1, 10 -> 0.5,
-/// 123 -> 2, 12000 -> 0.5). The file stores every price raised by this amount.
-double PriceOffset(int n);
-
-/// The price kept in the file for record n: the real price plus PriceOffset(n), as a float.
-float StoredPrice(double realPrice, int n);
-/// The real price of record n from the stored one, rounded to float.
-float RealPrice(float storedPrice, int n);
 
 /// Reads the fields of one 2227-byte record; Price receives the stored value.
 void DecodeDrugRecord(const char* record, DrugRecord& drug);

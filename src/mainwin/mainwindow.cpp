@@ -1,23 +1,19 @@
-#include "mainwindow.h"
+#include "mainwin/mainwindow.h"
 
-#include "common/about.h"
 #include "common/texts.h"
 #include "drugs/drugsearchdialog.h"
 #include "grid/textgridmodel.h"
 #include "mainwin/appicon.h"
-#include "mainwin/datafolderstart.h"
-#include "mainwin/reportsession.h"
+#include "mainwin/menubarkeys.h"
 #include "printing/printcommand.h"
 #include "printing/qtprinterservice.h"
 #include "printing/reportprinting.h"
-#include "reports/supplierreportwindow.h"
-#include "reports/suppliersheetspanel.h"
-#ifdef EXREPORT_RETURNS_RECORD
-#include "reports/returnsledger.h"
-#endif
+#include "session/datafolderstart.h"
+#include "session/reportsession.h"
 #include "store/expirepage.h"
 #include "store/pagetotals.h"
 #include "ui/gridview.h"
+#include "ui/layoutscale.h"
 #include "ui/layoutunits.h"
 #include "ui/prompter.h"
 #include "ui/textdirection.h"
@@ -25,27 +21,21 @@
 #include "ui/theme.h"
 #include "ui/windowfit.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
-
-#include <algorithm>
 
 MainWindow::MainWindow(ReportSession& session, Prompter& prompter, const QString& caption,
                        PrinterService* printers, QWidget* parent)
@@ -71,9 +61,8 @@ MainWindow::MainWindow(ReportSession& session, Prompter& prompter, const QString
     buildPageButtons();
     buildGrid();
     buildPageFooter();
-    buildMenu();
-    buildPageMenu();
-    buildToolsMenu();
+    new MenuBarKeys(this);
+    new MainMenus(this, reportGrid_, session_, *this, prompter_, printers_);
     buildTotalsLine();
     ScaleFontsToLayout(this);
     fitClientArea();
@@ -83,7 +72,6 @@ MainWindow::MainWindow(ReportSession& session, Prompter& prompter, const QString
     connect(&session_.grid(), &TextGrid::layoutReset, this, &MainWindow::refreshModifiedMark);
     connect(&session_.grid(), &TextGrid::cellChanged, this, &MainWindow::refreshModifiedMark);
     refreshPage();
-    qApp->installEventFilter(this);
     CentreOnScreen(this);
 }
 
@@ -98,7 +86,7 @@ void MainWindow::buildCentralArea() {
 }
 
 void MainWindow::buildPageButtons() {
-    auto* community = addButton("communityButton", Texts::communityCaption(), 165, 180, 7995, 420);
+    auto* community = placeButton("communityButton", Texts::communityCaption(), 165, 180, 7995, 420);
     connect(community, &QPushButton::clicked, this, [this] { session_.showCommunity(); });
     // A heading over the two add buttons: it does nothing, so it is no button.
     auto* heading = new QLabel(Texts::addDrugCaption(), centralWidget());
@@ -111,18 +99,19 @@ void MainWindow::buildPageButtons() {
     ShowProgramText(heading);
     PlaceWidget(heading, 8145, 180, 4710, 420);
 
-    auto* previous = addButton("previousPageButton", QStringLiteral("<"), 165, 585, 855, 405);
+    auto* previous = placeButton("previousPageButton", QStringLiteral("<"), 165, 585, 855, 405);
     connect(previous, &QPushButton::clicked, this, [this] { session_.previousPage(); });
-    pageNumberButton_ = addButton("pageNumberButton", QStringLiteral("1"), 1005, 585, 1455, 405);
-    auto* next = addButton("nextPageButton", QStringLiteral(">"), 2445, 585, 495, 405);
+    pageNumberButton_ = placeButton("pageNumberButton", QStringLiteral("1"), 1005, 585, 1455, 405);
+    auto* next = placeButton("nextPageButton", QStringLiteral(">"), 2445, 585, 495, 405);
     connect(next, &QPushButton::clicked, this, [this] { session_.nextPage(); });
-    auto* newPage = addButton("newPageButton", Texts::newPageCaption(), 2925, 585, 945, 405);
+    auto* newPage = placeButton("newPageButton", Texts::newPageCaption(), 2925, 585, 945, 405);
     connect(newPage, &QPushButton::clicked, this, [this] { session_.newPage(); });
-    auto* remove = addButton("deleteRowButton", Texts::deleteDrugCaption(), 3855, 585, 4305, 405);
+    auto* remove = placeButton("deleteRowButton", Texts::deleteDrugCaption(), 3855, 585, 4305, 405);
     connect(remove, &QPushButton::clicked, this, [this] { session_.deleteCurrentRow(); });
-    auto* byHand = addButton("addByHandButton", Texts::byHandCaption(), 8145, 585, 2415, 405);
+    auto* byHand = placeButton("addByHandButton", Texts::byHandCaption(), 8145, 585, 2415, 405);
     connect(byHand, &QPushButton::clicked, this, [this] { session_.addByHand(); });
-    auto* fromBase = addButton("addFromDatabaseButton", Texts::fromDatabaseCaption(), 10545, 585, 2310, 405);
+    auto* fromBase =
+        placeButton("addFromDatabaseButton", Texts::fromDatabaseCaption(), 10545, 585, 2310, 405);
     connect(fromBase, &QPushButton::clicked, this, &MainWindow::addFromDatabase);
 }
 
@@ -145,9 +134,9 @@ void MainWindow::buildGrid() {
 
 void MainWindow::buildPageFooter() {
     QWidget* central = centralWidget();
-    auto* print = addButton("printButton", Texts::printCaption(), 180, 8205, 2040, 435);
+    auto* print = placeButton("printButton", Texts::printCaption(), 180, 8205, 2040, 435);
     connect(print, &QPushButton::clicked, this, &MainWindow::printPage);
-    auto* save = addButton("saveButton", Texts::saveReportCaption(), 2220, 8205, 3240, 435);
+    auto* save = placeButton("saveButton", Texts::saveReportCaption(), 2220, 8205, 3240, 435);
     connect(save, &QPushButton::clicked, this, [this] { session_.savePage(); });
 
     pageDateLabel_ = new QLabel(central);
@@ -207,8 +196,8 @@ void MainWindow::fitClientArea() {
            client.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
-QPushButton* MainWindow::addButton(const char* name, const QString& caption, int left, int top, int width,
-                                   int height) {
+QPushButton* MainWindow::placeButton(const char* name, const QString& caption, int left, int top, int width,
+                                     int height) {
     auto* button = new QPushButton(caption, centralWidget());
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
@@ -283,18 +272,6 @@ void MainWindow::previewPage() {
     });
     FitPreviewToScreen(&preview);
     preview.exec();
-}
-
-void MainWindow::savePagePdf() {
-    if (!session_.confirmSavedForOutput())
-        return;
-    const QString path =
-        askSavePath(Texts::pagePdfMenuItem(),
-                    QStringLiteral("report-page-%1.pdf").arg(session_.CurrentPage()), Texts::pdfFileFilter());
-    if (path.isEmpty())
-        return;
-    session_.exportPageFile(
-        path, [](const ExpirePage& page, const QString& file) { return SaveReportPagePdf(page, file); });
 }
 
 void MainWindow::printPage() {

@@ -1,6 +1,6 @@
 #include "reports/supplierreportwindow.h"
 
-#include "common/ownfiles.h"
+#include "common/exporttarget.h"
 #include "common/texts.h"
 #include "reports/supplierreportmodel.h"
 #include "reports/supplierreportpdf.h"
@@ -155,22 +155,14 @@ void SupplierReportWindow::showSaveResult(const FileResult& result, const QStrin
     box.exec();
 }
 
-std::optional<FileResult> SupplierReportWindow::refusalOfOwnFile(const QString& path) const {
-    // Whatever the dialog allowed, no export writes over the program's own files.
-    if (dataFolder_.isEmpty() || !IsProgramOwnFile(dataFolder_, path))
-        return std::nullopt;
-    return FileResult::failure(FileFault::BadInput, Texts::exportToOwnFile(QDir::toNativeSeparators(path)));
-}
-
 void SupplierReportWindow::exportCsv() {
     const QString name = QStringLiteral("suppliers-%1.csv").arg(date_.toString(QStringLiteral("yyyy-MM-dd")));
     const QString path = askForFile(Texts::supplierCsvTitle(), name, Texts::csvFileFilter());
     if (path.isEmpty())
         return;
-    if (std::optional<FileResult> refused = refusalOfOwnFile(path))
-        showSaveResult(*refused, path);
-    else
-        showSaveResult(SaveSupplierReportCsv(shownReport(), path), path);
+    // Whatever the dialog allowed, no export writes over the program's own files.
+    const FileResult target = CheckExportTarget(dataFolder_, path);
+    showSaveResult(target.ok() ? SaveSupplierReportCsv(shownReport(), path) : target, path);
 }
 
 void SupplierReportWindow::exportPdf() {
@@ -178,10 +170,8 @@ void SupplierReportWindow::exportPdf() {
     const QString path = askForFile(Texts::supplierPdfTitle(), name, Texts::pdfFileFilter());
     if (path.isEmpty())
         return;
-    if (std::optional<FileResult> refused = refusalOfOwnFile(path))
-        showSaveResult(*refused, path);
-    else
-        showSaveResult(SaveSupplierReportPdf(shownReport(), path, date_), path);
+    const FileResult target = CheckExportTarget(dataFolder_, path);
+    showSaveResult(target.ok() ? SaveSupplierReportPdf(shownReport(), path, date_) : target, path);
 }
 
 void SupplierReportWindow::setDataFolder(const QString& folder) {

@@ -7,8 +7,6 @@
 #include <QDate>
 #include <QDialog>
 
-#include <optional>
-
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -56,7 +54,6 @@ public:
 
 private:
     /// The refusal of an export to one of the program's own files, if it is one.
-    std::optional<FileResult> refusalOfOwnFile(const QString& path) const;
     QString askForFile(const QString& caption, const QString& suggestedName, const QString& filter);
     void showSaveResult(const FileResult& result, const QString& path);
 

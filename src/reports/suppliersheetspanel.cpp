@@ -1,5 +1,6 @@
 #include "reports/suppliersheetspanel.h"
 
+#include "common/exporttarget.h"
 #include "common/ownfiles.h"
 #include "common/safefilename.h"
 #include "common/texts.h"
@@ -7,10 +8,6 @@
 #include "printing/qtprinterservice.h"
 #include "printing/reportprinting.h"
 #include "reports/suppliersheet.h"
-#ifdef EXREPORT_RETURNS_RECORD
-#include "reports/returnsledger.h"
-#include "reports/returnswindow.h"
-#endif
 #include "reports/suppliersheetprinting.h"
 #include "ui/qtprompter.h"
 #include "ui/savefiledialog.h"
@@ -84,28 +81,14 @@ void SupplierSheetsPanel::setPrinting(PrinterService& printers, Prompter& prompt
     prompter_ = &prompter;
 }
 
-void SupplierSheetsPanel::setReturns(const ExpirePages& savedBook, ReturnsLedger& ledger) {
-    savedBook_ = &savedBook;
-    ledger_ = &ledger;
-#ifdef EXREPORT_RETURNS_RECORD
-    returnsButton_->show();
-#endif
+void SupplierSheetsPanel::setReturnsOpener(ReturnsOpener open) {
+    openReturns_ = std::move(open);
+    returnsButton_->setVisible(bool(openReturns_));
 }
 
 void SupplierSheetsPanel::showReturns() {
-#ifdef EXREPORT_RETURNS_RECORD
-    if (!ledger_ || !savedBook_)
-        return;
-    // The record is opened only now: one that cannot be used leaves the book as it is.
-    if (const FileResult opened = ledger_->open(); !opened.ok()) {
-        prompter_->message(opened.error);
-        return;
-    }
-    ReturnsWindow window(*savedBook_, *ledger_, *prompter_, this);
-    window.setExportFolder(exportFolder_);
-    FitDialogToScreen(&window);
-    window.exec();
-#endif
+    if (openReturns_)
+        openReturns_(this, exportFolder_);
 }
 
 std::vector<SupplierSheetSet> SupplierSheetsPanel::chosenSets() const {
@@ -218,8 +201,8 @@ void SupplierSheetsPanel::saveSheetsPdf() {
     const QString path = askForFile(suggested);
     if (path.isEmpty())
         return;
-    if (!dataFolder_.isEmpty() && IsProgramOwnFile(dataFolder_, path)) {
-        showFailure(Texts::exportToOwnFile(QDir::toNativeSeparators(path)));
+    if (const FileResult target = CheckExportTarget(dataFolder_, path); !target.ok()) {
+        showFailure(target.error);
         return;
     }
     const FileResult saved = SaveSheetDocumentPdf(SupplierSheetsDocument(sets, heading_), path);

@@ -12,8 +12,6 @@ class PrinterService;
 class Prompter;
 class QLabel;
 class QPushButton;
-class ReturnsLedger;
-struct ExpirePages;
 
 /// The part of the supplier report window that makes returned-drugs sheets
 /// per company: a hint and the buttons Print, Preview and PDF. They work on
@@ -33,9 +31,11 @@ public:
     void setExportFolder(const QString& folder) { exportFolder_ = folder; }
     /// The data folder whose own files no sheet may write over.
     void setDataFolder(const QString& folder) { dataFolder_ = folder; }
-    /// Offers the returns and credits of the data folder, over the book as
-    /// saved; both must outlive the panel. Without it the button stays hidden.
-    void setReturns(const ExpirePages& savedBook, ReturnsLedger& ledger);
+    /// Opens the returns and credits window over this panel, its save dialogs
+    /// in `exportFolder`.
+    using ReturnsOpener = std::function<void(QWidget* parent, const QString& exportFolder)>;
+    /// Offers the returns and credits through `open`; without it the button stays hidden.
+    void setReturnsOpener(ReturnsOpener open);
 
     /// The sets of the companies chosen now.
     std::vector<SupplierSheetSet> chosenSets() const;
@@ -47,8 +47,7 @@ public:
     /// One company: a file dialog. Several: asks whether one file per company
     /// (a folder dialog) or one file for all (a file dialog).
     void saveSheetsPdf();
-    /// Opens the returns and credits window; a record that cannot be used is
-    /// told and nothing else happens.
+    /// Opens the returns and credits window, when it is offered.
     void showReturns();
 
     /// The line under the buttons after a save (empty before).
@@ -67,8 +66,7 @@ private:
     Prompter* prompter_;
     QLabel* status_ = nullptr;
     QPushButton* returnsButton_ = nullptr;
-    const ExpirePages* savedBook_ = nullptr;
-    ReturnsLedger* ledger_ = nullptr;
+    ReturnsOpener openReturns_;
     QString exportFolder_;
     QString dataFolder_;
 };

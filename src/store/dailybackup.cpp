@@ -1,7 +1,6 @@
 #include "store/dailybackup.h"
 
 #include "common/texts.h"
-#include "store/expirepage.h"
 
 #include <QDir>
 #include <QFile>
@@ -133,7 +132,7 @@ FileResult BackUpReportOncePerDay(const QString& reportFile, const QDate& today,
 
     QByteArray bytes;
     if (FileResult read = ReadFilePart(
-            reportFile, 0, ExpirePages::LargestFile, bytes,
+            reportFile, 0, LargestBackedUpFile, bytes,
             [&reportFile](const QString& reason) { return backupFailureMessage(reportFile, reason); });
         !read.ok())
         return read;

@@ -8,6 +8,10 @@
 /// How many dated copies of the report file are kept.
 inline constexpr int KeptDailyBackups = 30;
 
+/// The largest file a copy is taken of: the book's 500 records of 10993 bytes
+/// and what a file may carry behind them (the book checks that it agrees).
+inline constexpr qint64 LargestBackedUpFile = 500 * 10993 + MaxBytesBehindRecords;
+
 /// The folder of the dated copies: "Backup" beside the report file
 /// (Files/Backup for Files/Expire.Rpt).
 QString DailyBackupFolder(const QString& reportFile);

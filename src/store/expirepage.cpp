@@ -100,6 +100,8 @@ FileResult readTail(const QString& reportFile, QByteArray& tail) {
 
 } // namespace
 
+static_assert(ExpirePages::LargestFile == LargestBackedUpFile, "the daily copy takes the whole report file");
+
 FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book) {
     QByteArray tail;
     if (FileResult r = readTail(reportFile, tail); !r.ok())

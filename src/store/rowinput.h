@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
 
 #include <optional>
@@ -21,15 +20,3 @@ std::optional<QString> ExpireFromInput(const QString& typed);
 /// A quantity or price as NumberValue reads it, or nothing when the page would
 /// store it as 0 (0 itself, or a number too small for a single).
 std::optional<double> AmountFromInput(const QString& typed);
-
-/// A day, as the returns window asks for them (the hand-over, the credit
-/// note): year first, 2024-03-09, or day first as pharmacists write it,
-/// 9/3/2024; the separator "-", "/" or ".", day and month one or two digits,
-/// a two-digit year meaning 20YY when the day comes first (9/3/24). An
-/// invalid date (31-02-2024) or any other text gives an invalid QDate.
-QDate DayFromInput(const QString& typed);
-
-/// A sum of money in plain digits with an optional minus and decimal point
-/// ("." or the Arabic decimal separator "٫"), or nothing. No thousands
-/// separators: "1,250" is refused rather than read as 1.25 or 1250.
-std::optional<double> MoneyFromInput(const QString& typed);

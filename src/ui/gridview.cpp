@@ -2,9 +2,9 @@
 
 #include "grid/textgrid.h"
 #include "grid/textgridmodel.h"
+#include "ui/layoutscale.h"
 #include "ui/layoutunits.h"
 #include "ui/textwidgets.h"
-#include "ui/windowfit.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

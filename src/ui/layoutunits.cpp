@@ -1,6 +1,6 @@
 #include "ui/layoutunits.h"
 
-#include "ui/windowfit.h"
+#include "ui/layoutscale.h"
 
 #include <QGuiApplication>
 #include <QScreen>

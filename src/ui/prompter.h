@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 /// What an input box takes: at most `maxLength` characters (0: any number),
@@ -38,4 +39,13 @@ public:
     /// (also an empty one); Cancel, Escape and the close box give nothing.
     virtual std::optional<QString> input(const QString& prompt, const QString& defaultText = QString(),
                                          InputFormat format = {}) = 0;
+
+    /// Why an answer is refused, or "" when it is taken.
+    using AnswerRefusal = std::function<QString(const QString& answer)>;
+    /// Asks `question`, offering `offered`, until `refusal` takes the answer.
+    /// A refused answer is asked again with its text in the box and the
+    /// reason above the question, so that one slip loses nothing. Nothing when
+    /// the user cancelled.
+    std::optional<QString> askUntilAccepted(const QString& question, const QString& offered,
+                                            InputFormat format, const AnswerRefusal& refusal);
 };

@@ -2,6 +2,7 @@
 
 #include "grid/textgridmodel.h"
 #include "ui/gridview.h"
+#include "ui/layoutscale.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -14,8 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-const char* const ScaleProperty = "exLayoutScale";
 
 QFont Scaled(QFont font, double scale) {
     if (font.pointSizeF() > 0)
@@ -39,18 +38,6 @@ double ScaleToFit(const QSize& outer, const QScreen* screen) {
     const double scale = std::min(static_cast<double>(room.width()) / outer.width(),
                                   static_cast<double>(room.height()) / outer.height());
     return std::min(1.0, scale);
-}
-
-void SetLayoutScale(QWidget* window, double scale) {
-    window->setProperty(ScaleProperty, std::clamp(scale, 0.1, 1.0));
-}
-
-double LayoutScale(const QWidget* widget) {
-    const QWidget* window = widget ? widget->window() : nullptr;
-    if (!window)
-        return 1.0;
-    const QVariant scale = window->property(ScaleProperty);
-    return scale.isValid() ? scale.toDouble() : 1.0;
 }
 
 void ScaleFontsToLayout(QWidget* window) {

@@ -19,11 +19,6 @@ QSize EstimatedFrame();
 /// included, fits the screen's available area.
 double ScaleToFit(const QSize& outer, const QScreen* screen);
 
-/// Sets the scale of `window`'s layout; call it before its children are placed.
-void SetLayoutScale(QWidget* window, double scale);
-/// The scale of the window that holds `widget`: 1 unless it was set.
-double LayoutScale(const QWidget* widget);
-
 /// Shrinks the fonts of `window` and of its children by its layout scale,
 /// the grids' row heights with them; call it once, when the window is built.
 void ScaleFontsToLayout(QWidget* window);

@@ -1,5 +1,5 @@
 #include "common/datafolder.h"
-#include "mainwin/datafolderstart.h"
+#include "session/datafolderstart.h"
 #include "support/scriptedprompter.h"
 #include "support/testfiles.h"
 

@@ -7,7 +7,7 @@
 #include "common/typednumber.h"
 #include "drugs/drugsearchdialog.h"
 #include "drugs/drugtable.h"
-#include "mainwin/reportsession.h"
+#include "session/reportsession.h"
 #include "store/expirepage.h"
 #include "ui/layoutunits.h"
 #include "ui/qtprompter.h"
@@ -307,7 +307,7 @@ void TestDrugSearchDialog::choiceSurvivesNewSearch() {
     QCOMPARE(d.child<QLabel>("chosenDrugLabel")->text(), QStringLiteral("Kabsol"));
     d.box("quantityBox")->setText(QStringLiteral("٢٫٥"));
     d.box("expiryBox")->setText(QStringLiteral("١١-٢٠١٦"));
-    d.dialog->addChosenDrug();
+    d.dialog->addChoice();
     const ExpirePages stored = d.stored();
     QCOMPARE(stored[2].Names[2].text(), QStringLiteral("Kabsol"));
     QCOMPARE(stored[2].Companies[2].text(), QStringLiteral("Cairo Med"));

@@ -8,7 +8,7 @@
 #include "common/texts.h"
 #include "drugs/drugtable.h"
 #include "mainwin/mainwindow.h"
-#include "mainwin/reportsession.h"
+#include "session/reportsession.h"
 #include "store/expirepage.h"
 #include "store/pagegrid.h"
 #include "store/pagetotals.h"
@@ -158,6 +158,7 @@ private Q_SLOTS:
     void printAndCloseAsk();
     void keyboardOnlyCycle();
     void aboutBox();
+    void returnsFromToolsMenu();
 };
 
 void TestMainWindow::layout() {
@@ -573,6 +574,26 @@ void TestMainWindow::aboutBox() {
     QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
     QVERIFY(answerer.done());
     QCOMPARE(answerer.seenTexts, QStringList{AboutText()});
+}
+
+// Tools, returns: the main window itself opens the record of returns and
+// its window, over the book as saved.
+void TestMainWindow::returnsFromToolsMenu() {
+#ifdef EXREPORT_RETURNS_RECORD
+    Window w(sampleBook());
+    QVERIFY2(w.form, w.startFailure().constData());
+    auto* returns = w.form->findChild<QAction*>(QStringLiteral("returnsAction"));
+    QVERIFY(returns);
+    QCOMPARE(returns->text(), Texts::returnsWindowTitle());
+    DialogAnswerer answerer;
+    answerer.expectWindow(QStringLiteral("ReturnsWindow"));
+    returns->trigger();
+    QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
+    QVERIFY(answerer.done());
+    QVERIFY(QFile::exists(w.dir.filePath(QStringLiteral("Files/returns.db"))));
+#else
+    QSKIP("a build without the record of returns");
+#endif
 }
 
 QTEST_MAIN(TestMainWindow)

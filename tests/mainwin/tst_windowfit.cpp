@@ -3,11 +3,11 @@
 #include "drugs/drugsearchdialog.h"
 #include "drugs/searchhelpwindow.h"
 #include "mainwin/mainwindow.h"
-#include "mainwin/reportsession.h"
 #include "reports/supplierreportwindow.h"
+#include "session/reportsession.h"
 #ifdef EXREPORT_RETURNS_RECORD
-#include "reports/returnsledger.h"
-#include "reports/returnswindow.h"
+#include "returns/returnsledger.h"
+#include "returns/returnswindow.h"
 #endif
 #include "store/expirepage.h"
 #include "ui/qtprompter.h"

@@ -161,6 +161,7 @@ private Q_SLOTS:
     void cancelledOrFailedSave();
     void pdfHasTheTableAndGrowsBySheets();
     void sheetsOfTheCompaniesChosen();
+    void returnsButtonAsksTheOpener();
 };
 
 void TestSupplierWindow::initTestCase() {
@@ -415,4 +416,28 @@ void TestSupplierWindow::sheetsOfTheCompaniesChosen() {
         QCOMPARE(answerer.failures, QStringList{QStringLiteral("no button NoSuchButton")});
     }
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
+}
+
+// The returns live above the reports: the button shows only when the window
+// is given a way to open them, and hands over the panel and its folder.
+void TestSupplierWindow::returnsButtonAsksTheOpener() {
+    const QTemporaryDir dir;
+    SupplierReportWindow window(threeCompanies(), nullptr, QDate(2024, 3, 9));
+    window.setExportFolder(dir.path());
+    SupplierSheetsPanel* panel = window.sheetsPanel();
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("returnsButton"));
+    QVERIFY(button);
+    QVERIFY(button->isHidden());
+    QWidget* openedOver = nullptr;
+    QString openedIn;
+    panel->setReturnsOpener([&](QWidget* parent, const QString& folder) {
+        openedOver = parent;
+        openedIn = folder;
+    });
+    QVERIFY(!button->isHidden());
+    button->click();
+    QCOMPARE(openedOver, panel);
+    QCOMPARE(openedIn, dir.path());
+    panel->setReturnsOpener({});
+    QVERIFY(button->isHidden());
 }

@@ -5,7 +5,7 @@
 #include "support/testfiles.h"
 
 #include "common/texts.h"
-#include "mainwin/reportsession.h"
+#include "session/reportsession.h"
 #include "store/expirepage.h"
 #include "store/pagegrid.h"
 #include "store/recoveryfile.h"

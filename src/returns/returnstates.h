@@ -1,8 +1,8 @@
 #pragma once
 
 #include "reports/suppliersheetsets.h"
+#include "returns/returnsrecord.h"
 #include "store/pagetotals.h"
-#include "store/returnsrecord.h"
 
 #include <QByteArray>
 

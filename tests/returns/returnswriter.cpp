@@ -1,6 +1,6 @@
 // Writes hand-overs into a record as fast as it can and says after each
 // commit how many are in: the test kills it at a moment of its choosing.
-#include "store/returnsrecord.h"
+#include "returns/returnsrecord.h"
 
 #include <QCoreApplication>
 

@@ -7,7 +7,7 @@
 #include "common/dateserial.h"
 #include "common/texts.h"
 #include "drugs/drugtable.h"
-#include "mainwin/reportsession.h"
+#include "session/reportsession.h"
 #include "store/dailybackup.h"
 #include "store/expirepage.h"
 #include "store/pagegrid.h"

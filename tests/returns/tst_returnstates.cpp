@@ -1,7 +1,7 @@
-#include "reports/returnstates.h"
+#include "returns/returnstates.h"
 #include "store/expirepage.h"
 
-#include "reporttestsupport.h"
+#include "reports/reporttestsupport.h"
 
 #include <QTest>
 

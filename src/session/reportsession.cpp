@@ -1,31 +1,29 @@
-#include "reportsession.h"
+#include "session/reportsession.h"
 
 #include "common/cleantext.h"
 #include "common/codepage.h"
 #include "common/datafolderlock.h"
 #include "common/dateserial.h"
-#include "common/digits.h"
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
-#include "common/ownfiles.h"
 #include "common/texts.h"
-#include "drugs/drugdatabaseupdate.h"
 #include "drugs/drugsearch.h"
 #include "grid/sortgrid.h"
-#include "mainwin/datafolderstart.h"
 #include "reports/bookcsv.h"
-#include "store/expirepage.h"
+#include "session/datafolderstart.h"
+#include "session/drugupdate.h"
+#include "session/exports.h"
+#include "session/rowquestions.h"
 #include "store/expiretext.h"
 #include "store/pagegrid.h"
 #include "store/recoveryfile.h"
-#include "store/rowinput.h"
-#include "ui/prompter.h"
 #include "ui/textdirection.h"
 
 #include <QDir>
 
 ReportSession::ReportSession(QString appFolder, Prompter& prompter, QObject* parent)
-    : QObject(parent), appFolder_(std::move(appFolder)), prompter_(prompter), grid_(51, 6) {
+    : QObject(parent), appFolder_(std::move(appFolder)), prompter_(prompter), grid_(51, 6),
+      recovery_(RecoveryFilePath(QDir(appFolder_).filePath(QStringLiteral("Files"))), prompter) {
     // Every change to the grid (an edit, a deletion, a sort, a page shown) is
     // mirrored into the recovery file before the next key.
     connect(&grid_, &TextGrid::layoutReset, this, &ReportSession::keepRecoveryCurrent);
@@ -67,8 +65,8 @@ bool ReportSession::startUp() {
         return false;
     }
     savedPages_.saved();
-    const int recoveredPage = offerRecoveredWork();
-    recoveryActive_ = true;
+    const int recoveredPage = recovery_.offer(savedPages_, book_);
+    recovery_.setActive(true);
     if (recoveredPage != 0)
         showPage(recoveredPage);
     else
@@ -77,30 +75,7 @@ bool ReportSession::startUp() {
 }
 
 QString ReportSession::recoveryFilePath() const {
-    return RecoveryFilePath(QDir(appFolder_).filePath(QStringLiteral("Files")));
-}
-
-int ReportSession::offerRecoveredWork() {
-    const RecoveredWork work = ReadRecoveryFile(recoveryFilePath());
-    switch (work.state) {
-    case RecoveredWork::State::None:
-        return 0;
-    case RecoveredWork::State::Damaged:
-        prompter_.message(work.error);
-        RemoveRecoveryFile(recoveryFilePath());
-        return 0;
-    case RecoveredWork::State::Found:
-        break;
-    }
-    // Work that reached the book after all (a save just before the end) is no news.
-    if (!SamePageRecord(work.record, book_[work.page]) &&
-        prompter_.askYesNo(Texts::restoreUnsavedWork(work.page))) {
-        savedPages_.change(work.page) = work.record;
-        return work.page;
-    }
-    if (!RemoveRecoveryFile(recoveryFilePath()))
-        prompter_.message(Texts::recoveryNotRemoved(QDir::toNativeSeparators(recoveryFilePath())));
-    return 0;
+    return recovery_.recoveryFile();
 }
 
 void ReportSession::setPharmacyText(const QString& text) {
@@ -109,22 +84,10 @@ void ReportSession::setPharmacyText(const QString& text) {
 }
 
 void ReportSession::keepRecoveryCurrent() {
-    if (!recoveryActive_)
+    if (!recovery_.active())
         return;
-    const QString path = recoveryFilePath();
     const ExpirePage page = pageAsShown();
-    if (!differsFromFile(page)) {
-        if (!RemoveRecoveryFile(path) && !recoveryWarned_) {
-            recoveryWarned_ = true;
-            prompter_.message(Texts::recoveryNotRemoved(QDir::toNativeSeparators(path)));
-        }
-        return;
-    }
-    const FileResult written = WriteRecoveryFile(path, currentPage_, page);
-    if (!written.ok() && !recoveryWarned_) {
-        recoveryWarned_ = true;
-        prompter_.message(Texts::recoveryNotWritten(written.error));
-    }
+    recovery_.keepPage(currentPage_, page, differsFromFile(page));
 }
 
 void ReportSession::prepareForEnd() {
@@ -156,13 +119,13 @@ void ReportSession::showStartPage() {
 }
 
 void ReportSession::showPage(int page) {
-    const bool following = recoveryActive_;
-    recoveryActive_ = false;
-    currentPage_ = page;
-    const PageHeaderTexts texts = ShowPage(grid_, book_, page);
-    pharmacyText_ = texts.pharmacyName;
-    pageDateText_ = texts.dateText;
-    recoveryActive_ = following;
+    {
+        const RecoveryKeeper::Pause pause(recovery_);
+        currentPage_ = page;
+        const PageHeaderTexts texts = ShowPage(grid_, book_, page);
+        pharmacyText_ = texts.pharmacyName;
+        pageDateText_ = texts.dateText;
+    }
     keepRecoveryCurrent();
     Q_EMIT pageShown();
 }
@@ -324,4 +287,143 @@ void ReportSession::sortByExpire() {
 
 void ReportSession::showCommunity() {
     prompter_.message(Texts::communityAddress());
+}
+
+bool ReportSession::reserveRowForAdd() {
+    addTarget_.PageNo = static_cast<std::int16_t>(currentPage_);
+    addTarget_.RowNo = static_cast<std::int16_t>(FindFirstEmptyRow(book_, addTarget_.PageNo));
+    if (addTarget_.RowNo == -1) {
+        prompter_.message(Texts::pageFull());
+        return false;
+    }
+    return true;
+}
+
+void ReportSession::addByHand() {
+    if (!confirmLeavePage() || !reserveRowForAdd())
+        return;
+    const std::optional<ReportRow> row = AskRowByHand(prompter_);
+    if (row && storeNewRow(*row))
+        showPage(addTarget_.PageNo);
+}
+
+bool ReportSession::reserveNextRow() {
+    showPage(currentPage_);
+    return reserveRowForAdd();
+}
+
+void ReportSession::addFromDatabase(const std::function<void()>& openSearch) {
+    if (!confirmLeavePage() || !reserveRowForAdd())
+        return;
+    openSearch();
+    showPage(currentPage_);
+}
+
+bool ReportSession::addChosenDrug(const DrugChoice& choice) {
+    if (choice.record < 1 || choice.record > DrugTable::EntryCount)
+        return false;
+    // The drug as the search grid showed it.
+    const DrugResult shown = DrugResultOf(*drugs_, choice.record);
+    // A row without a name counts as free: it would drop out of the totals
+    // and be written over by the next add.
+    if (CleanText(shown.tradeName).isEmpty()) {
+        prompter_.message(Texts::drugWithoutName());
+        return false;
+    }
+    return storeNewRow({.name = shown.tradeName,
+                        .expire = choice.expire,
+                        .quantity = SingleFromNumber(choice.quantity),
+                        .price = SingleFromNumber(shown.price),
+                        .company = shown.company});
+}
+
+bool ReportSession::storeNewRow(const ReportRow& row) {
+    const int pageNo = addTarget_.PageNo;
+    const int r = addTarget_.RowNo;
+    if (pageNo < 1 || pageNo > ExpirePages::PageCount || r < 1 || r > ExpirePage::RowCount)
+        return false;
+    ExpirePage& page = savedPages_.change(pageNo);
+    page.Names[r].assign(row.name);
+    page.Companies[r].assign(row.company);
+    page.Prices[r] = row.price;
+    page.Quantities[r] = row.quantity;
+    page.Expires[r].assign(row.expire);
+    // A failed save leaves the row on the page as unsaved work: the page is
+    // shown again with it, and the next save or the question on leaving keeps it.
+    writeBook(Texts::addedNotSaved());
+    return true;
+}
+
+void ReportSession::editCurrentCell() {
+    const int row = grid_.currentRow();
+    const int col = grid_.currentColumn();
+    if (row < 1 || row >= grid_.rowCount() || col < ColName || col > ColCompany)
+        return;
+    if (CleanText(grid_.text(row, ColName)).isEmpty())
+        return;
+    // A refused answer is told and the cell keeps its text.
+    const std::optional<QString> text = AskCellText(prompter_, col, grid_.text(row, col));
+    if (!text)
+        return;
+    grid_.setText(row, col, *text);
+    savePage();
+}
+
+void ReportSession::deleteCurrentRow() {
+    const int row = grid_.currentRow();
+    if (row < 1 || row >= grid_.rowCount())
+        return;
+    const QString name = grid_.text(row, ColName);
+    if (CleanText(name).isEmpty())
+        return;
+    // The question names the row, and Enter keeps it.
+    if (!prompter_.askYesNo(
+            Texts::deleteQuestion(TextDirection::StoredForDisplay(CleanText(name), Qt::RightToLeft),
+                                  CleanText(grid_.text(row, ColExpire)),
+                                  CleanText(grid_.text(row, ColQuantity))),
+            Prompter::DefaultAnswer::No))
+        return;
+    grid_.removeRow(row);
+    grid_.setRowCount(51);
+}
+
+bool ReportSession::savePage() {
+    const QString pharmacy = CleanText(pharmacyText_);
+    if (!checkStorable(pharmacy))
+        return false;
+    ExpirePage& page = savedPages_.change(currentPage_);
+    // An unchanged name keeps its stored bytes (an old file's NUL padding).
+    if (page.PharmacyName.text() != pharmacy)
+        page.PharmacyName.assign(pharmacy);
+    CopyGridIntoPage(grid_, page);
+    {
+        // The page now holds the grid's rows in the grid's order.
+        const RecoveryKeeper::Pause pause(recovery_);
+        MarkGridRowsAsStored(grid_);
+    }
+    const bool saved = saveBook();
+    // Saved: the recovery file goes. An add shows its page again, which does the same.
+    keepRecoveryCurrent();
+    return saved;
+}
+
+bool ReportSession::exportPageCsv(const QString& path) {
+    const int number = currentPage_;
+    return exportPageFile(path, [number](const ExpirePage& page, const QString& file) {
+        return SavePageCsv(page, number, file);
+    });
+}
+
+bool ReportSession::exportBookCsv(const QString& path) {
+    return RunExport(prompter_, appFolder_, path, [this, &path] { return SaveBookCsv(savedBook(), path); });
+}
+
+bool ReportSession::exportPageFile(const QString& path, const PageFileWriter& write) {
+    return RunExport(
+        prompter_, appFolder_, path, [this, &path, &write] { return write(savedPage(currentPage_), path); },
+        [this] { return confirmSavedForOutput(); });
+}
+
+bool ReportSession::updateDrugDatabase(const QString& csvPath, const DrugListProgress& progress) {
+    return RunDrugUpdate(prompter_, csvPath, drugFilePath(), *drugs_, progress);
 }

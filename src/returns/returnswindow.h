@@ -52,9 +52,9 @@ private:
 
     void refresh();
     /// Asks with `prompt`, offering `offered`, until `read` takes the answer;
-    /// an answer it refuses is told with `refusal` and offered again as typed.
-    /// False on Cancel or an empty answer.
-    bool askUntilRead(const QString& prompt, QString offered, InputFormat format,
+    /// an answer it refuses is asked again as typed, with `refusal` above the
+    /// question (Prompter::askUntilAccepted). False on Cancel or an empty answer.
+    bool askUntilRead(const QString& prompt, const QString& offered, InputFormat format,
                       const std::function<bool(const QString&)>& read, QString (*refusal)(const QString&));
     /// Asks for a date (DayFromInput), offering `suggested`, the same way.
     bool askDate(const QString& prompt, const QDate& suggested, QDate& date);

@@ -5,8 +5,8 @@
 //   sessionprobe <data folder>
 #include "support/scriptedprompter.h"
 
-#include "mainwin/programend.h"
-#include "mainwin/reportsession.h"
+#include "session/programend.h"
+#include "session/reportsession.h"
 #include "store/pagegrid.h"
 
 #include <QCoreApplication>

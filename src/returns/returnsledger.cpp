@@ -1,7 +1,7 @@
-#include "reports/returnsledger.h"
+#include "returns/returnsledger.h"
 
 #include "common/texts.h"
-#include "reports/returnstates.h"
+#include "returns/returnstates.h"
 #include "store/expirepage.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "reports/returnsledger.h"
-#include "reports/returnswindow.h"
 #include "reports/supplierreport.h"
+#include "returns/returnsledger.h"
+#include "returns/returnswindow.h"
 #include "store/expirepage.h"
 
-#include "reporttestsupport.h"
+#include "reports/reporttestsupport.h"
 #include "support/scriptedprompter.h"
 
 #include <QApplication>
@@ -100,14 +100,21 @@ private Q_SLOTS:
         QVERIFY(prompter.messages.last().contains(QStringLiteral("لا توجد أصناف بانتظار التسليم")));
 
         // A date or an amount that cannot be read is asked again with what
-        // was typed, the answers before it kept; Cancel then records nothing.
+        // was typed and the reason above the question, the answers before it
+        // kept; Cancel then records nothing.
         select(window.returnsTable(), 0);
         prompter.defaults.clear();
+        prompter.prompts.clear();
+        const qsizetype messagesBefore = prompter.messages.size();
         prompter.inputs = {QStringLiteral("CN-9"), QStringLiteral("1/4"), QStringLiteral("1/4/2024"),
                            QStringLiteral("12,5"), std::nullopt};
         window.creditSelected();
-        QVERIFY(prompter.messages.at(prompter.messages.size() - 2).contains(QStringLiteral("غير صحيح")));
-        QVERIFY(prompter.messages.last().contains(QStringLiteral("ليس رقما")));
+        QCOMPARE(prompter.prompts.size(), 5);
+        QVERIFY(prompter.prompts.at(2).contains(QStringLiteral("غير صحيح")));
+        QVERIFY(prompter.prompts.at(2).endsWith(prompter.prompts.at(1)));
+        QVERIFY(prompter.prompts.at(4).contains(QStringLiteral("ليس رقما")));
+        QVERIFY(prompter.prompts.at(4).endsWith(prompter.prompts.at(3)));
+        QCOMPARE(prompter.messages.size(), messagesBefore);
         QCOMPARE(prompter.defaults.mid(2),
                  (QStringList{QStringLiteral("1/4"), QString(), QStringLiteral("12,5")}));
         QVERIFY(!ledger.returns()[0].credited);

@@ -1,14 +1,14 @@
-#include "reports/returnswindow.h"
+#include "returns/returnswindow.h"
 
 #include "common/csvtext.h"
-#include "common/ownfiles.h"
+#include "common/exporttarget.h"
 #include "common/safefilename.h"
 #include "common/texts.h"
-#include "reports/returnsledger.h"
-#include "reports/returnstates.h"
 #include "reports/suppliersheetprinting.h"
+#include "returns/returninput.h"
+#include "returns/returnsledger.h"
+#include "returns/returnstates.h"
 #include "store/expirepage.h"
-#include "store/rowinput.h"
 #include "ui/prompter.h"
 #include "ui/savefiledialog.h"
 #include "ui/textdirection.h"
@@ -148,20 +148,16 @@ void ReturnsWindow::refresh() {
     }
 }
 
-bool ReturnsWindow::askUntilRead(const QString& prompt, QString offered, InputFormat format,
+bool ReturnsWindow::askUntilRead(const QString& prompt, const QString& offered, InputFormat format,
                                  const std::function<bool(const QString&)>& read,
                                  QString (*refusal)(const QString&)) {
-    // An answer that cannot be read is asked again with what was typed, so
-    // that one slip loses nothing; an empty answer or Cancel stops.
-    for (;;) {
-        const QString typed = prompter_.input(prompt, offered, format).value_or(QString()).trimmed();
-        if (typed.isEmpty())
-            return false;
-        if (read(typed))
-            return true;
-        prompter_.message(refusal(typed));
-        offered = typed;
-    }
+    // An empty answer is taken here and stops the question, as Cancel does.
+    const std::optional<QString> answer =
+        prompter_.askUntilAccepted(prompt, offered, format, [&read, refusal](const QString& typed) {
+            const QString trimmed = typed.trimmed();
+            return trimmed.isEmpty() || read(trimmed) ? QString() : refusal(trimmed);
+        });
+    return answer && !answer->trimmed().isEmpty();
 }
 
 bool ReturnsWindow::askDate(const QString& prompt, const QDate& suggested, QDate& date) {
@@ -292,8 +288,8 @@ QString ReturnsWindow::askExportPath(const char* dialogName, const QString& titl
     if (path.isEmpty())
         return {};
     // Whatever the dialog allowed, no export writes over the program's own files.
-    if (IsProgramOwnFile(ledger_.dataFolder(), path)) {
-        prompter_.message(Texts::exportToOwnFile(QDir::toNativeSeparators(path)));
+    if (const FileResult target = CheckExportTarget(ledger_.dataFolder(), path); !target.ok()) {
+        prompter_.message(target.error);
         return {};
     }
     return path;

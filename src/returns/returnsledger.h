@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/datafile.h"
-#include "store/returnsrecord.h"
+#include "returns/returnsrecord.h"
 
 #include <QDate>
 #include <QString>

@@ -6,7 +6,9 @@
 #include "drugs/druglist.h"
 #include "drugs/drugtable.h"
 #include "grid/textgrid.h"
+#include "session/recoverykeeper.h"
 #include "store/expirepage.h"
+#include "store/reportrow.h"
 #include "store/savedpages.h"
 #include "ui/prompter.h"
 
@@ -159,45 +161,20 @@ Q_SIGNALS:
     void bookSaved();
 
 private:
-    /// The five fields of a row being added.
-    struct NewRow {
-        QString name;
-        QString company;
-        float price = 0;
-        float quantity = 0;
-        QString expire;
-    };
-
-    /// Why an answer is refused, or "" when it is taken.
-    using AnswerRefusal = std::function<QString(const QString& answer)>;
-    /// Asks `question` until `refusal` takes the answer; a refused answer is
-    /// asked again with its text in the box and the reason above the
-    /// question. Nothing when the user cancelled.
-    std::optional<QString> askUntilAccepted(const QString& question, InputFormat format,
-                                            const AnswerRefusal& refusal);
-    /// Why a text cannot go into the report file, or "".
-    static QString storableRefusal(const QString& text);
     /// The last page that the next-page command reaches.
     int lastReachablePage() const;
     /// Writes a new row into the reserved row and saves the book; on a failed
     /// save the row stays on the page as unsaved work. False when nothing was added.
-    bool storeNewRow(const NewRow& row);
+    bool storeNewRow(const ReportRow& row);
     /// The page on show goes back to what the file holds.
     void discardPageChanges();
-    /// At start: offers the unsaved work the recovery file holds. The page to
-    /// show first, or 0 for the usual start page.
-    int offerRecoveredWork();
     bool checkStorable(const QString& text);
-    /// The one place that tells the user how a save of the book and its daily
-    /// backup went; true when the book was written.
     /// Writes the whole book and tells how it went; `afterFailure` follows the
     /// reason of a failed save.
     bool writeBook(const QString& afterFailure);
+    /// The one place that tells the user how a save of the book and its daily
+    /// backup went; true when the book was written.
     bool reportSave(const FileResult& result, const QString& afterFailure);
-    /// True, after telling the user, when an export would write over one of the program's own files.
-    bool refuseOwnFile(const QString& path);
-    /// Tells the user of an export that failed.
-    bool reportExport(const FileResult& result);
 
     std::unique_ptr<DataFolderLock> lock_;
     QString appFolder_;
@@ -217,8 +194,6 @@ private:
     QString pharmacyText_;
     QString pageDateText_;
     bool backupWarned_ = false;
-    // The recovery file follows the page from the end of the start-up on;
-    // not while a page is being filled in, when grid and name disagree.
-    bool recoveryActive_ = false;
-    bool recoveryWarned_ = false;
+    // The recovery file follows the page from the end of the start-up on.
+    RecoveryKeeper recovery_;
 };

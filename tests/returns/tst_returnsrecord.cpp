@@ -1,5 +1,5 @@
+#include "returns/returnsrecord.h"
 #include "store/dailybackup.h"
-#include "store/returnsrecord.h"
 
 #include "support/testfiles.h"
 

@@ -1,4 +1,4 @@
-#include "reports/returnstates.h"
+#include "returns/returnstates.h"
 
 #include "common/cleantext.h"
 #include "common/csvtext.h"

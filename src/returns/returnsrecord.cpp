@@ -1,4 +1,4 @@
-#include "store/returnsrecord.h"
+#include "returns/returnsrecord.h"
 
 #include "common/texts.h"
 #include "store/dailybackup.h"

@@ -1,0 +1,52 @@
+#include "session/recoverykeeper.h"
+
+#include "common/texts.h"
+#include "store/pagegrid.h"
+#include "store/recoveryfile.h"
+#include "store/savedpages.h"
+#include "ui/prompter.h"
+
+#include <QDir>
+
+RecoveryKeeper::RecoveryKeeper(QString path, Prompter& prompter)
+    : path_(std::move(path)), prompter_(prompter) {}
+
+int RecoveryKeeper::offer(SavedPages& savedPages, const ExpirePages& book) {
+    const RecoveredWork work = ReadRecoveryFile(path_);
+    switch (work.state) {
+    case RecoveredWork::State::None:
+        return 0;
+    case RecoveredWork::State::Damaged:
+        prompter_.message(work.error);
+        RemoveRecoveryFile(path_);
+        return 0;
+    case RecoveredWork::State::Found:
+        break;
+    }
+    // Work that reached the book after all (a save just before the end) is no news.
+    if (!SamePageRecord(work.record, book[work.page]) &&
+        prompter_.askYesNo(Texts::restoreUnsavedWork(work.page))) {
+        savedPages.change(work.page) = work.record;
+        return work.page;
+    }
+    if (!RemoveRecoveryFile(path_))
+        prompter_.message(Texts::recoveryNotRemoved(QDir::toNativeSeparators(path_)));
+    return 0;
+}
+
+void RecoveryKeeper::keepPage(int page, const ExpirePage& shown, bool differs) {
+    if (!active_)
+        return;
+    if (!differs) {
+        if (!RemoveRecoveryFile(path_) && !warned_) {
+            warned_ = true;
+            prompter_.message(Texts::recoveryNotRemoved(QDir::toNativeSeparators(path_)));
+        }
+        return;
+    }
+    const FileResult written = WriteRecoveryFile(path_, page, shown);
+    if (!written.ok() && !warned_) {
+        warned_ = true;
+        prompter_.message(Texts::recoveryNotWritten(written.error));
+    }
+}
