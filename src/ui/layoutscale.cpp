@@ -15,6 +15,11 @@ void SetLayoutScale(QWidget* window, double scale) {
     window->setProperty(ScaleProperty, std::clamp(scale, 0.1, 1.0));
 }
 
+QSize EstimatedFrame() {
+    // A common title bar and border; the real frame is only known once shown.
+    return {16, 40};
+}
+
 double LayoutScale(const QWidget* widget) {
     const QWidget* window = widget ? widget->window() : nullptr;
     if (!window)

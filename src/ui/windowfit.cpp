@@ -26,11 +26,6 @@ QFont Scaled(QFont font, double scale) {
 
 } // namespace
 
-QSize EstimatedFrame() {
-    // A common title bar and border; the real frame is only known once shown.
-    return {16, 40};
-}
-
 double ScaleToFit(const QSize& outer, const QScreen* screen) {
     if (!screen || outer.isEmpty())
         return 1.0;

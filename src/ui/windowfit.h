@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/layoutscale.h"
+
 #include <QSize>
 
 class QScreen;
@@ -10,10 +12,6 @@ class QWidget;
 /// layout keeps its proportions. The scale belongs to the window: every
 /// child placed in layout units (PlaceWidget, LayoutUnitsToPixels with a
 /// widget) and every grid column follows it.
-
-/// The space a window system's frame and title bar take around a window
-/// before the window is shown and its real frame is known.
-QSize EstimatedFrame();
 
 /// The scale (at most 1) at which a window of `outer` pixels, frame and title
 /// included, fits the screen's available area.
