@@ -159,9 +159,12 @@ std::optional<FaultReason> judgeTarget(int dir, const QByteArray& name, const QS
                      quint64(facts.st_nlink), identityOf(facts), role);
 }
 
-std::optional<FaultReason> openFolder(const QString& folder, Descriptor& dir) {
+// Opens a folder; `followLink` says whether a link at its own name may lead
+// elsewhere (the writer follows it and judges the folder it reached; a removal
+// does not).
+std::optional<FaultReason> openFolder(const QString& folder, Descriptor& dir, bool followLink) {
     const QByteArray name = QFile::encodeName(folder);
-    dir.fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    dir.fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
     if (dir.fd >= 0)
         return std::nullopt;
     const int code = errno;
@@ -179,8 +182,11 @@ FileResult WriteFileAtomically(const QString& path, WriteRole role,
     const QString folder = info.absolutePath();
     if (namesNoFile(info.fileName()))
         return failure(message, folderAtTheName());
+    // A link to the folder is followed (a data folder whose Files is a link
+    // keeps working); the folder reached is judged by what it is, and all the
+    // rest works in it as opened, so a link swapped in meanwhile leads nowhere.
     Descriptor dir;
-    if (const auto refusal = openFolder(folder, dir))
+    if (const auto refusal = openFolder(folder, dir, true))
         return failure(message, *refusal);
     if (role == WriteRole::Export &&
         OwnFiles::ofThisRun().isProgramFolder(openedFolderAndAncestors(dir.fd, folder)))
@@ -307,34 +313,53 @@ std::optional<FaultReason> judgeTarget(const QString& path, WriteRole role) {
                      role);
 }
 
+// The real path of an opened folder (links and junctions resolved).
+QString finalPath(HANDLE folder) {
+    std::wstring buffer(MAX_PATH, L'\0');
+    DWORD length =
+        GetFinalPathNameByHandleW(folder, buffer.data(), DWORD(buffer.size()), FILE_NAME_NORMALIZED);
+    if (length >= buffer.size()) {
+        buffer.resize(length + 1);
+        length = GetFinalPathNameByHandleW(folder, buffer.data(), DWORD(buffer.size()), FILE_NAME_NORMALIZED);
+    }
+    if (length == 0 || length >= buffer.size())
+        return {};
+    return QDir::fromNativeSeparators(QString::fromWCharArray(buffer.data(), int(length)));
+}
+
 } // namespace
 
-// Windows renames by name only: the folder is held open without sharing its
-// deletion meanwhile, so that it cannot be renamed or replaced by a link until
-// the new file is in place, and the name is judged on its opened handle.
+// Windows renames by name only: the folder (a link to it followed) is held
+// open without sharing its deletion meanwhile, so that neither it nor a folder
+// above it can be renamed until the new file is in place, and every name is
+// taken below its real path, so a link changed meanwhile leads nowhere. The
+// name itself is judged on its opened handle.
 FileResult WriteFileAtomically(const QString& path, WriteRole role,
                                const std::function<bool(QIODevice&)>& write, const Message& message) {
     const QFileInfo info(path);
-    const QString folder = info.absolutePath();
     if (namesNoFile(info.fileName()))
         return failure(message, folderAtTheName());
-    const Handle dir(openForFacts(folder, FILE_SHARE_READ | FILE_SHARE_WRITE));
+    const Handle dir(CreateFileW(nativeName(info.absolutePath()).c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!dir.valid())
-        return failure(message, windowsFault(folder, GetLastError()));
+        return failure(message, windowsFault(info.absolutePath(), GetLastError()));
     BY_HANDLE_FILE_INFORMATION folderInfo{};
     if (!GetFileInformationByHandle(dir.handle, &folderInfo))
-        return failure(message, windowsFault(folder, GetLastError()));
-    if (isLink(dir.handle, folderInfo))
-        return failure(message, linkAtTheFolder());
+        return failure(message, windowsFault(info.absolutePath(), GetLastError()));
     if (!(folderInfo.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return failure(message, notRegularAtTheName());
+    const QString folder = finalPath(dir.handle);
+    if (folder.isEmpty())
+        return failure(message, windowsFault(info.absolutePath(), GetLastError()));
+    const QString target = folder + u'/' + info.fileName();
     if (role == WriteRole::Export) {
-        QList<FileIdentity> folders = FolderAndAncestors(folder);
+        QList<FileIdentity> folders = FolderAndAncestors(info.absolutePath());
         folders.prepend(identityOf(folderInfo));
         if (OwnFiles::ofThisRun().isProgramFolder(folders))
             return failure(message, programFolder());
     }
-    if (const auto refusal = judgeTarget(path, role))
+    if (const auto refusal = judgeTarget(target, role))
         return failure(message, *refusal);
 
     // A temporary file of our own beside the target, made new (never an
@@ -343,7 +368,7 @@ FileResult WriteFileAtomically(const QString& path, WriteRole role,
     QString tempPath;
     HANDLE made = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < TemporaryNameTries && made == INVALID_HANDLE_VALUE; ++attempt) {
-        tempPath = QDir(folder).filePath(temporaryName(info.fileName()));
+        tempPath = folder + u'/' + temporaryName(info.fileName());
         const std::wstring name = nativeName(tempPath);
         made =
             CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -374,11 +399,11 @@ FileResult WriteFileAtomically(const QString& path, WriteRole role,
         DeleteFileW(tempName.c_str());
         return failure(message, written);
     }
-    if (const auto refusal = judgeTarget(path, role)) {
+    if (const auto refusal = judgeTarget(target, role)) {
         DeleteFileW(tempName.c_str());
         return failure(message, *refusal);
     }
-    const std::wstring targetName = nativeName(path);
+    const std::wstring targetName = nativeName(target);
     if (!MoveFileExW(tempName.c_str(), targetName.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD code = GetLastError();
@@ -414,7 +439,7 @@ QStringList RemoveRegularFilesIn(const QString& folder, const QStringList& names
     };
 #ifndef Q_OS_WIN
     Descriptor dir;
-    if (const auto refusal = openFolder(folder, dir)) {
+    if (const auto refusal = openFolder(folder, dir, false)) {
         for (const QString& name : names)
             failed.append(failedLine(name, refusal->text));
         return failed;

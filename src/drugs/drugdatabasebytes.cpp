@@ -59,7 +59,7 @@ QByteArray DrugDatabaseBytes(const std::vector<DrugListEntry>& drugs) {
 }
 
 FileResult WriteDrugDatabase(const QString& path, const std::vector<DrugListEntry>& drugs) {
-    return WriteDataFileAtomically(path, DrugDatabaseBytes(drugs));
+    return WriteDataFileAtomically(path, DrugDatabaseBytes(drugs), WriteRole::OwnFile);
 }
 
 QByteArray DrugListCsv(const QByteArray& database) {

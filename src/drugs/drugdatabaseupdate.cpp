@@ -203,11 +203,11 @@ DrugUpdateOutcome UpdateDrugDatabase(const QString& csvPath, const QString& dbPa
         const QDateTime now = options.now.isValid() ? options.now : QDateTime::currentDateTime();
         backupPath = freeBackupPath(dbPath, now);
         // A new regular file only, never written through a link planted at its name.
-        if (FileResult backup = WriteDataFileAtomically(backupPath, old, LinkPolicy::Refuse); !backup.ok())
+        if (FileResult backup = WriteDataFileAtomically(backupPath, old, WriteRole::OwnFile); !backup.ok())
             return fail(backup);
     }
 
-    if (FileResult write = WriteDataFileAtomically(dbPath, bytes); !write.ok()) {
+    if (FileResult write = WriteDataFileAtomically(dbPath, bytes, WriteRole::OwnFile); !write.ok()) {
         // The old database is still in place: its copy would only take the room a save needs.
         if (!backupPath.isEmpty())
             QFile::remove(backupPath);

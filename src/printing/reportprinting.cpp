@@ -155,7 +155,7 @@ FileResult SaveSheetDocumentPdf(const SheetDocument& document, const QString& pa
     const SheetPlacement placement = PlaceSheet(
         QPageSize(QPageSize::A4).rect(QPageSize::Millimeter).marginsRemoved(margins), document.extent);
     return WriteFileAtomically(
-        path,
+        path, WriteRole::Export,
         [&](QIODevice& file) { return RenderSheetPdf(file, document, SavedSheetResolution, placement); },
         [&path](const QString& reason) { return PdfSaveErrorMessage(path, reason); });
 }

@@ -51,9 +51,9 @@ QByteArray BookCsv(const ExpirePages& book) {
 }
 
 FileResult SavePageCsv(const ExpirePage& page, int number, const QString& path) {
-    return WriteDataFileAtomically(path, PageCsv(page, number));
+    return WriteDataFileAtomically(path, PageCsv(page, number), WriteRole::Export);
 }
 
 FileResult SaveBookCsv(const ExpirePages& book, const QString& path) {
-    return WriteDataFileAtomically(path, BookCsv(book));
+    return WriteDataFileAtomically(path, BookCsv(book), WriteRole::Export);
 }

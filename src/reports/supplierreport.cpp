@@ -87,5 +87,5 @@ QByteArray SupplierReportCsv(const SupplierReport& report) {
 }
 
 FileResult SaveSupplierReportCsv(const SupplierReport& report, const QString& path) {
-    return WriteDataFileAtomically(path, SupplierReportCsv(report));
+    return WriteDataFileAtomically(path, SupplierReportCsv(report), WriteRole::Export);
 }

@@ -136,7 +136,7 @@ bool paintReport(QPdfWriter& writer, const SupplierReport& report, const QDate& 
 
 FileResult SaveSupplierReportPdf(const SupplierReport& report, const QString& path, const QDate& date) {
     return WriteFileAtomically(
-        path,
+        path, WriteRole::Export,
         [&](QIODevice& file) {
             QPdfWriter writer(&file);
             writer.setTitle(Texts::supplierReportTitle());

@@ -106,7 +106,9 @@ int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTe
         return 1;
     }
     // The sheets go anywhere but into the program's own Files folder, whose
-    // backups and lock the program keeps in order itself.
+    // backups and lock the program keeps in order itself, and never over one
+    // of its files, whatever name leads there (the writer asks at every file).
+    OwnFiles::ofThisRun().addDataFolder(dataFolder);
     if (IsInsideProgramFiles(dataFolder, line.outputFolder)) {
         err << Texts::supplierSheetsOutputIsDataFolder() << '\n';
         return 1;

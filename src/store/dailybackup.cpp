@@ -27,9 +27,8 @@ FileResult backupFailure(const QString& path, const FaultReason& reason) {
 // copy); never written through a link, which could point anywhere.
 FileResult writeCopy(const QString& target, const QByteArray& bytes) {
     return WriteFileAtomically(
-        target, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); },
-        [&target](const QString& reason) { return backupFailureMessage(target, reason); },
-        LinkPolicy::Refuse);
+        target, WriteRole::OwnFile, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); },
+        [&target](const QString& reason) { return backupFailureMessage(target, reason); });
 }
 
 // The save comes first: the copy is made only when the disk has room for it

@@ -119,7 +119,7 @@ FileResult SaveExpirePages(const QString& reportFile, const ExpirePages& book) {
     // finds no room beside this save) does not stop the save; the caller hears
     // of it as a warning.
     const FileResult backup = BackUpReportOncePerDay(reportFile, QDate::currentDate(), content.size());
-    FileResult saved = WriteDataFileAtomically(reportFile, content);
+    FileResult saved = WriteDataFileAtomically(reportFile, content, WriteRole::OwnFile);
     if (saved.ok() && !backup.ok())
         saved.warning = backup.error;
     return saved;

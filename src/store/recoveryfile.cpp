@@ -26,7 +26,7 @@ FileResult WriteRecoveryFile(const QString& path, int page, const ExpirePage& re
     qToLittleEndian<qint32>(page, content.data() + MagicSize);
     EncodeExpirePage(record, content.data() + MagicSize + 4);
     // As the book is written: a data folder whose Files is a link keeps working.
-    return WriteDataFileAtomically(path, content);
+    return WriteDataFileAtomically(path, content, WriteRole::OwnFile);
 }
 
 RecoveredWork ReadRecoveryFile(const QString& path) {

@@ -14,6 +14,10 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 using reporttest::putRow;
 
 namespace {
@@ -184,6 +188,34 @@ private Q_SLOTS:
         QCOMPARE(run.status, 0);
         QVERIFY(run.out.contains(QStringLiteral("لا توجد في الدفتر أصناف")));
         QVERIFY(!QFileInfo::exists(data_ + QStringLiteral("/Files/Expire.Rpt")));
+    }
+
+    // A link in the output folder under a company's sheet name, leading to the
+    // book (or a hard link of the book there): nothing is written through it,
+    // the run fails naming the file, and the data folder keeps every byte.
+    void linkInTheOutputFolderIsRefused_data() {
+        QTest::addColumn<bool>("hard");
+        QTest::newRow("symbolic link to the book") << false;
+        QTest::newRow("hard link of the book") << true;
+    }
+    void linkInTheOutputFolderIsRefused() {
+#ifndef Q_OS_UNIX
+        QSKIP("links are made with POSIX calls here");
+#else
+        QFETCH(bool, hard);
+        const QString book = data_ + QStringLiteral("/Files/Expire.Rpt");
+        const QString sheet = out_ + QStringLiteral("/Alpha Pharma.pdf");
+        if (hard)
+            QCOMPARE(::link(QFile::encodeName(book).constData(), QFile::encodeName(sheet).constData()), 0);
+        else
+            QVERIFY(QFile::link(book, sheet));
+        const QStringList before = snapshot(data_);
+        const Run run = runCommand({QStringLiteral("--data"), data_, QStringLiteral("--supplier-sheets"),
+                                    out_, QStringLiteral("--company"), QStringLiteral("Alpha Pharma")});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("Alpha Pharma.pdf")), qPrintable(run.err));
+        QCOMPARE(snapshot(data_), before);
+#endif
     }
 
     // The program itself, started without a display, as a script would.
