@@ -16,10 +16,14 @@ int RecoveryKeeper::offer(SavedPages& savedPages, const ExpirePages& book) {
     switch (work.state) {
     case RecoveredWork::State::None:
         return 0;
-    case RecoveredWork::State::Damaged:
-        prompter_.message(work.error);
-        RemoveRecoveryFile(path_);
+    case RecoveredWork::State::Damaged: {
+        // Never deleted: a newer version of the program may have written it.
+        const QString kept = KeepRecoveryFileAside(path_, QDateTime::currentDateTime());
+        prompter_.message(kept.isEmpty() ? work.error
+                                         : work.error + u'\n' +
+                                               Texts::recoveryFileKeptAside(QDir::toNativeSeparators(kept)));
         return 0;
+    }
     case RecoveredWork::State::Found:
         break;
     }

@@ -1,18 +1,37 @@
 #include "recoveryfile.h"
 
+#include "common/linkfreefiles.h"
 #include "common/texts.h"
+#include "common/typednumber.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
 
 constexpr char Magic[] = "ExRcv001";
 constexpr qint64 MagicSize = 8;
+// The date serial of 31 December 9999, the last day a page date may name.
+constexpr double LastDateSerial = 2958465;
+
+bool inRange(double value, double largest) {
+    return std::isfinite(value) && value >= 0 && value <= largest;
+}
+
+// Every number of the page as a typed one would be: a damaged or forged file
+// must not bring NaN, an infinity or 3e38 into the book.
+bool numbersInRange(const ExpirePage& page) {
+    for (int row = 1; row <= ExpirePage::RowCount; ++row)
+        if (!inRange(page.Prices[row], LargestTypedNumber(NumberKind::Price)) ||
+            !inRange(page.Quantities[row], LargestTypedNumber(NumberKind::Quantity)))
+            return false;
+    return inRange(page.PageDate, LastDateSerial);
+}
 
 } // namespace
 
@@ -49,10 +68,30 @@ RecoveredWork ReadRecoveryFile(const QString& path) {
     if (page < 1 || page > ExpirePages::PageCount)
         return work;
     DecodeExpirePage(bytes.constData() + MagicSize + 4, work.record);
+    if (!numbersInRange(work.record)) {
+        work.record = ExpirePage{};
+        return work;
+    }
     work.page = page;
     work.error.clear();
     work.state = RecoveredWork::State::Found;
     return work;
+}
+
+QString KeepRecoveryFileAside(const QString& path, const QDateTime& now) {
+    const QDir backup(QFileInfo(path).dir().filePath(QStringLiteral("Backup")));
+    if (!QDir().mkpath(backup.path()))
+        return {};
+    const QString stamp = now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n < 100; ++n) {
+        const QString kept =
+            backup.filePath(QStringLiteral("Expire-") + stamp +
+                            (n > 1 ? QStringLiteral("-%1").arg(n) : QString()) + QStringLiteral(".Rcv"));
+        if (QFileInfo::exists(kept) || QFileInfo(kept).isSymLink())
+            continue;
+        return QFile::rename(path, kept) ? kept : QString();
+    }
+    return {};
 }
 
 bool RemoveRecoveryFile(const QString& path) {

@@ -3,6 +3,7 @@
 #include "common/datafile.h"
 #include "store/expirepage.h"
 
+#include <QDateTime>
 #include <QString>
 
 /// The page being worked on, as a save would store it, kept in a small file
@@ -29,6 +30,12 @@ struct RecoveredWork {
     QString error; ///< after Damaged: why, in Arabic
 };
 RecoveredWork ReadRecoveryFile(const QString& path);
+
+/// Moves a recovery file that cannot be used out of the way, into the Backup
+/// folder beside it as Expire-YYYYMMDD-HHMMSS.Rcv: it is never deleted, since
+/// it may hold work that a newer version of the program wrote. The path it was
+/// kept as, or empty when it could not be moved.
+QString KeepRecoveryFileAside(const QString& path, const QDateTime& now);
 
 /// Removes the file; true when none is left.
 bool RemoveRecoveryFile(const QString& path);

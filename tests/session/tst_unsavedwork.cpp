@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include <csignal>
 
 namespace {
@@ -169,6 +173,22 @@ void TestUnsavedWork::recoveryFileFound_data() {
     page501[8] = char(0xF5);
     page501[9] = 1;
     QTest::newRow("page out of range") << page501 << true;
+    QByteArray newer = good;
+    newer[7] = '2';
+    QTest::newRow("written by a newer version") << newer << true;
+    // Numbers no one could have typed: a damaged or forged file.
+    const auto withPage = [&good](const std::function<void(ExpirePage&)>& change) {
+        ExpirePage page = sampleBook()[1];
+        change(page);
+        QByteArray bytes = good;
+        EncodeExpirePage(page, bytes.data() + 12);
+        return bytes;
+    };
+    QTest::newRow("NaN price") << withPage([](ExpirePage& p) { p.Prices[1] = std::nanf(""); }) << true;
+    QTest::newRow("infinite quantity")
+        << withPage([](ExpirePage& p) { p.Quantities[2] = std::numeric_limits<float>::infinity(); }) << true;
+    QTest::newRow("price of 3e38") << withPage([](ExpirePage& p) { p.Prices[50] = 3e38F; }) << true;
+    QTest::newRow("page date of 1e308") << withPage([](ExpirePage& p) { p.PageDate = 1e308; }) << true;
 }
 
 void TestUnsavedWork::recoveryFileFound() {
@@ -185,6 +205,15 @@ void TestUnsavedWork::recoveryFileFound() {
     if (toldDamaged)
         QVERIFY(prompter.messages.first().contains(QDir::toNativeSeparators(folder.recoveryPath())));
     QVERIFY(!QFileInfo::exists(folder.recoveryPath()));
+    // A file that could not be used is kept aside, never deleted, and the message says where.
+    const QDir backup(folder.dir.filePath(QStringLiteral("Files/Backup")));
+    const QStringList kept = backup.entryList({QStringLiteral("Expire-*.Rcv")}, QDir::Files);
+    QCOMPARE(kept.size(), toldDamaged ? 1 : 0);
+    if (toldDamaged) {
+        QVERIFY(testfiles::readAll(backup.filePath(kept.first())) == content);
+        QVERIFY2(prompter.messages.first().contains(QDir::toNativeSeparators(backup.filePath(kept.first()))),
+                 qPrintable(prompter.messages.first()));
+    }
     QVERIFY(testfiles::readAll(folder.reportPath()) == bookBefore);
 }
 
