@@ -1,6 +1,7 @@
 #include "datacommands.h"
 
 #include "common/datafile.h"
+#include "common/linkfreefiles.h"
 #include "common/texts.h"
 #include "drugs/classification.h"
 #include "drugs/drugtable.h"
@@ -32,8 +33,9 @@ bool readCheckedList(const QString& csvPath, DrugList& list, QTextStream& err) {
     return false;
 }
 
-bool writeFile(const QString& path, const QByteArray& content, QTextStream& err) {
-    if (const FileResult written = WriteDataFileAtomically(path, content); !written.ok()) {
+bool writeFile(const QString& path, const QByteArray& content, QTextStream& err,
+               WriteRole role = WriteRole::OwnFile) {
+    if (const FileResult written = WriteDataFileAtomically(path, content, role); !written.ok()) {
         err << written.error << '\n';
         return false;
     }
@@ -60,7 +62,7 @@ int DumpDrugDatabaseCommand(const QString& databasePath, const QString& csvPath,
         err << read.error << '\n';
         return 1;
     }
-    return writeFile(csvPath, DrugListCsv(database), err) ? 0 : 1;
+    return writeFile(csvPath, DrugListCsv(database), err, WriteRole::Export) ? 0 : 1;
 }
 
 QByteArray SampleClassificationBytes(const std::vector<DrugListEntry>& drugs) {

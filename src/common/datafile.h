@@ -1,8 +1,6 @@
 #pragma once
 
 #include "common/fileresult.h"
-// The writer, until every caller includes it itself.
-#include "common/linkfreefiles.h"
 
 #include <QByteArray>
 #include <QString>

@@ -26,6 +26,7 @@ enum class FileFault {
     LinkInTheWay,   ///< a symbolic link (or another name-surrogate link) stands at the name or the folder
     HardLinked,     ///< the file has other names (hard links): writing it would change them too
     ProgramFile,    ///< an export aimed at one of the program's own files or into its Files/ folder
+    InUse,          ///< held by another copy of the program or another program: try again later
 };
 
 /// The outcome of reading or writing a data file. `error` is a message for the

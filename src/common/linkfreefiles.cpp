@@ -423,15 +423,6 @@ FileResult WriteDataFileAtomically(const QString& path, const QByteArray& conten
         [&path](const QString& reason) { return WriteErrorMessage(path, reason); });
 }
 
-FileResult WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
-                               const Message& message, LinkPolicy /*links*/) {
-    return WriteFileAtomically(path, WriteRole::OwnFile, write, message);
-}
-
-FileResult WriteDataFileAtomically(const QString& path, const QByteArray& content, LinkPolicy /*links*/) {
-    return WriteDataFileAtomically(path, content, WriteRole::OwnFile);
-}
-
 QStringList RemoveRegularFilesIn(const QString& folder, const QStringList& names) {
     QStringList failed;
     const auto failedLine = [&folder](const QString& name, const QString& reason) {

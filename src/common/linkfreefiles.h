@@ -38,15 +38,6 @@ FileResult WriteFileAtomically(const QString& path, WriteRole role,
 /// The same for `content`, with the usual message naming `path`.
 FileResult WriteDataFileAtomically(const QString& path, const QByteArray& content, WriteRole role);
 
-/// How callers used to say whether a link may be followed. Links are never
-/// followed now; both mean WriteRole::OwnFile until every caller names its role.
-enum class LinkPolicy { Follow, Refuse };
-FileResult WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
-                               const std::function<QString(const QString& reason)>& message,
-                               LinkPolicy links = LinkPolicy::Follow);
-FileResult WriteDataFileAtomically(const QString& path, const QByteArray& content,
-                                   LinkPolicy links = LinkPolicy::Follow);
-
 /// Removes the regular files `names` (plain names) of `folder`, working on
 /// the folder as opened where the system allows it (POSIX): a link in the
 /// folder's place, or one swapped in meanwhile, is not followed, and links

@@ -1200,6 +1200,9 @@ QString recoveryFileDamaged(const QString& path) {
                           "الدفتر المحفوظ لم يتغير.")
         .arg(path);
 }
+QString recoveryFileKeptAside(const QString& keptAs) {
+    return QStringLiteral("لم يحذف الملف، بل نقل إلى:\n%1").arg(keptAs);
+}
 QString recoveryNotWritten(const QString& error) {
     return QStringLiteral("لا يمكن حفظ نسخة احتياطية من العمل غير المحفوظ:\n%1\n\n"
                           "العمل ما زال في النافذة، لكنه يضيع إذا أُغلق البرنامج أو انقطعت الكهرباء قبل "

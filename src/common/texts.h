@@ -629,6 +629,9 @@ QString restoreUnsavedWork(int page);
 /// The recovery file cannot be used: `path` is the file.
 QString recoveryFileDamaged(const QString& path);
 
+/// Follows recoveryFileDamaged(): the file was kept as `keptAs`, not deleted.
+QString recoveryFileKeptAside(const QString& keptAs);
+
 /// The recovery file could not be written after a change: `error` says why.
 /// Told once a run.
 QString recoveryNotWritten(const QString& error);

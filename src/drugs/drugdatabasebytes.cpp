@@ -2,6 +2,7 @@
 
 #include "common/csvtext.h"
 #include "common/datafile.h"
+#include "common/linkfreefiles.h"
 #include "common/recordfile.h"
 #include "drugs/drugprice.h"
 

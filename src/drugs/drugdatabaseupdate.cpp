@@ -1,5 +1,6 @@
 #include "drugs/drugdatabaseupdate.h"
 
+#include "common/linkfreefiles.h"
 #include "common/recordfile.h"
 #include "common/texts.h"
 #include "drugs/druglist.h"

@@ -36,6 +36,14 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTimer>
+
+namespace {
+
+// How often an idle window checks that its lock still holds, in milliseconds.
+constexpr int LockCheckInterval = 5000;
+
+} // namespace
 
 MainWindow::MainWindow(ReportSession& session, Prompter& prompter, const QString& caption,
                        PrinterService* printers, QWidget* parent)
@@ -71,6 +79,11 @@ MainWindow::MainWindow(ReportSession& session, Prompter& prompter, const QString
     connect(&session_, &ReportSession::bookSaved, this, &MainWindow::refreshModifiedMark);
     connect(&session_.grid(), &TextGrid::layoutReset, this, &MainWindow::refreshModifiedMark);
     connect(&session_.grid(), &TextGrid::cellChanged, this, &MainWindow::refreshModifiedMark);
+    // The lock's file may be removed or replaced while the program runs.
+    auto* lockCheck = new QTimer(this);
+    lockCheck->setInterval(LockCheckInterval);
+    connect(lockCheck, &QTimer::timeout, this, [this] { session_.confirmLock(); });
+    lockCheck->start();
     refreshPage();
     CentreOnScreen(this);
 }

@@ -1,5 +1,6 @@
 #include "printing/reportprinting.h"
 
+#include "common/linkfreefiles.h"
 #include "common/texts.h"
 #include "printing/cupsqueue.h"
 #include "printing/printerservice.h"

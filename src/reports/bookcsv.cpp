@@ -1,6 +1,7 @@
 #include "reports/bookcsv.h"
 
 #include "common/csvtext.h"
+#include "common/linkfreefiles.h"
 #include "common/texts.h"
 #include "store/expirepage.h"
 #include "store/pagetotals.h"

@@ -2,6 +2,7 @@
 
 #include "common/cleantext.h"
 #include "common/csvtext.h"
+#include "common/linkfreefiles.h"
 #include "common/texts.h"
 #include "store/expirepage.h"
 

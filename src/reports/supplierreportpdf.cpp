@@ -1,5 +1,6 @@
 #include "reports/supplierreportpdf.h"
 
+#include "common/linkfreefiles.h"
 #include "common/texts.h"
 #include "printing/reportprinting.h"
 #include "reports/supplierreport.h"

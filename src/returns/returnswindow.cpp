@@ -2,6 +2,7 @@
 
 #include "common/csvtext.h"
 #include "common/exporttarget.h"
+#include "common/linkfreefiles.h"
 #include "common/safefilename.h"
 #include "common/texts.h"
 #include "reports/suppliersheetprinting.h"
@@ -302,7 +303,7 @@ void ReturnsWindow::exportCsv() {
                       QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    const FileResult saved = WriteDataFileAtomically(path, ReturnsCsv(ledger_.returns()));
+    const FileResult saved = WriteDataFileAtomically(path, ReturnsCsv(ledger_.returns()), WriteRole::Export);
     if (!saved.ok()) {
         prompter_.message(saved.error);
         return;

@@ -6,6 +6,7 @@
 #include "common/dateserial.h"
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
+#include "common/ownfiles.h"
 #include "common/texts.h"
 #include "drugs/drugsearch.h"
 #include "grid/sortgrid.h"
@@ -42,6 +43,9 @@ bool ReportSession::startUp() {
     lock_ = ClaimDataFolder(appFolder_, prompter_);
     if (!lock_)
         return false;
+    // From here on no export may write over a file of this data folder.
+    OwnFiles::ofThisRun().clear();
+    OwnFiles::ofThisRun().addDataFolder(appFolder_);
     const QDir files(QDir(appFolder_).filePath(QStringLiteral("Files")));
 
     setUpGrid();
@@ -134,7 +138,23 @@ bool ReportSession::saveBook() {
     return writeBook(QString());
 }
 
+bool ReportSession::confirmLock() {
+    if (!lock_ || lock_->confirm() != DataFolderLock::Check::Lost) {
+        lockLossTold_ = false;
+        return true;
+    }
+    if (!lockLossTold_)
+        prompter_.message(Texts::lockLost(QDir::toNativeSeparators(lock_->path())));
+    lockLossTold_ = true;
+    return false;
+}
+
 bool ReportSession::writeBook(const QString& afterFailure) {
+    // Another copy may work on the book now: writing would overwrite its
+    // saves. A refused save is always told, whatever the idle check told before.
+    lockLossTold_ = false;
+    if (!confirmLock())
+        return false;
     const FileResult result = SaveExpirePages(reportFilePath(), book_);
     if (result.ok()) {
         savedPages_.saved();

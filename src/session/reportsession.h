@@ -141,6 +141,14 @@ public:
     /// Writes the whole book; on failure tells the user and returns false.
     bool saveBook();
 
+    /// Checks that the lock against a second copy still holds (its file may
+    /// have been removed or replaced while the program runs) and takes it
+    /// again where it can. When another copy may hold it now, the user is told
+    /// (once, until it is held again; a refused save always tells) and saves
+    /// are refused. Runs before every save and every few seconds while the
+    /// program is idle; true while held.
+    bool confirmLock();
+
     /// The file that keeps the unsaved work of the page on show (Files/Expire.Rcv).
     QString recoveryFilePath() const;
     /// Writes the page on show to the recovery file while it has unsaved
@@ -194,6 +202,8 @@ private:
     QString pharmacyText_;
     QString pageDateText_;
     bool backupWarned_ = false;
+    // The user has been told that the lock went to another copy.
+    bool lockLossTold_ = false;
     // The recovery file follows the page from the end of the start-up on.
     RecoveryKeeper recovery_;
 };

@@ -1,5 +1,6 @@
 #include "store/dailybackup.h"
 
+#include "common/linkfreefiles.h"
 #include "common/texts.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "expirepage.h"
 
 #include "common/floatcodec.h"
+#include "common/linkfreefiles.h"
 #include "common/recordfile.h"
 #include "common/texts.h"
 #include "store/dailybackup.h"

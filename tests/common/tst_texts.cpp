@@ -278,6 +278,7 @@ std::vector<CatalogueText> catalogue() {
 
     arabic("restoreUnsavedWork", Texts::restoreUnsavedWork(7));
     arabic("recoveryFileDamaged", Texts::recoveryFileDamaged(w));
+    arabic("recoveryFileKeptAside", Texts::recoveryFileKeptAside(w));
     arabic("recoveryNotWritten", Texts::recoveryNotWritten(w));
     arabic("recoveryNotRemoved", Texts::recoveryNotRemoved(w));
     arabic("exportToOwnFile", Texts::exportToOwnFile(w));

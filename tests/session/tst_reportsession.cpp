@@ -4,6 +4,7 @@
 #include "support/testfiles.h"
 
 #include "common/addtarget.h"
+#include "common/datafolderlock.h"
 #include "common/dateserial.h"
 #include "common/texts.h"
 #include "drugs/drugtable.h"
@@ -100,6 +101,7 @@ private Q_SLOTS:
     void savingTheNameKeepsEveryRow();
     void exportsRefuseOwnFiles_data();
     void exportsRefuseOwnFiles();
+    void savesStopWhileAnotherCopyHoldsTheLock();
     void leavingQuestion_data();
     void leavingQuestion();
     void outputQuestion_data();
@@ -735,6 +737,10 @@ void TestReportSession::exportsRefuseOwnFiles_data() {
                                            << "out/page.csv=Files/Expire.Rpt" << true;
     QTest::newRow("link to the DBI folder") << "out/dbi/page.csv"
                                             << "out/dbi>../Files/DBI" << true;
+    QTest::newRow("link to the record of returns") << "out/page.csv"
+                                                   << "out/page.csv>../Files/returns.db" << true;
+    QTest::newRow("link to its journal") << "out/page.csv"
+                                         << "out/page.csv>../Files/returns.db-journal" << true;
     QTest::newRow("dangling link into Backup") << "out/page.csv"
                                                << "out/page.csv>../Files/Backup/new.csv" << true;
 #endif
@@ -756,6 +762,8 @@ void TestReportSession::exportsRefuseOwnFiles() {
     QDir root(f.dir.path());
     QVERIFY(root.mkpath(QStringLiteral("out")) && root.mkpath(QStringLiteral("Files/Backup")));
     QVERIFY(testfiles::writeAll(root.filePath(QStringLiteral("Files/DBI/DEB.Dll")), {}));
+    QVERIFY(testfiles::writeAll(root.filePath(QStringLiteral("Files/returns.db")), "record"));
+    QVERIFY(testfiles::writeAll(root.filePath(QStringLiteral("Files/returns.db-journal")), "journal"));
 #ifdef Q_OS_UNIX
     if (!link.isEmpty()) {
         const bool hard = link.contains(u'=');
@@ -787,6 +795,38 @@ void TestReportSession::exportsRefuseOwnFiles() {
                      QStringList{Texts::exportToOwnFile(QDir::toNativeSeparators(path))});
         QVERIFY(f.reportBytes() == book);
     }
+    QVERIFY(f.prompter.unexpected.isEmpty());
+}
+
+// The lock's file removed while the program runs and taken by a second copy:
+// the first copy's saves stop with a message and the book keeps the second
+// copy's bytes; once the second copy has gone, saving works again.
+void TestReportSession::savesStopWhileAnotherCopyHoldsTheLock() {
+    Fixture f;
+    f.writeBook(bookWithPages({1}));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    const QString lockPath = f.dir.filePath(QStringLiteral("Files/ex-report.lock"));
+    QVERIFY(session.confirmLock());
+    // Removed while nobody else came: taken again, saving goes on.
+    QVERIFY(QFile::remove(lockPath));
+    QVERIFY(session.saveBook());
+    QVERIFY(QFileInfo::exists(lockPath));
+
+    QVERIFY(QFile::remove(lockPath));
+    auto second = std::make_unique<DataFolderLock>(lockPath);
+    QCOMPARE(second->tryLock(), DataFolderLock::Status::Locked);
+    const QByteArray book = f.reportBytes();
+    f.prompter.messages.clear();
+    QVERIFY(!session.confirmLock());
+    QVERIFY(!session.confirmLock());
+    QVERIFY(!session.saveBook());
+    // Told once by the idle check and again at the refused save.
+    QCOMPARE(f.prompter.messages, QStringList(2, Texts::lockLost(QDir::toNativeSeparators(lockPath))));
+    QVERIFY(f.reportBytes() == book);
+
+    second.reset();
+    QVERIFY(session.saveBook());
     QVERIFY(f.prompter.unexpected.isEmpty());
 }
 
