@@ -183,10 +183,11 @@ FileResult WriteFileAtomically(const QString& path, WriteRole role,
     if (namesNoFile(info.fileName()))
         return failure(message, folderAtTheName());
     // A link to the folder is followed (a data folder whose Files is a link
-    // keeps working); the folder reached is judged by what it is, and all the
-    // rest works in it as opened, so a link swapped in meanwhile leads nowhere.
+    // keeps working), but never for the dated copies; the folder reached is
+    // judged by what it is, and all the rest works in it as opened, so a link
+    // swapped in meanwhile leads nowhere.
     Descriptor dir;
-    if (const auto refusal = openFolder(folder, dir, true))
+    if (const auto refusal = openFolder(folder, dir, role != WriteRole::OwnCopy))
         return failure(message, *refusal);
     if (role == WriteRole::Export &&
         OwnFiles::ofThisRun().isProgramFolder(openedFolderAndAncestors(dir.fd, folder)))
@@ -244,7 +245,7 @@ FileResult WriteFileAtomically(const QString& path, WriteRole role,
         return failure(message, SystemFaultReason(path, code));
     }
     ::fsync(dir.fd);
-    if (role == WriteRole::OwnFile && madeKnown)
+    if (role != WriteRole::Export && madeKnown)
         OwnFiles::ofThisRun().remember(identityOf(made));
     return FileResult::success();
 }
@@ -339,14 +340,19 @@ FileResult WriteFileAtomically(const QString& path, WriteRole role,
     const QFileInfo info(path);
     if (namesNoFile(info.fileName()))
         return failure(message, folderAtTheName());
+    // The dated copies never reach their folder through a reparse point.
+    const DWORD openFolderFlags =
+        FILE_FLAG_BACKUP_SEMANTICS | (role == WriteRole::OwnCopy ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
     const Handle dir(CreateFileW(nativeName(info.absolutePath()).c_str(), FILE_READ_ATTRIBUTES,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, openFolderFlags,
+                                 nullptr));
     if (!dir.valid())
         return failure(message, windowsFault(info.absolutePath(), GetLastError()));
     BY_HANDLE_FILE_INFORMATION folderInfo{};
     if (!GetFileInformationByHandle(dir.handle, &folderInfo))
         return failure(message, windowsFault(info.absolutePath(), GetLastError()));
+    if (role == WriteRole::OwnCopy && (folderInfo.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return failure(message, linkAtTheFolder());
     if (!(folderInfo.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return failure(message, notRegularAtTheName());
     const QString folder = finalPath(dir.handle);
@@ -410,7 +416,7 @@ FileResult WriteFileAtomically(const QString& path, WriteRole role,
         DeleteFileW(tempName.c_str());
         return failure(message, windowsFault(path, code));
     }
-    if (role == WriteRole::OwnFile && madeKnown)
+    if (role != WriteRole::Export && madeKnown)
         OwnFiles::ofThisRun().remember(identityOf(madeInfo));
     return FileResult::success();
 }

@@ -15,14 +15,19 @@ enum class WriteRole {
     /// One of the program's own files (the book, the drug database, the
     /// recovery file, the copies in Files/Backup and Files/DBI).
     OwnFile,
+    /// A dated copy of one of the program's own files in Files/Backup: as
+    /// OwnFile, and the folder is never reached through a link at its own
+    /// name, so that a link swapped in for the folder cannot lead the copies
+    /// elsewhere.
+    OwnCopy,
     /// A file the user named (an export): never one of the program's own files
     /// (OwnFiles::ofThisRun()) and never in Files/ or a folder inside it,
     /// whatever name leads there.
     Export,
 };
 
-/// The one way the program writes a file. The folder is opened without
-/// following a link at its own name, and all the rest works relative to the
+/// The one way the program writes a file. The folder is opened (following a
+/// link at its own name, except for OwnCopy), and all the rest works relative to the
 /// folder as opened: the name is opened without following a link and judged on
 /// what was opened (a regular file with no other name; for an export, none of
 /// the program's own files and no folder of Files/), the new content goes to a

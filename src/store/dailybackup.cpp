@@ -28,7 +28,7 @@ FileResult backupFailure(const QString& path, const FaultReason& reason) {
 // copy); never written through a link, which could point anywhere.
 FileResult writeCopy(const QString& target, const QByteArray& bytes) {
     return WriteFileAtomically(
-        target, WriteRole::OwnFile, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); },
+        target, WriteRole::OwnCopy, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); },
         [&target](const QString& reason) { return backupFailureMessage(target, reason); });
 }
 
