@@ -1,6 +1,7 @@
 #include "recordfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -28,6 +29,14 @@ void ForEachRecord(QByteArrayView bytes, qint64 recordSize, int count, const Rec
             std::memcpy(padded.data(), bytes.data() + begin, static_cast<std::size_t>(size - begin));
         take(n, padded.data());
     }
+}
+
+qint64 SizeOfCutRecordFile(const QString& path, qint64 recordSize, int count) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return 0;
+    const qint64 size = info.size();
+    return size < recordSize * count && size % recordSize != 0 ? size : 0;
 }
 
 FileResult ReadDataRecords(const QString& path, qint64 recordSize, int count, const RecordSink& take,

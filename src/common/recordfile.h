@@ -16,6 +16,11 @@ using RecordSink = std::function<void(int n, const char* record)>;
 /// past the end: `take` sees all `count` of them.
 void ForEachRecord(QByteArrayView bytes, qint64 recordSize, int count, const RecordSink& take);
 
+/// The size of a file of `count` records of `recordSize` bytes when it is
+/// shorter than that and its last record is cut short; 0 when the file is
+/// missing, whole or longer (what lies behind the records is kept, not read).
+qint64 SizeOfCutRecordFile(const QString& path, qint64 recordSize, int count);
+
 /// The same for a data file, read a few records at a time so that the file is
 /// never held whole beside what is made of it. The file is checked and, when
 /// missing, created empty as ReadDataFile does; `largestFile` (when above 0)

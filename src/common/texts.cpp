@@ -1195,9 +1195,41 @@ QString restoreUnsavedWork(int page) {
                           "لا: يُحذف هذا العمل وتبقى الصفحة كما حُفظت.")
         .arg(page);
 }
+QString restoreChangedPageIntoNewPage(int page, int freePage) {
+    return QStringLiteral("وُجد عمل لم يُحفظ في الصفحة %1، لكن الصفحة %1 حُفظت بعد أن بدأ هذا العمل، "
+                          "فاستعادته فوقها تمحو ما حُفظ فيها.\n\n"
+                          "هل تريد استعادته في الصفحة الجديدة %2؟\n"
+                          "نعم: يظهر العمل في الصفحة %2 وتبقى الصفحة %1 كما حُفظت، ثم احفظ.\n"
+                          "لا: تبقى الصفحة %1 كما حُفظت، ويُنقل ملف العمل إلى مجلد النسخ الاحتياطية.")
+        .arg(page)
+        .arg(freePage);
+}
+QString changedPageNoFreePage(int page) {
+    return QStringLiteral("وُجد عمل لم يُحفظ في الصفحة %1، لكن الصفحة %1 حُفظت بعد أن بدأ هذا العمل، "
+                          "ولا توجد صفحة فارغة في الدفتر لاستعادته فيها.\n"
+                          "تبقى الصفحة %1 كما حُفظت.")
+        .arg(page);
+}
 QString recoveryFileDamaged(const QString& path) {
     return QStringLiteral("ملف العمل غير المحفوظ تالف أو ليس من هذا البرنامج، فلا يمكن استعادة ما فيه:\n%1\n"
                           "الدفتر المحفوظ لم يتغير.")
+        .arg(path);
+}
+QString bookEndsInCutPage(const QString& path, qint64 size, qint64 pageSize) {
+    return QStringLiteral("ملف الدفتر ينتهي بصفحة ناقصة: حجمه %1 بايت، وليس عددًا كاملًا من الصفحات "
+                          "(الصفحة %2 بايت). ربما انقطع نسخه أو تلف:\n%3\n\n"
+                          "تُقرأ الصفحة الناقصة بما بقي منها، ولا يُكتب شيء في الملف حتى تحفظ. "
+                          "راجع الصفحة الأخيرة قبل الحفظ، أو استرجع نسخة احتياطية.")
+        .arg(size)
+        .arg(pageSize)
+        .arg(path);
+}
+QString drugDatabaseEndsInCutRecord(const QString& path, qint64 size, qint64 recordSize) {
+    return QStringLiteral("ملف الأدوية ينتهي بسجل ناقص: حجمه %1 بايت، وليس عددًا كاملًا من السجلات "
+                          "(السجل %2 بايت). ربما انقطع نسخه أو تلف:\n%3\n\n"
+                          "يُقرأ السجل الناقص بما بقي منه. حدّث قائمة الأدوية أو استرجع نسخة احتياطية.")
+        .arg(size)
+        .arg(recordSize)
         .arg(path);
 }
 QString recoveryFileKeptAside(const QString& keptAs) {

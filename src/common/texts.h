@@ -626,6 +626,15 @@ QString returnWaitingSheetButton();
 /// Yes, the default, restores it as unsaved work of that page.
 QString restoreUnsavedWork(int page);
 
+/// At start: the recovery file holds work on page `page`, but the page was
+/// saved again after that work began. Yes, the default, puts the work into
+/// the free page `freePage` as unsaved work; No keeps the saved page (the
+/// file is then kept aside, not deleted).
+QString restoreChangedPageIntoNewPage(int page, int freePage);
+
+/// As restoreChangedPageIntoNewPage(), but no page of the book is free.
+QString changedPageNoFreePage(int page);
+
 /// The recovery file cannot be used: `path` is the file.
 QString recoveryFileDamaged(const QString& path);
 
@@ -638,6 +647,14 @@ QString recoveryNotWritten(const QString& error);
 
 /// The recovery file could not be removed after a save or a discard.
 QString recoveryNotRemoved(const QString& path);
+
+/// At start: the report file `path` of `size` bytes ends in a page cut short
+/// (a page is `pageSize` bytes).
+QString bookEndsInCutPage(const QString& path, qint64 size, qint64 pageSize);
+
+/// At start: the drug database `path` of `size` bytes ends in a record cut
+/// short (a record is `recordSize` bytes).
+QString drugDatabaseEndsInCutRecord(const QString& path, qint64 size, qint64 recordSize);
 
 /// An export was pointed at one of the program's own files: `path` is the file.
 QString exportToOwnFile(const QString& path);

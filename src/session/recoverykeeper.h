@@ -38,16 +38,23 @@ public:
     };
 
     /// At start: offers the unsaved work the file holds; taken work is put into
-    /// the book through `savedPages`. The page to show first, or 0 for the usual
+    /// the book through `savedPages`. When the saved page changed after the
+    /// work began, the work is offered into the first page not in use instead,
+    /// so that neither is lost. The page to show first, or 0 for the usual
     /// start page.
     int offer(SavedPages& savedPages, const ExpirePages& book);
 
     /// While active: writes `shown` (page `page` as a save would store it) to
-    /// the file when it `differs` from the file's page, and removes the file
-    /// when it does not. Each kind of failure is told once a run.
-    void keepPage(int page, const ExpirePage& shown, bool differs);
+    /// the file, with the page as the report file holds it (`saved`), when
+    /// `shown` differs from it, and removes the file when it does not. Each
+    /// kind of failure is told once a run.
+    void keepPage(int page, const ExpirePage& shown, const ExpirePage& saved, bool differs);
 
 private:
+    /// Keeps the file in the Backup folder instead of deleting it, and says
+    /// where, after `why` (which may be empty).
+    void keepAside(const QString& why);
+
     QString path_;
     Prompter& prompter_;
     bool active_ = false;

@@ -7,6 +7,7 @@
 #include "common/numbertext.h"
 #include "common/numbervalue.h"
 #include "common/ownfiles.h"
+#include "common/recordfile.h"
 #include "common/texts.h"
 #include "drugs/drugsearch.h"
 #include "grid/sortgrid.h"
@@ -68,6 +69,7 @@ bool ReportSession::startUp() {
         prompter_.message(report.error);
         return false;
     }
+    warnOfCutFiles();
     savedPages_.saved();
     const int recoveredPage = recovery_.offer(savedPages_, book_);
     recovery_.setActive(true);
@@ -76,6 +78,18 @@ bool ReportSession::startUp() {
     else
         showStartPage();
     return true;
+}
+
+void ReportSession::warnOfCutFiles() {
+    // Read as the rules say (what is missing reads as zero bytes), but not
+    // without a word: the user may want a backup before the next save.
+    if (const qint64 size = SizeOfCutRecordFile(drugFilePath(), DrugTable::RecordSize, DrugTable::EntryCount))
+        prompter_.message(Texts::drugDatabaseEndsInCutRecord(QDir::toNativeSeparators(drugFilePath()), size,
+                                                             DrugTable::RecordSize));
+    if (const qint64 size =
+            SizeOfCutRecordFile(reportFilePath(), ExpirePages::RecordSize, ExpirePages::PageCount))
+        prompter_.message(Texts::bookEndsInCutPage(QDir::toNativeSeparators(reportFilePath()), size,
+                                                   ExpirePages::RecordSize));
 }
 
 QString ReportSession::recoveryFilePath() const {
@@ -91,7 +105,7 @@ void ReportSession::keepRecoveryCurrent() {
     if (!recovery_.active())
         return;
     const ExpirePage page = pageAsShown();
-    recovery_.keepPage(currentPage_, page, differsFromFile(page));
+    recovery_.keepPage(currentPage_, page, savedPage(currentPage_), differsFromFile(page));
 }
 
 void ReportSession::prepareForEnd() {

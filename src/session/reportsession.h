@@ -169,6 +169,8 @@ Q_SIGNALS:
     void bookSaved();
 
 private:
+    /// At start: tells of a drug database or book that ends in a record cut short.
+    void warnOfCutFiles();
     /// The last page that the next-page command reaches.
     int lastReachablePage() const;
     /// Writes a new row into the reserved row and saves the book; on a failed

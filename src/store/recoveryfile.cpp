@@ -4,6 +4,7 @@
 #include "common/texts.h"
 #include "common/typednumber.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +15,13 @@
 
 namespace {
 
-constexpr char Magic[] = "ExRcv001";
+constexpr char Magic[] = "ExRcv002";
+// The first layout, without the saved page's hash.
+constexpr char FirstMagic[] = "ExRcv001";
 constexpr qint64 MagicSize = 8;
+constexpr qint64 HashSize = 32;
+constexpr qint64 FirstLayoutSize = MagicSize + 4 + ExpirePages::RecordSize;
+static_assert(RecoveryFileSize == MagicSize + 4 + HashSize + ExpirePages::RecordSize);
 // The date serial of 31 December 9999, the last day a page date may name.
 constexpr double LastDateSerial = 2958465;
 
@@ -39,11 +45,21 @@ QString RecoveryFilePath(const QString& filesFolder) {
     return QDir(filesFolder).filePath(QStringLiteral("Expire.Rcv"));
 }
 
-FileResult WriteRecoveryFile(const QString& path, int page, const ExpirePage& record) {
+QByteArray StoredPageHash(const ExpirePage& stored) {
+    QByteArray bytes(ExpirePages::RecordSize, Qt::Uninitialized);
+    EncodeExpirePage(stored, bytes.data());
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+FileResult WriteRecoveryFile(const QString& path, int page, const ExpirePage& record,
+                             const ExpirePage& saved) {
     QByteArray content(RecoveryFileSize, '\0');
     std::memcpy(content.data(), Magic, MagicSize);
     qToLittleEndian<qint32>(page, content.data() + MagicSize);
-    EncodeExpirePage(record, content.data() + MagicSize + 4);
+    const QByteArray hash = StoredPageHash(saved);
+    static_assert(HashSize == 32, "SHA-256");
+    std::memcpy(content.data() + MagicSize + 4, hash.constData(), HashSize);
+    EncodeExpirePage(record, content.data() + MagicSize + 4 + HashSize);
     // As the book is written: a data folder whose Files is a link keeps working.
     return WriteDataFileAtomically(path, content, WriteRole::OwnFile);
 }
@@ -62,17 +78,21 @@ RecoveredWork ReadRecoveryFile(const QString& path) {
         return work;
     }
     work.error = Texts::recoveryFileDamaged(QDir::toNativeSeparators(path));
-    if (bytes.size() != RecoveryFileSize || std::memcmp(bytes.constData(), Magic, MagicSize) != 0)
+    qint64 hashSize = 0;
+    if (bytes.size() == RecoveryFileSize && std::memcmp(bytes.constData(), Magic, MagicSize) == 0)
+        hashSize = HashSize;
+    else if (bytes.size() != FirstLayoutSize || std::memcmp(bytes.constData(), FirstMagic, MagicSize) != 0)
         return work;
     const int page = qFromLittleEndian<qint32>(bytes.constData() + MagicSize);
     if (page < 1 || page > ExpirePages::PageCount)
         return work;
-    DecodeExpirePage(bytes.constData() + MagicSize + 4, work.record);
+    DecodeExpirePage(bytes.constData() + MagicSize + 4 + hashSize, work.record);
     if (!numbersInRange(work.record)) {
         work.record = ExpirePage{};
         return work;
     }
     work.page = page;
+    work.savedHash = bytes.mid(MagicSize + 4, hashSize);
     work.error.clear();
     work.state = RecoveredWork::State::Found;
     return work;

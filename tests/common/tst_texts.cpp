@@ -277,6 +277,10 @@ std::vector<CatalogueText> catalogue() {
     arabic("packCodeUnreadable", Texts::packCodeUnreadable(), scannerLatin);
 
     arabic("restoreUnsavedWork", Texts::restoreUnsavedWork(7));
+    arabic("restoreChangedPageIntoNewPage", Texts::restoreChangedPageIntoNewPage(7, 8));
+    arabic("changedPageNoFreePage", Texts::changedPageNoFreePage(7));
+    arabic("bookEndsInCutPage", Texts::bookEndsInCutPage(w, 100, 10993));
+    arabic("drugDatabaseEndsInCutRecord", Texts::drugDatabaseEndsInCutRecord(w, 100, 2227));
     arabic("recoveryFileDamaged", Texts::recoveryFileDamaged(w));
     arabic("recoveryFileKeptAside", Texts::recoveryFileKeptAside(w));
     arabic("recoveryNotWritten", Texts::recoveryNotWritten(w));

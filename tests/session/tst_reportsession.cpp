@@ -84,6 +84,8 @@ private Q_SLOTS:
     void startNamesLockThatIsNoFile();
     void startStopsOnUnreadableFile_data();
     void startStopsOnUnreadableFile();
+    void startNamesCutFiles_data();
+    void startNamesCutFiles();
     void caption();
     void navigation();
     void newPage();
@@ -276,6 +278,41 @@ void TestReportSession::startStopsOnUnreadableFile() {
     QVERIFY(QFileInfo(f.dir.filePath(file)).isDir());
     if (!report)
         QCOMPARE(f.reportBytes(), before);
+}
+
+void TestReportSession::startNamesCutFiles_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("told");
+    const QString book = QStringLiteral("Files/Expire.Rpt");
+    const QString drugs = QStringLiteral("Files/DBI/DEB.Dll");
+    QTest::newRow("book of three whole pages") << book << 3 * ExpirePages::RecordSize << false;
+    QTest::newRow("book cut inside page 4") << book << 3 * ExpirePages::RecordSize + 100 << true;
+    QTest::newRow("book longer than 500 pages") << book << ExpirePages::FileSize + 7 << false;
+    QTest::newRow("drug database of whole records") << drugs << 2 * DrugTable::RecordSize << false;
+    QTest::newRow("drug database cut inside a record") << drugs << 2 * DrugTable::RecordSize - 1 << true;
+}
+
+// A file cut inside a record is still read as the rules say, but the user
+// hears of it, and nothing is written until a save.
+void TestReportSession::startNamesCutFiles() {
+    QFETCH(QString, file);
+    QFETCH(qint64, size);
+    QFETCH(bool, told);
+    Fixture f;
+    f.writeBook(bookWithPages({1, 2}));
+    QByteArray bytes = testfiles::readAll(f.dir.filePath(file));
+    bytes.resize(size, '\x20');
+    QVERIFY(testfiles::writeAll(f.dir.filePath(file), bytes));
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    QCOMPARE(f.prompter.messages.size(), told ? 1 : 0);
+    if (told) {
+        QVERIFY2(f.prompter.messages.first().contains(QString::number(size)),
+                 qPrintable(f.prompter.messages.first()));
+        QVERIFY(f.prompter.messages.first().contains(QFileInfo(file).fileName()));
+    }
+    QCOMPARE(testfiles::readAll(f.dir.filePath(file)), bytes);
 }
 
 void TestReportSession::caption() {

@@ -94,6 +94,8 @@ private Q_SLOTS:
     void endedFromOutside_data();
     void endedFromOutside();
     void discardedAtStart();
+    void savedSinceGoesIntoNewPage_data();
+    void savedSinceGoesIntoNewPage();
     void recoveryFileFound_data();
     void recoveryFileFound();
 };
@@ -147,7 +149,7 @@ void TestUnsavedWork::endedFromOutside() {
 void TestUnsavedWork::discardedAtStart() {
     DataFolder folder;
     const QByteArray bookBefore = testfiles::readAll(folder.reportPath());
-    QVERIFY(WriteRecoveryFile(folder.recoveryPath(), 1, typedPage(folder.book[1])).ok());
+    QVERIFY(WriteRecoveryFile(folder.recoveryPath(), 1, typedPage(folder.book[1]), folder.book[1]).ok());
     ScriptedPrompter prompter;
     prompter.answers = {false};
     ReportSession session(folder.dir.path(), prompter);
@@ -159,13 +161,71 @@ void TestUnsavedWork::discardedAtStart() {
     QVERIFY(testfiles::readAll(folder.reportPath()) == bookBefore);
 }
 
+void TestUnsavedWork::savedSinceGoesIntoNewPage_data() {
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("restored into a new page") << true;
+    QTest::newRow("saved page kept, work kept aside") << false;
+}
+
+// Work typed on page 1, then page 1 saved again before the next start (by
+// another copy, say): restoring the work over page 1 would undo that save.
+void TestUnsavedWork::savedSinceGoesIntoNewPage() {
+    QFETCH(bool, restore);
+    DataFolder folder;
+    const ExpirePage typed = typedPage(folder.book[1]);
+    QVERIFY(WriteRecoveryFile(folder.recoveryPath(), 1, typed, folder.book[1]).ok());
+    const QByteArray recoveryBytes = testfiles::readAll(folder.recoveryPath());
+    ExpirePages savedSince = folder.book;
+    putRow(savedSince[1], 4, {.name = QStringLiteral("Echo"), .company = QStringLiteral("Co")});
+    QVERIFY(folder.writeBook(savedSince));
+    const QByteArray bookBefore = testfiles::readAll(folder.reportPath());
+
+    ScriptedPrompter prompter;
+    prompter.answers = {restore};
+    ReportSession session(folder.dir.path(), prompter);
+    QVERIFY(session.startUp());
+    // Page 2 is the first page not in use (page 3 holds a row).
+    QCOMPARE(prompter.questions, QStringList{Texts::restoreChangedPageIntoNewPage(1, 2)});
+    QVERIFY(testfiles::readAll(folder.reportPath()) == bookBefore);
+    QVERIFY(!QFileInfo::exists(folder.recoveryPath()) || restore);
+    if (restore) {
+        QCOMPARE(session.CurrentPage(), 2);
+        QCOMPARE(session.grid().text(1, ColName), QStringLiteral("Bravo"));
+        QVERIFY(session.pageHasUnsavedChanges());
+        QVERIFY(session.savePage());
+        const QByteArray saved = testfiles::readAll(folder.reportPath());
+        QVERIFY(saved.left(ExpirePages::RecordSize) == bookBefore.left(ExpirePages::RecordSize));
+        QVERIFY(saved.mid(ExpirePages::RecordSize, ExpirePages::RecordSize) == record(typed));
+        QVERIFY(!QFileInfo::exists(folder.recoveryPath()));
+    } else {
+        QCOMPARE(session.CurrentPage(), 1);
+        QVERIFY(!session.pageHasUnsavedChanges());
+        const QDir backup(folder.dir.filePath(QStringLiteral("Files/Backup")));
+        const QStringList kept = backup.entryList({QStringLiteral("Expire-*.Rcv")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(testfiles::readAll(backup.filePath(kept.first())) == recoveryBytes);
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY(prompter.messages.first().contains(QDir::toNativeSeparators(backup.filePath(kept.first()))));
+    }
+    QVERIFY(prompter.unexpected.isEmpty());
+}
+
 void TestUnsavedWork::recoveryFileFound_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("toldDamaged");
+    const ExpirePage saved = sampleBook()[1];
     QByteArray good(RecoveryFileSize, '\0');
-    std::memcpy(good.data(), "ExRcv001", 8);
+    std::memcpy(good.data(), "ExRcv002", 8);
     good[8] = 1;
-    EncodeExpirePage(sampleBook()[1], good.data() + 12); // what the book holds already
+    std::memcpy(good.data() + 12, StoredPageHash(saved).constData(), 32);
+    EncodeExpirePage(saved, good.data() + 44); // what the book holds already
+    // The first layout, without the saved page's hash, is still read.
+    QByteArray first(RecoveryFileSize - 32, '\0');
+    std::memcpy(first.data(), "ExRcv001", 8);
+    first[8] = 1;
+    EncodeExpirePage(saved, first.data() + 12);
+    QTest::newRow("first layout, same as the book: no question") << first << false;
+    QTest::newRow("first layout with a hash's length") << (first + QByteArray(32, '\0')) << true;
     QTest::newRow("same as the book: no question") << good << false;
     QTest::newRow("foreign file") << QByteArray("not a recovery file") << true;
     QTest::newRow("cut short") << good.left(good.size() - 1) << true;
@@ -174,14 +234,14 @@ void TestUnsavedWork::recoveryFileFound_data() {
     page501[9] = 1;
     QTest::newRow("page out of range") << page501 << true;
     QByteArray newer = good;
-    newer[7] = '2';
+    newer[7] = '3';
     QTest::newRow("written by a newer version") << newer << true;
     // Numbers no one could have typed: a damaged or forged file.
     const auto withPage = [&good](const std::function<void(ExpirePage&)>& change) {
         ExpirePage page = sampleBook()[1];
         change(page);
         QByteArray bytes = good;
-        EncodeExpirePage(page, bytes.data() + 12);
+        EncodeExpirePage(page, bytes.data() + 44);
         return bytes;
     };
     QTest::newRow("NaN price") << withPage([](ExpirePage& p) { p.Prices[1] = std::nanf(""); }) << true;
