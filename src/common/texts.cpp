@@ -1173,9 +1173,32 @@ QString returnCreditAmountPrompt(const QString& sheetValue) {
 QString returnBadDate(const QString& typed) {
     return QStringLiteral("التاريخ \"%1\" غير صحيح؛ اكتبه هكذا: 2024-03-09 أو 9/3/2024.").arg(typed);
 }
-QString returnBadAmount(const QString& typed) {
-    return QStringLiteral("المبلغ \"%1\" ليس رقما؛ اكتبه بالأرقام والنقطة العشرية، دون فواصل (مثال: 1250.5).")
-        .arg(typed);
+QString returnCreditZeroQuestion(const QString& sheetValue) {
+    return QStringLiteral("كتب المبلغ 0: هل رفضت الشركة المرتجع فلم تعط عنه خصما؟ (قيمة الورقة %1)\n"
+                          "نعم: تسجل التسوية بمبلغ 0، والفرق كل قيمة الورقة.\n"
+                          "لا: يكتب المبلغ من جديد.")
+        .arg(sheetValue);
+}
+QString returnCreditLargeQuestion(const QString& amount, const QString& sheetValue) {
+    return QStringLiteral("مبلغ التسوية %1 أكبر من عشرة أضعاف قيمة الورقة %2.\n"
+                          "هل المبلغ صحيح كما كتب؟\n"
+                          "لا: يكتب المبلغ من جديد.")
+        .arg(amount, sheetValue);
+}
+QString returnCreditAmountAgain() {
+    return QStringLiteral("اكتب مبلغ التسوية كما في إشعار الخصم.");
+}
+QString returnCreditDateBeforeHandOver(const QString& date, const QString& handedOver) {
+    return QStringLiteral("تاريخ التسوية %1 قبل تاريخ تسليم المرتجع %2؛ اكتب تاريخا من يوم التسليم إلى اليوم.")
+        .arg(date, handedOver);
+}
+QString returnCreditDateAfterToday(const QString& date, const QString& today) {
+    return QStringLiteral("تاريخ التسوية %1 بعد اليوم %2؛ اكتب تاريخا لا يتجاوز اليوم.").arg(date, today);
+}
+QString returnsRecordBadCredit(qint64 id) {
+    return QStringLiteral("لم تسجل تسوية المرتجع رقم %1: المبلغ سالب أو أكبر مما يقبل، أو التاريخ قبل التسليم "
+                          "أو بعد اليوم. لم يتغير السجل.")
+        .arg(id);
 }
 QString returnCreditedDone(qint64 id, const QString& amount, const QString& difference) {
     return QStringLiteral("سجلت تسوية المرتجع رقم %1 بمبلغ %2؛ الفرق عن قيمة الورقة: %3.")

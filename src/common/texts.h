@@ -613,7 +613,16 @@ QString returnCreditNumberPrompt(qint64 id, const QString& company);
 QString returnCreditDatePrompt();
 QString returnCreditAmountPrompt(const QString& sheetValue);
 QString returnBadDate(const QString& typed);
-QString returnBadAmount(const QString& typed);
+/// Asked when a credit of 0 is typed; No, the default, asks for the amount again.
+QString returnCreditZeroQuestion(const QString& sheetValue);
+/// Asked when a credit above ten times its sheet's value is typed; No, the default, asks again.
+QString returnCreditLargeQuestion(const QString& amount, const QString& sheetValue);
+/// Above the amount's question again after a No.
+QString returnCreditAmountAgain();
+QString returnCreditDateBeforeHandOver(const QString& date, const QString& handedOver);
+QString returnCreditDateAfterToday(const QString& date, const QString& today);
+/// The record refuses a credit no one could have typed; nothing changes.
+QString returnsRecordBadCredit(qint64 id);
 QString returnCreditedDone(qint64 id, const QString& amount, const QString& difference);
 QString returnsCsvTitle();
 

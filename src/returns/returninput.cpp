@@ -1,8 +1,17 @@
 #include "returns/returninput.h"
 
 #include "common/digits.h"
+#include "common/texts.h"
+#include "common/typednumber.h"
 
 #include <QRegularExpression>
+
+namespace {
+
+// Above this many times its sheet's value, a credit is asked about.
+constexpr std::uint32_t LargestCreditWithoutQuestion = 10;
+
+} // namespace
 
 QDate DayFromInput(const QString& typed) {
     static const QRegularExpression yearFirst(
@@ -21,11 +30,28 @@ QDate DayFromInput(const QString& typed) {
     return {};
 }
 
-std::optional<double> MoneyFromInput(const QString& typed) {
-    static const QRegularExpression plainNumber(QStringLiteral("^-?[0-9]+([.][0-9]+)?$"));
-    QString ascii = ToAsciiDigits(typed).trimmed();
-    ascii.replace(QChar(0x066B), u'.');
-    if (!plainNumber.match(ascii).hasMatch())
-        return std::nullopt;
-    return ascii.toDouble();
+CreditAmountReading ReadCreditAmount(const QString& typed, const Money& sheetValue) {
+    using Outcome = CreditAmountReading::Outcome;
+    const TypedNumber number = ReadTypedNumber(typed, NumberKind::Credit);
+    if (number.cause == TypedNumberFault::Zero)
+        return {Outcome::AskZero, 0, Texts::returnCreditZeroQuestion(sheetValue.text())};
+    if (!number.ok())
+        return {Outcome::Refused, 0, number.error};
+    // A typed credit has at most three decimals, so its Money is exact.
+    const Money amount = Money::ofNumber(number.value).value_or(Money());
+    if (amount > sheetValue.times(LargestCreditWithoutQuestion))
+        return {Outcome::AskLarge, number.value,
+                Texts::returnCreditLargeQuestion(amount.text(), sheetValue.text())};
+    return {Outcome::Taken, number.value, QString()};
+}
+
+QString CreditDateRefusal(const QDate& date, const QDate& handedOver, const QDate& today) {
+    const auto shown = [](const QDate& day) {
+        return day.toString(Qt::ISODate);
+    };
+    if (date < handedOver)
+        return Texts::returnCreditDateBeforeHandOver(shown(date), shown(handedOver));
+    if (date > today)
+        return Texts::returnCreditDateAfterToday(shown(date), shown(today));
+    return {};
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/money.h"
+
 #include <QDate>
 #include <QString>
-
-#include <optional>
 
 /// The readers of what the user types in the returns window. Arabic-Indic
 /// digits are read as ASCII digits.
@@ -15,7 +15,26 @@
 /// invalid date (31-02-2024) or any other text gives an invalid QDate.
 QDate DayFromInput(const QString& typed);
 
-/// A sum of money in plain digits with an optional minus and decimal point
-/// ("." or the Arabic decimal separator "٫"), or nothing. No thousands
-/// separators: "1,250" is refused rather than read as 1.25 or 1250.
-std::optional<double> MoneyFromInput(const QString& typed);
+/// A credit note's amount as typed, judged against the value of its return's
+/// sheet. The amount is read whole by ReadTypedNumber as a credit (no comma,
+/// no sign, at most three decimals, at most 100,000,000). Two amounts are
+/// taken only after a question whose default is No: 0, which records that the
+/// supplier gave nothing for the return, and an amount above ten times the
+/// sheet's value, which is more likely a slip of the keys than a credit.
+struct CreditAmountReading {
+    enum class Outcome {
+        Taken,    ///< above 0 and at most ten times the sheet's value
+        Refused,  ///< no credit amount: `text` says why, with an example
+        AskZero,  ///< 0: `text` asks whether the supplier gave no credit
+        AskLarge, ///< above ten times the sheet's value: `text` asks, naming both
+    };
+    Outcome outcome = Outcome::Refused;
+    double amount = 0; ///< the amount read (Taken and the questions)
+    QString text;      ///< the refusal or the question
+};
+CreditAmountReading ReadCreditAmount(const QString& typed, const Money& sheetValue);
+
+/// Why a credit note's date cannot be taken for a return handed over on
+/// `handedOver`, or "" when it can: the credit comes on or after the hand-over
+/// and not after `today`.
+QString CreditDateRefusal(const QDate& date, const QDate& handedOver, const QDate& today);

@@ -1,11 +1,14 @@
 #include "returns/returnsledger.h"
 
 #include "common/texts.h"
+#include "common/typednumber.h"
 #include "returns/returnstates.h"
 #include "store/expirepage.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cmath>
 
 ReturnsLedger::ReturnsLedger(const QString& dataFolder)
     : path_(QDir(dataFolder).filePath(QStringLiteral("Files/returns.db"))) {}
@@ -60,8 +63,19 @@ FileResult ReturnsLedger::handOver(const ExpirePages& savedBook, const QString& 
     return added;
 }
 
-FileResult ReturnsLedger::credit(qint64 id, const QString& number, const QDate& date, double amount) {
-    return change(id, [&] { return record_->setCredited(id, number, date, amount); });
+FileResult ReturnsLedger::credit(qint64 id, const QString& number, const QDate& date, double amount,
+                                 const QDate& today) {
+    return change(id, [&] {
+        // The window asks until a credit makes sense; whatever calls here
+        // still cannot record one that does not.
+        const RecordedReturn* recorded = find(id);
+        const bool amountMakesSense =
+            std::isfinite(amount) && amount >= 0 && amount <= LargestTypedNumber(NumberKind::Credit);
+        const bool dateMakesSense = date.isValid() && date >= recorded->handedOver && date <= today;
+        if (!amountMakesSense || !dateMakesSense)
+            return FileResult::failure(FileFault::BadInput, Texts::returnsRecordBadCredit(id));
+        return record_->setCredited(id, number, date, amount);
+    });
 }
 
 FileResult ReturnsLedger::cancelHandOver(qint64 id) {

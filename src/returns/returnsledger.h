@@ -36,7 +36,11 @@ public:
     [[nodiscard]] FileResult handOver(const ExpirePages& savedBook, const QString& companyKey,
                                       const QDate& day, qint64& id);
     /// Marks a return credited, or corrects the credit of a credited one.
-    [[nodiscard]] FileResult credit(qint64 id, const QString& number, const QDate& date, double amount);
+    /// Refused (BadInput, nothing written) unless the amount is at least 0
+    /// (0: the supplier gave nothing) and at most the largest typed credit,
+    /// and the date lies from the hand-over's day to `today`.
+    [[nodiscard]] FileResult credit(qint64 id, const QString& number, const QDate& date, double amount,
+                                    const QDate& today = QDate::currentDate());
     /// Takes back a hand-over recorded by mistake; its rows wait again. A
     /// credited return is refused.
     [[nodiscard]] FileResult cancelHandOver(qint64 id);

@@ -39,8 +39,17 @@ QTableWidget* makeTable(const QStringList& header, const QString& name, QWidget*
 }
 
 // A sum of money in a right-to-left window: its minus sign stays in front.
-QString money(double value) {
+QString money(const Money& value) {
     return TextDirection::Embedded(TotalText(value), Qt::LeftToRight, Qt::RightToLeft);
+}
+
+QString money(double value) {
+    return money(Money::ofNumber(value).value_or(Money()));
+}
+
+// A credit less its sheet's value, exactly.
+Money creditDifference(const RecordedReturn& recorded) {
+    return Money::ofNumber(recorded.creditAmount).value_or(Money()) - recorded.totals().value;
 }
 
 void setCell(QTableWidget* table, int row, int column, const QString& text, const QVariant& key = {}) {
@@ -143,43 +152,53 @@ void ReturnsWindow::refresh() {
                                    ret.credited ? ret.creditNumber : QString(),
                                    ret.credited ? ret.creditDate.toString(Qt::ISODate) : QString(),
                                    ret.credited ? money(ret.creditAmount) : QString(),
-                                   ret.credited ? money(ret.creditDifference()) : QString()};
+                                   ret.credited ? money(creditDifference(ret)) : QString()};
         for (int c = 0; c < cells.size(); ++c)
             setCell(returns_, r, c, cells.at(c), ret.id);
     }
 }
 
 bool ReturnsWindow::askUntilRead(const QString& prompt, const QString& offered, InputFormat format,
-                                 const std::function<bool(const QString&)>& read,
-                                 QString (*refusal)(const QString&)) {
+                                 const Prompter::AnswerRefusal& refusal) {
     // An empty answer is taken here and stops the question, as Cancel does.
     const std::optional<QString> answer =
-        prompter_.askUntilAccepted(prompt, offered, format, [&read, refusal](const QString& typed) {
+        prompter_.askUntilAccepted(prompt, offered, format, [&refusal](const QString& typed) {
             const QString trimmed = typed.trimmed();
-            return trimmed.isEmpty() || read(trimmed) ? QString() : refusal(trimmed);
+            return trimmed.isEmpty() ? QString() : refusal(trimmed);
         });
     return answer && !answer->trimmed().isEmpty();
 }
 
-bool ReturnsWindow::askDate(const QString& prompt, const QDate& suggested, QDate& date) {
-    return askUntilRead(
-        prompt, suggested.toString(Qt::ISODate), {10, true},
-        [&date](const QString& typed) {
-            date = DayFromInput(typed);
-            return date.isValid();
-        },
-        &Texts::returnBadDate);
+bool ReturnsWindow::askDate(const QString& prompt, const QDate& suggested, QDate& date,
+                            const std::function<QString(const QDate&)>& check) {
+    return askUntilRead(prompt, suggested.toString(Qt::ISODate), {10, true}, [&](const QString& typed) {
+        date = DayFromInput(typed);
+        if (!date.isValid())
+            return Texts::returnBadDate(typed);
+        return check ? check(date) : QString();
+    });
 }
 
-bool ReturnsWindow::askAmount(const QString& prompt, const QString& suggested, double& amount) {
-    return askUntilRead(
-        prompt, suggested, {20, true},
-        [&amount](const QString& typed) {
-            const std::optional<double> money = MoneyFromInput(typed);
-            amount = money.value_or(0.0);
-            return money.has_value();
-        },
-        &Texts::returnBadAmount);
+bool ReturnsWindow::askCreditAmount(const QString& prompt, const QString& suggested, const Money& sheetValue,
+                                    double& amount) {
+    using Outcome = CreditAmountReading::Outcome;
+    return askUntilRead(prompt, suggested, {20, true}, [&](const QString& typed) {
+        const CreditAmountReading reading = ReadCreditAmount(typed, sheetValue);
+        amount = reading.amount;
+        switch (reading.outcome) {
+        case Outcome::Taken:
+            return QString();
+        case Outcome::Refused:
+            return reading.text;
+        case Outcome::AskZero:
+        case Outcome::AskLarge:
+            // Taken only on Yes; No asks again with the amount as typed.
+            return prompter_.askYesNo(reading.text, Prompter::DefaultAnswer::No)
+                       ? QString()
+                       : Texts::returnCreditAmountAgain();
+        }
+        return reading.text;
+    });
 }
 
 void ReturnsWindow::handOverSelected() {
@@ -239,15 +258,19 @@ void ReturnsWindow::creditSelected() {
                                .trimmed();
     if (number.isEmpty())
         return;
+    const QDate handedOver = recorded->handedOver;
     QDate date;
-    if (!askDate(Texts::returnCreditDatePrompt(), recorded->credited ? recorded->creditDate : today_, date))
+    if (!askDate(Texts::returnCreditDatePrompt(), recorded->credited ? recorded->creditDate : today_, date,
+                 [&](const QDate& day) { return CreditDateRefusal(day, handedOver, today_); }))
         return;
+    const Money sheetValue = recorded->totals().value;
     double amount = 0;
-    if (!askAmount(Texts::returnCreditAmountPrompt(TotalText(recorded->sheetValue())),
-                   recorded->credited ? TotalText(recorded->creditAmount) : QString(), amount))
+    if (!askCreditAmount(Texts::returnCreditAmountPrompt(TotalText(sheetValue)),
+                         recorded->credited ? TotalText(recorded->creditAmount) : QString(), sheetValue,
+                         amount))
         return;
-    const double difference = amount - recorded->sheetValue();
-    const FileResult done = ledger_.credit(id, number, date, amount);
+    const Money difference = Money::ofNumber(amount).value_or(Money()) - sheetValue;
+    const FileResult done = ledger_.credit(id, number, date, amount, today_);
     if (!done.ok()) {
         prompter_.message(done.error);
         return;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class Money;
 class QLabel;
 class QTableWidget;
 class ReturnsLedger;
@@ -51,15 +52,20 @@ private:
                           const QString& filter);
 
     void refresh();
-    /// Asks with `prompt`, offering `offered`, until `read` takes the answer;
-    /// an answer it refuses is asked again as typed, with `refusal` above the
-    /// question (Prompter::askUntilAccepted). False on Cancel or an empty answer.
+    /// Asks with `prompt`, offering `offered`, until `refusal` takes the
+    /// answer; an answer it refuses is asked again as typed, with the reason
+    /// above the question (Prompter::askUntilAccepted). False on Cancel or an
+    /// empty answer.
     bool askUntilRead(const QString& prompt, const QString& offered, InputFormat format,
-                      const std::function<bool(const QString&)>& read, QString (*refusal)(const QString&));
-    /// Asks for a date (DayFromInput), offering `suggested`, the same way.
-    bool askDate(const QString& prompt, const QDate& suggested, QDate& date);
-    /// Asks for a sum of money (MoneyFromInput) the same way.
-    bool askAmount(const QString& prompt, const QString& suggested, double& amount);
+                      const Prompter::AnswerRefusal& refusal);
+    /// Asks for a date (DayFromInput), offering `suggested`, the same way;
+    /// `check` may refuse a date that was read.
+    bool askDate(const QString& prompt, const QDate& suggested, QDate& date,
+                 const std::function<QString(const QDate&)>& check = {});
+    /// Asks for a credit's amount (ReadCreditAmount against `sheetValue`) the
+    /// same way; 0 and a very large amount are taken after a Yes.
+    bool askCreditAmount(const QString& prompt, const QString& suggested, const Money& sheetValue,
+                         double& amount);
     /// The return selected in the list, or null (the user is told to choose).
     const RecordedReturn* selectedReturn();
 

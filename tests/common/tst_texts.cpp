@@ -423,7 +423,14 @@ std::vector<CatalogueText> catalogue() {
     arabic("returnCreditDatePrompt", Texts::returnCreditDatePrompt());
     arabic("returnCreditAmountPrompt", Texts::returnCreditAmountPrompt(u"12.5"_qs));
     arabic("returnBadDate", Texts::returnBadDate(w));
-    arabic("returnBadAmount", Texts::returnBadAmount(w));
+    arabic("returnCreditZeroQuestion", Texts::returnCreditZeroQuestion(u"44.05"_qs));
+    arabic("returnCreditLargeQuestion", Texts::returnCreditLargeQuestion(u"1000"_qs, u"44.05"_qs));
+    arabic("returnCreditAmountAgain", Texts::returnCreditAmountAgain());
+    arabic("returnCreditDateBeforeHandOver",
+           Texts::returnCreditDateBeforeHandOver(u"2024-03-01"_qs, u"2024-03-09"_qs));
+    arabic("returnCreditDateAfterToday",
+           Texts::returnCreditDateAfterToday(u"2024-05-01"_qs, u"2024-04-01"_qs));
+    arabic("returnsRecordBadCredit", Texts::returnsRecordBadCredit(7));
     arabic("returnCreditedDone", Texts::returnCreditedDone(7, u"12.5"_qs, u"-1"_qs));
     arabic("returnsCsvTitle", Texts::returnsCsvTitle(), {u"CSV"_qs});
     arabic("returnWaitingSheetButton", Texts::returnWaitingSheetButton(), {u"PDF"_qs});

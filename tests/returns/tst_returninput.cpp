@@ -7,8 +7,10 @@ class TestReturnInput : public QObject {
 private Q_SLOTS:
     void dayFromInput_data();
     void dayFromInput();
-    void moneyFromInput_data();
-    void moneyFromInput();
+    void creditAmount_data();
+    void creditAmount();
+    void creditDate_data();
+    void creditDate();
 };
 
 // A day of the returns window: year first or day first (invalid: refused).
@@ -37,29 +39,73 @@ void TestReturnInput::dayFromInput() {
     QCOMPARE(DayFromInput(typed), day);
 }
 
-void TestReturnInput::moneyFromInput_data() {
+// A credit's amount against its sheet's value: read whole as a typed credit,
+// 0 and more than ten times the sheet asked about, the rest taken or refused.
+void TestReturnInput::creditAmount_data() {
+    using Outcome = CreditAmountReading::Outcome;
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("read");
+    QTest::addColumn<qint64>("sheetThousandths");
+    QTest::addColumn<Outcome>("outcome");
     QTest::addColumn<double>("amount");
-    QTest::newRow("whole") << QStringLiteral("40") << true << 40.0;
-    QTest::newRow("decimal point") << QStringLiteral("1250.5") << true << 1250.5;
-    QTest::newRow("Arabic decimal separator") << QStringLiteral("١٢٥٠٫٥") << true << 1250.5;
-    QTest::newRow("negative") << QStringLiteral("-3.25") << true << -3.25;
-    QTest::newRow("blanks") << QStringLiteral(" 7 ") << true << 7.0;
-    QTest::newRow("comma") << QStringLiteral("12,5") << false << 0.0;
-    QTest::newRow("thousands separator") << QStringLiteral("1,250") << false << 0.0;
-    QTest::newRow("two points") << QStringLiteral("1.2.3") << false << 0.0;
-    QTest::newRow("currency") << QStringLiteral("40 EGP") << false << 0.0;
-    QTest::newRow("empty") << QString() << false << 0.0;
+    QTest::addColumn<QString>("textHas"); // in the refusal or the question
+    const qint64 sheet = 44'050;
+    QTest::newRow("below the sheet") << u"40"_qs << sheet << Outcome::Taken << 40.0 << QString();
+    QTest::newRow("exactly ten times") << u"440.5"_qs << sheet << Outcome::Taken << 440.5 << QString();
+    QTest::newRow("Arabic digits and decimal mark, ten times")
+        << u"١٢٥٠٫٥"_qs << qint64(125'050) << Outcome::Taken << 1250.5 << QString();
+    QTest::newRow("one fils above ten times")
+        << u"440.501"_qs << sheet << Outcome::AskLarge << 440.501 << u"440.501"_qs;
+    QTest::newRow("far above, both named")
+        << u"5000"_qs << sheet << Outcome::AskLarge << 5000.0 << u"44.05"_qs;
+    QTest::newRow("anything for a sheet worth 0")
+        << u"1"_qs << qint64(0) << Outcome::AskLarge << 1.0 << u"1"_qs;
+    QTest::newRow("zero") << u"0"_qs << sheet << Outcome::AskZero << 0.0 << u"44.05"_qs;
+    QTest::newRow("zero with decimals") << u"0.000"_qs << sheet << Outcome::AskZero << 0.0 << u"44.05"_qs;
+    QTest::newRow("Arabic-Indic zero") << u"٠"_qs << sheet << Outcome::AskZero << 0.0 << u"44.05"_qs;
+    QTest::newRow("negative") << u"-5"_qs << sheet << Outcome::Refused << 0.0 << u"سالب"_qs;
+    QTest::newRow("minus after, as typed right to left")
+        << u"5-"_qs << sheet << Outcome::Refused << 0.0 << u"ليس عددا"_qs;
+    QTest::newRow("exponent") << u"1e20"_qs << sheet << Outcome::Refused << 0.0 << u"ليس عددا"_qs;
+    QTest::newRow("comma, its readings offered")
+        << u"12,5"_qs << sheet << Outcome::Refused << 0.0 << u"12.5"_qs;
+    QTest::newRow("thousands separator") << u"1,250"_qs << sheet << Outcome::Refused << 0.0 << u"1250"_qs;
+    QTest::newRow("four decimals") << u"40.1234"_qs << sheet << Outcome::Refused << 0.0 << u"40.123"_qs;
+    QTest::newRow("above the largest credit")
+        << u"100000001"_qs << sheet << Outcome::Refused << 0.0 << u"100000000"_qs;
+    QTest::newRow("currency") << u"40 EGP"_qs << sheet << Outcome::Refused << 0.0 << u"1250.5"_qs;
 }
 
-void TestReturnInput::moneyFromInput() {
+void TestReturnInput::creditAmount() {
     QFETCH(QString, typed);
-    QFETCH(bool, read);
+    QFETCH(qint64, sheetThousandths);
+    QFETCH(CreditAmountReading::Outcome, outcome);
     QFETCH(double, amount);
-    const std::optional<double> money = MoneyFromInput(typed);
-    QCOMPARE(money.has_value(), read);
-    QCOMPARE(money.value_or(0.0), amount);
+    QFETCH(QString, textHas);
+    const CreditAmountReading reading = ReadCreditAmount(typed, Money::fromThousandths(sheetThousandths));
+    QCOMPARE(reading.outcome, outcome);
+    QCOMPARE(reading.amount, amount);
+    QCOMPARE(reading.text.isEmpty(), outcome == CreditAmountReading::Outcome::Taken);
+    QVERIFY2(reading.text.contains(textHas), qPrintable(reading.text));
+}
+
+// A credit comes from the day of its hand-over to today, both included.
+void TestReturnInput::creditDate_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("refusalHas"); // empty: taken
+    QTest::newRow("day before the hand-over") << QDate(2024, 3, 8) << u"2024-03-09"_qs;
+    QTest::newRow("years before") << QDate(2019, 1, 1) << u"2019-01-01"_qs;
+    QTest::newRow("the hand-over's day") << QDate(2024, 3, 9) << QString();
+    QTest::newRow("between") << QDate(2024, 3, 20) << QString();
+    QTest::newRow("today") << QDate(2024, 4, 1) << QString();
+    QTest::newRow("tomorrow") << QDate(2024, 4, 2) << u"2024-04-01"_qs;
+}
+
+void TestReturnInput::creditDate() {
+    QFETCH(QDate, date);
+    QFETCH(QString, refusalHas);
+    const QString refusal = CreditDateRefusal(date, QDate(2024, 3, 9), QDate(2024, 4, 1));
+    QCOMPARE(refusal.isEmpty(), refusalHas.isEmpty());
+    QVERIFY2(refusal.contains(refusalHas), qPrintable(refusal));
 }
 
 QTEST_GUILESS_MAIN(TestReturnInput)

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 using reporttest::putRow;
@@ -31,6 +33,13 @@ class TestReturnsWindow : public QObject {
     static void select(QTableWidget* table, int row) {
         table->selectionModel()->select(table->model()->index(row, 0),
                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
+    // A cell's text as read, without the marks that set its direction.
+    static QString shown(const QTableWidgetItem* item) {
+        QString text = item->text();
+        text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+        return text;
     }
 
     int rowOf(QTableWidget* table, const QString& firstCell) {
@@ -67,7 +76,7 @@ private Q_SLOTS:
         ReturnsLedger ledger(dir_.path());
         QVERIFY(ledger.open().ok());
         ScriptedPrompter prompter;
-        ReturnsWindow window(*book_, ledger, prompter, nullptr, QDate(2024, 3, 9));
+        ReturnsWindow window(*book_, ledger, prompter, nullptr, QDate(2024, 4, 15));
         window.show();
         QTableWidget* companies = window.companies();
         const int alpha = rowOf(companies, QStringLiteral("Alpha"));
@@ -112,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(prompter.prompts.size(), 5);
         QVERIFY(prompter.prompts.at(2).contains(QStringLiteral("غير صحيح")));
         QVERIFY(prompter.prompts.at(2).endsWith(prompter.prompts.at(1)));
-        QVERIFY(prompter.prompts.at(4).contains(QStringLiteral("ليس رقما")));
+        QVERIFY(prompter.prompts.at(4).contains(QStringLiteral("فاصلة")));
         QVERIFY(prompter.prompts.at(4).endsWith(prompter.prompts.at(3)));
         QCOMPARE(prompter.messages.size(), messagesBefore);
         QCOMPARE(prompter.defaults.mid(2),
@@ -124,9 +133,7 @@ private Q_SLOTS:
         QVERIFY(ledger.returns()[0].credited);
         QCOMPARE(ledger.returns()[0].creditDate, QDate(2024, 4, 1));
         QCOMPARE(window.returnsTable()->item(0, 6)->text(), QStringLiteral("تمت التسوية"));
-        QString difference = window.returnsTable()->item(0, 10)->text();
-        difference.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
-        QCOMPARE(difference, QStringLiteral("-4.05"));
+        QCOMPARE(shown(window.returnsTable()->item(0, 10)), QStringLiteral("-4.05"));
         QCOMPARE(prompter.unexpected, QStringList());
     }
 
@@ -175,6 +182,131 @@ private Q_SLOTS:
         QCOMPARE(window.companies()->item(nourCompany, 1)->text(), QStringLiteral("1")); // waits again
         QCOMPARE(window.companies()->item(nourCompany, 3)->text(), QStringLiteral("0"));
         QCOMPARE(prompter.unexpected, QStringList());
+    }
+
+    // A credit that makes no sense is asked again as typed, with the reason;
+    // 0 and a very large amount are taken only after a Yes (No the default).
+    // The same holds when a credit is corrected.
+    void creditChecks_data() {
+        QTest::addColumn<bool>("correcting"); // the return was credited 40 on 2024-04-01
+        QTest::addColumn<QStringList>("dates");
+        QTest::addColumn<QStringList>("amounts"); // "" stops, as Cancel does
+        QTest::addColumn<QList<bool>>("answers"); // to the amount's questions
+        QTest::addColumn<QString>("credited");    // the amount recorded; empty: none
+        QTest::addColumn<QString>("refusalHas");  // above a question asked again
+        const QStringList good = {u"2024-04-02"_qs};
+        QTest::newRow("date before the hand-over")
+            << false << QStringList{u"2024-03-01"_qs, u"2024-03-10"_qs} << QStringList{u"40"_qs}
+            << QList<bool>{} << u"40"_qs << u"2024-03-10"_qs;
+        QTest::newRow("date after today")
+            << false << QStringList{u"2024-04-16"_qs, u"15/4/2024"_qs} << QStringList{u"40"_qs}
+            << QList<bool>{} << u"40"_qs << u"2024-04-15"_qs;
+        QTest::newRow("negative") << false << good << QStringList{u"-5"_qs, u"40"_qs} << QList<bool>{}
+                                  << u"40"_qs << u"سالب"_qs;
+        QTest::newRow("exponent") << false << good << QStringList{u"1e20"_qs, u"40"_qs} << QList<bool>{}
+                                  << u"40"_qs << u"1e20"_qs;
+        QTest::newRow("zero, No: asked again")
+            << false << good << QStringList{u"0"_qs, u"44.05"_qs} << QList<bool>{false} << u"44.05"_qs
+            << u"كما في إشعار الخصم"_qs;
+        QTest::newRow("zero, Yes: the supplier gave nothing")
+            << false << good << QStringList{u"0"_qs} << QList<bool>{true} << u"0"_qs << QString();
+        QTest::newRow("above ten times, No: asked again")
+            << false << good << QStringList{u"440.6"_qs, u"44.06"_qs} << QList<bool>{false} << u"44.06"_qs
+            << u"كما في إشعار الخصم"_qs;
+        QTest::newRow("above ten times, Yes")
+            << false << good << QStringList{u"5000"_qs} << QList<bool>{true} << u"5000"_qs << QString();
+        QTest::newRow("refused, then stopped")
+            << false << good << QStringList{u"-5"_qs, QString()} << QList<bool>{} << QString() << u"سالب"_qs;
+        QTest::newRow("correcting: date before the hand-over")
+            << true << QStringList{u"2024-03-09"_qs, u"2024-04-03"_qs} << QStringList{u"41"_qs}
+            << QList<bool>{} << u"41"_qs << u"2024-03-10"_qs;
+        QTest::newRow("correcting: negative, then 0 and Yes")
+            << true << good << QStringList{u"-40"_qs, u"0"_qs} << QList<bool>{true} << u"0"_qs << u"سالب"_qs;
+        QTest::newRow("correcting: above ten times, stopped at the question's No")
+            << true << good << QStringList{u"441"_qs, QString()} << QList<bool>{false} << u"40"_qs
+            << u"كما في إشعار الخصم"_qs;
+    }
+
+    void creditChecks() {
+        QFETCH(bool, correcting);
+        QFETCH(QStringList, dates);
+        QFETCH(QStringList, amounts);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QString, credited);
+        QFETCH(QString, refusalHas);
+        ReturnsLedger ledger(dir_.path());
+        qint64 id = 0;
+        QVERIFY(ledger.handOver(*book_, QStringLiteral("alpha"), QDate(2024, 3, 10), id).ok());
+        if (correcting)
+            QVERIFY(ledger.credit(id, QStringLiteral("CN-1"), QDate(2024, 4, 1), 40).ok());
+        ScriptedPrompter prompter;
+        ReturnsWindow window(*book_, ledger, prompter, nullptr, QDate(2024, 4, 15));
+        window.show();
+        select(window.returnsTable(), 0);
+        if (correcting)
+            prompter.answers.push_back(true);
+        prompter.answers.insert(prompter.answers.end(), answers.begin(), answers.end());
+        prompter.inputs.push_back(QStringLiteral("CN-2"));
+        for (const QString& typed : dates + amounts)
+            prompter.inputs.push_back(typed);
+        window.creditSelected();
+        QCOMPARE(prompter.unexpected, QStringList());
+        QVERIFY(prompter.answers.empty());
+        QVERIFY(prompter.inputs.empty());
+
+        // Each question asked again offers what was typed before.
+        QStringList offered = {correcting ? u"CN-1"_qs : QString(),
+                               correcting ? u"2024-04-01"_qs : u"2024-04-15"_qs};
+        offered += dates.mid(0, dates.size() - 1);
+        offered.append(correcting ? u"40"_qs : QString());
+        offered += amounts.mid(0, amounts.size() - 1);
+        QCOMPARE(prompter.defaults, offered);
+        if (!refusalHas.isEmpty())
+            QVERIFY2(
+                std::any_of(prompter.prompts.cbegin(), prompter.prompts.cend(),
+                            [&refusalHas](const QString& prompt) { return prompt.contains(refusalHas); }),
+                qPrintable(prompter.prompts.join(u'|')));
+        for (Prompter::DefaultAnswer answer : prompter.questionDefaults)
+            QCOMPARE(answer, Prompter::DefaultAnswer::No);
+
+        const RecordedReturn* recorded = ledger.find(id);
+        QVERIFY(recorded);
+        QCOMPARE(recorded->credited, !credited.isEmpty());
+        if (credited.isEmpty())
+            return;
+        QCOMPARE(Money::ofNumber(recorded->creditAmount)->text(), credited);
+        QCOMPARE(recorded->creditNumber, correcting && credited == u"40"_qs ? u"CN-1"_qs : u"CN-2"_qs);
+        // The difference shown is exact: the credit less 44.05.
+        const Money difference = *Money::ofNumber(recorded->creditAmount) - Money::fromThousandths(44'050);
+        QCOMPARE(shown(window.returnsTable()->item(0, 10)), difference.text());
+    }
+
+    // Whatever calls the ledger, a credit that makes no sense is not recorded.
+    void ledgerRefusesCreditsThatMakeNoSense() {
+        ReturnsLedger ledger(dir_.path());
+        qint64 id = 0;
+        QVERIFY(ledger.handOver(*book_, QStringLiteral("alpha"), QDate(2024, 3, 10), id).ok());
+        const QDate today(2024, 4, 15);
+        const QDate good(2024, 4, 1);
+        const struct {
+            QDate date;
+            double amount;
+        } refused[] = {{good, -5},
+                       {good, 1e20},
+                       {good, std::numeric_limits<double>::quiet_NaN()},
+                       {QDate(2024, 3, 9), 40},
+                       {QDate(2024, 4, 16), 40},
+                       {QDate(), 40}};
+        for (const auto& credit : refused) {
+            const FileResult done =
+                ledger.credit(id, QStringLiteral("CN"), credit.date, credit.amount, today);
+            QCOMPARE(done.cause, FileFault::BadInput);
+            QVERIFY(!ledger.find(id)->credited);
+        }
+        QVERIFY(ledger.credit(id, QStringLiteral("CN"), QDate(2024, 3, 10), 0, today).ok());
+        QVERIFY(ledger.find(id)->credited);
+        QVERIFY(ledger.credit(id, QStringLiteral("CN"), today, 1e8, today).ok());
+        QCOMPARE(ledger.find(id)->creditAmount, 1e8);
     }
 
     void waitingSheetHoldsWhatWaits() {
