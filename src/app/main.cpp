@@ -1,3 +1,5 @@
+#include "common/programoptions.h"
+#include "common/texts.h"
 #include "mainwin/mainwindow.h"
 #include "reports/suppliersheetscommand.h"
 #include "session/datafolderstart.h"
@@ -9,11 +11,22 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QTextStream>
 
 int main(int argc, char* argv[]) {
     // Decided before any application object: that mode needs no display.
     if (IsSupplierSheetsCommand(argc, argv))
         return SupplierSheetsMain(argc, argv);
+    // A command line it cannot follow ends the program before any window,
+    // as the sheets' command does: a script sees status 2, not a window.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const std::optional<QString> unknown = UnknownProgramArgument(arguments)) {
+        QTextStream err(stderr);
+        err << Texts::programUnknownArgument(*unknown) << '\n' << Texts::programUsage() << '\n';
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ex-report"));
     // No display name: Qt would append it to every window's caption.

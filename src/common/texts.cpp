@@ -1034,6 +1034,14 @@ QString supplierSheetsUsage() {
     return QStringLiteral("الاستعمال:\n  ex-report --data مجلد_البيانات --supplier-sheets مجلد_الملفات "
                           "[--company اسم_الشركة]...");
 }
+QString programUnknownArgument(const QString& argument) {
+    return QStringLiteral("لا يعرف البرنامج «%1» في سطر الأوامر؛ لم يفتح.").arg(argument);
+}
+QString programUsage() {
+    return QStringLiteral("الاستعمال:\n  ex-report [--data مجلد_البيانات]\n"
+                          "  ex-report --data مجلد_البيانات --supplier-sheets مجلد_الملفات "
+                          "[--company اسم_الشركة]...");
+}
 QString supplierSheetsOptionWithoutValue(const QString& option) {
     return QStringLiteral("بعد %1 يجب ذكر قيمة.").arg(option);
 }

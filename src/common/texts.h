@@ -566,6 +566,10 @@ QString supplierSheetsPartlyWritten(const QString& failure, const QStringList& w
 
 /// Command line: ex-report --data DIR --supplier-sheets OUTDIR [--company NAME]...
 QString supplierSheetsUsage();
+/// An argument the program does not know, on the window's command line.
+QString programUnknownArgument(const QString& argument);
+/// How the program is started: the window, and the sheets' command.
+QString programUsage();
 QString supplierSheetsOptionWithoutValue(const QString& option);
 QString supplierSheetsUnknownOption(const QString& option);
 QString supplierSheetsNoDataFolder();

@@ -1,4 +1,5 @@
 #include "common/datafolder.h"
+#include "common/programoptions.h"
 #include "session/datafolderstart.h"
 #include "support/scriptedprompter.h"
 #include "support/testfiles.h"
@@ -34,6 +35,8 @@ class TestDataFolder : public QObject {
 private Q_SLOTS:
     void choice_data();
     void choice();
+    void unknownArgument_data();
+    void unknownArgument();
     void pickOfTheFilesFolder();
     void layOutCopiesOnlyWhatIsMissing();
     void failedLayOutLeavesNoMarker();
@@ -134,6 +137,34 @@ void TestDataFolder::choice() {
     QCOMPARE(!choice.unavailableRemembered.isEmpty(), toldOfRemembered);
     if (toldOfRemembered)
         QCOMPARE(choice.unavailableRemembered, QDir::toNativeSeparators(places.remembered));
+}
+
+// What the window's command line may hold: --data and Qt's own options;
+// anything else is named, and the program ends with it.
+void TestDataFolder::unknownArgument_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("unknown"); // empty: all known
+    QTest::newRow("nothing") << QStringList() << QString();
+    QTest::newRow("--data DIR, a folder that looks like an option")
+        << QStringList{u"--data"_qs, u"--folder"_qs} << QString();
+    QTest::newRow("--data=DIR") << QStringList{u"--data=/x"_qs} << QString();
+    QTest::newRow("Qt's options with their values, one dash or two")
+        << QStringList{u"-platform"_qs,         u"offscreen"_qs, u"--style=fusion"_qs,       u"-reverse"_qs,
+                       u"--qwindowgeometry"_qs, u"800x600"_qs,   u"-qmljsdebugger=port:1"_qs}
+        << QString();
+    QTest::newRow("unknown option") << QStringList{u"--returns"_qs} << u"--returns"_qs;
+    QTest::newRow("a typo of --data") << QStringList{u"--dta"_qs, u"/x"_qs} << u"--dta"_qs;
+    QTest::newRow("unknown after known ones")
+        << QStringList{u"--data"_qs, u"/x"_qs, u"-style"_qs, u"fusion"_qs, u"-x"_qs} << u"-x"_qs;
+    QTest::newRow("a flag given a value") << QStringList{u"-reverse=1"_qs} << u"-reverse=1"_qs;
+    QTest::newRow("a stray word") << QStringList{u"/home/x/Files"_qs} << u"/home/x/Files"_qs;
+    QTest::newRow("dashes alone") << QStringList{u"-"_qs} << u"-"_qs;
+}
+
+void TestDataFolder::unknownArgument() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, unknown);
+    QCOMPARE(UnknownProgramArgument(arguments).value_or(QString()), unknown);
 }
 
 void TestDataFolder::pickOfTheFilesFolder() {

@@ -383,6 +383,9 @@ std::vector<CatalogueText> catalogue() {
     arabic("supplierSheetsPartlyWritten/none", Texts::supplierSheetsPartlyWritten(w, {}));
     arabic("supplierSheetsUsage", Texts::supplierSheetsUsage(),
            {u"ex"_qs, u"report"_qs, u"data"_qs, u"supplier"_qs, u"sheets"_qs, u"company"_qs});
+    arabic("programUnknownArgument", Texts::programUnknownArgument(w));
+    arabic("programUsage", Texts::programUsage(),
+           {u"ex"_qs, u"report"_qs, u"data"_qs, u"supplier"_qs, u"sheets"_qs, u"company"_qs});
     arabic("supplierSheetsOptionWithoutValue", Texts::supplierSheetsOptionWithoutValue(w));
     arabic("supplierSheetsUnknownOption", Texts::supplierSheetsUnknownOption(w));
     arabic("supplierSheetsNoDataFolder", Texts::supplierSheetsNoDataFolder(), {u"data"_qs});

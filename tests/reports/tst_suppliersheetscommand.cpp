@@ -247,6 +247,33 @@ private Q_SLOTS:
         // No lock, no backup, no byte of the book changed.
         QCOMPARE(snapshot(data_), before);
     }
+
+    // An option the program does not know ends it with status 2 before any
+    // window (no display is needed to say so) and touches nothing.
+    void unknownOptionEndsTheProgram() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        const QStringList before = snapshot(data_);
+        for (const QStringList& arguments :
+             {QStringList{QStringLiteral("--data"), data_, QStringLiteral("--returns-csv"), out_},
+              QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                          QStringLiteral("--dat=") + data_}}) {
+            QProcess program;
+            program.setProcessEnvironment(env);
+            program.start(QStringLiteral(EX_REPORT_EXE), arguments);
+            QVERIFY(program.waitForFinished(60000));
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.exitCode(), 2);
+            const QString err = QString::fromUtf8(program.readAllStandardError());
+            QVERIFY2(err.contains(arguments.at(2)) && err.contains(QStringLiteral("الاستعمال")) &&
+                         err.contains(QStringLiteral("--supplier-sheets")),
+                     qPrintable(err));
+            QCOMPARE(program.readAllStandardOutput(), QByteArray());
+        }
+        QCOMPARE(snapshot(data_), before);
+    }
 };
 
 QTEST_MAIN(TestSupplierSheetsCommand)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// The first argument of the window's command line (after the program's
+/// name) that the program does not know, or nothing when it knows them all.
+/// It knows `--data DIR` and `--data=DIR` (ChooseDataFolder judges the
+/// folder) and the options Qt takes itself (-platform NAME, -style NAME,
+/// -reverse ...), written with one dash or two. Anything else, an option or
+/// a stray word, is unknown: the program then ends instead of opening a
+/// window that does not do what was asked.
+std::optional<QString> UnknownProgramArgument(const QStringList& arguments);
