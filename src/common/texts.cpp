@@ -1083,6 +1083,21 @@ QString returnsRecordNewer(const QString& path) {
                           "الدفتر يعمل كما هو؛ للتسليم والتسوية استعمل النسخة الأحدث.")
         .arg(path);
 }
+QString returnsRecordForeign(const QString& path) {
+    return QStringLiteral("الملف \"%1\" ليس سجل مرتجعات لهذا البرنامج، بل قاعدة بيانات لبرنامج آخر أو "
+                          "فيها ما ليس من السجل، فلم يفتح ولم يغير.\n"
+                          "الدفتر يعمل كما هو. انقل هذا الملف من المجلد Files ليبدأ سجل جديد عند أول تسليم، "
+                          "أو استرجع نسخة يومية من السجل من المجلد Files/Backup "
+                          "(returns-السنة-الشهر-اليوم.db).")
+        .arg(path);
+}
+QString returnsRecordInUse(const QString& path) {
+    return QStringLiteral("سجل المرتجعات \"%1\" يستعمله برنامج آخر الآن (برنامج نسخ احتياطي أو مزامنة، أو "
+                          "برنامج فتح السجل)، فلم يفتح.\n"
+                          "السجل سليم ولم يتغير، ولا حاجة إلى استرجاع نسخة منه: أغلق ذلك البرنامج أو انتظر "
+                          "قليلًا ثم حاول مرة أخرى.")
+        .arg(path);
+}
 QString returnsRecordWriteFailed(const QString& path, const QString& reason) {
     return QStringLiteral("لم يحفظ التغيير في سجل المرتجعات \"%1\": %2\nبقي السجل كما كان قبله.")
         .arg(path, reason);

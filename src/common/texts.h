@@ -585,6 +585,11 @@ QString supplierSheetsEmptyBook();
 QString returnsRecordCannotOpen(const QString& path, const QString& reason);
 QString returnsRecordDamaged(const QString& path);
 QString returnsRecordNewer(const QString& path);
+/// A database of another program (another application id, tables or
+/// triggers that are not the record's) stands at the record's name.
+QString returnsRecordForeign(const QString& path);
+/// Another program holds the record busy: try again; nothing is damaged.
+QString returnsRecordInUse(const QString& path);
 QString returnsRecordWriteFailed(const QString& path, const QString& reason);
 QString returnsRecordUnknownReturn(qint64 id);
 /// The states of a row of the book and of a return.

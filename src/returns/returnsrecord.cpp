@@ -77,14 +77,39 @@ CREATE TABLE return_rows(
 PRAGMA user_version = 1;
 )";
 
+// What a record of this program holds: its two tables and the index of
+// return_rows' key. Anything else (a trigger that changes what is recorded,
+// a view, a table of another program) makes the database foreign.
+bool onlyRecordObjects(sqlite3* db, bool& ok) {
+    Statement objects(db, "SELECT type, name FROM sqlite_schema");
+    int tables = 0;
+    bool ours = true;
+    while (objects.next()) {
+        const QString type = objects.text(0);
+        const QString name = objects.text(1);
+        if (type == u"table" && (name == u"returns" || name == u"return_rows"))
+            ++tables;
+        else if (!(type == u"index" && name.startsWith(u"sqlite_autoindex_return")))
+            ours = false;
+    }
+    ok = objects.ok();
+    return ours && tables == 2;
+}
+
+// Another connection holds the file: busy beyond the timeout, or locked.
+bool heldByAnother(sqlite3* db) {
+    const int code = sqlite3_errcode(db);
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 QString isoDate(const QDate& date) {
     return date.toString(Qt::ISODate);
 }
 
-int userVersion(sqlite3* db, bool& ok) {
-    Statement version(db, "PRAGMA user_version");
-    ok = version.next();
-    return ok ? static_cast<int>(version.integer(0)) : 0;
+int pragmaNumber(sqlite3* db, const char* pragma, bool& ok) {
+    Statement number(db, pragma);
+    ok = number.next();
+    return ok ? static_cast<int>(number.integer(0)) : 0;
 }
 
 // A change that went through; a day's copy that could not be made is told
@@ -128,10 +153,22 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResu
     // Every commit reaches the disk before the program says it is done.
     record->execute("PRAGMA synchronous = FULL");
 
+    // Every refusal below leaves the file as it was.
+    const auto refuse = [&result, &shown, db](FileFault cause, QString message) {
+        if (heldByAnother(db))
+            result = FileResult::failure(FileFault::InUse, Texts::returnsRecordInUse(shown));
+        else
+            result = FileResult::failure(cause, std::move(message));
+    };
     bool ok = false;
-    const int version = userVersion(db, ok);
+    const int applicationId = pragmaNumber(db, "PRAGMA application_id", ok);
+    const int version = ok ? pragmaNumber(db, "PRAGMA user_version", ok) : 0;
     if (!ok) {
-        result = FileResult::failure(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
+        refuse(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
+        return nullptr;
+    }
+    if (applicationId != 0 && applicationId != ApplicationId) {
+        result = FileResult::failure(FileFault::Damaged, Texts::returnsRecordForeign(shown));
         return nullptr;
     }
     if (version > FormatVersion) {
@@ -140,22 +177,44 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResu
     }
     Statement check(db, "PRAGMA quick_check");
     if (!check.next() || check.text(0) != QStringLiteral("ok")) {
-        result = FileResult::failure(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
+        refuse(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
         return nullptr;
     }
     if (version == 0) {
-        Statement tables(db, "SELECT count(*) FROM sqlite_schema");
-        if (!tables.next() || tables.integer(0) != 0) {
-            // A database of something else: it is not ours to change.
-            result = FileResult::failure(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
+        Statement objects(db, "SELECT count(*) FROM sqlite_schema");
+        if (!objects.next()) {
+            refuse(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
             return nullptr;
         }
-        if (!record->execute("BEGIN IMMEDIATE") || !record->execute(Schema) || !record->execute("COMMIT")) {
+        if (objects.integer(0) != 0) {
+            // A database of something else: it is not ours to change.
+            result = FileResult::failure(FileFault::Damaged, Texts::returnsRecordForeign(shown));
+            return nullptr;
+        }
+        const QByteArray stamp = "PRAGMA application_id = " + QByteArray::number(ApplicationId);
+        if (!record->execute("BEGIN IMMEDIATE") || !record->execute(Schema) ||
+            !record->execute(stamp.constData()) || !record->execute("COMMIT")) {
             const FileResult failed = record->failure();
-            result = FileResult::failure(failed.cause, Texts::returnsRecordCannotOpen(shown, failed.error));
+            refuse(failed.cause, Texts::returnsRecordCannotOpen(shown, failed.error));
             record->execute("ROLLBACK");
             return nullptr;
         }
+        return record;
+    }
+    if (!onlyRecordObjects(db, ok)) {
+        if (ok)
+            result = FileResult::failure(FileFault::Damaged, Texts::returnsRecordForeign(shown));
+        else
+            refuse(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
+        return nullptr;
+    }
+    if (applicationId == 0) {
+        // A record made before the id was set. Stamped when the folder can be
+        // written; one that cannot is still read.
+        const QByteArray stamp = "PRAGMA application_id = " + QByteArray::number(ApplicationId);
+        if (!record->execute("BEGIN IMMEDIATE") || !record->execute(stamp.constData()) ||
+            !record->execute("COMMIT"))
+            record->execute("ROLLBACK");
     }
     return record;
 }

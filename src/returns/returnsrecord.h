@@ -50,10 +50,16 @@ class ReturnsRecord {
 public:
     /// The format this program writes (the database's user_version).
     static constexpr int FormatVersion = 1;
+    /// SQLite's application_id of a record of this program ("ExRt"): set
+    /// when the record is made. A record made before it was set is known by
+    /// its tables and gets it when first opened.
+    static constexpr int ApplicationId = 0x45785274;
 
     /// `result` says why not, with the cause: Damaged (not a database of
-    /// this program, or damaged pages), NewerFormat, or the cause of the
-    /// file's or folder's fault.
+    /// this program, with objects in it that are not the record's, or
+    /// damaged pages), NewerFormat, InUse (another program holds it busy:
+    /// try again; nothing is wrong with it), or the cause of the file's or
+    /// folder's fault.
     static std::unique_ptr<ReturnsRecord> open(const QString& path, FileResult& result);
     ~ReturnsRecord();
     ReturnsRecord(const ReturnsRecord&) = delete;

@@ -399,6 +399,9 @@ std::vector<CatalogueText> catalogue() {
     arabic("returnsRecordDamaged", Texts::returnsRecordDamaged(w),
            {u"Files"_qs, u"Backup"_qs, u"returns"_qs, u"db"_qs});
     arabic("returnsRecordNewer", Texts::returnsRecordNewer(w));
+    arabic("returnsRecordForeign", Texts::returnsRecordForeign(w),
+           {u"Files"_qs, u"Backup"_qs, u"returns"_qs, u"db"_qs});
+    arabic("returnsRecordInUse", Texts::returnsRecordInUse(w));
     arabic("returnsRecordWriteFailed", Texts::returnsRecordWriteFailed(w, w));
     arabic("returnsRecordUnknownReturn", Texts::returnsRecordUnknownReturn(7));
     arabic("returnWaiting", Texts::returnWaiting());

@@ -135,9 +135,18 @@ private Q_SLOTS:
         QTest::newRow("damaged pages")
             << QByteArray("damaged") << int(FileFault::Damaged) << QStringLiteral("تالف");
         QTest::newRow("another program's database")
-            << QByteArray("foreign") << int(FileFault::Damaged) << QStringLiteral("ليس من ملفات");
+            << QByteArray("foreign") << int(FileFault::Damaged) << QStringLiteral("ليس سجل مرتجعات");
         QTest::newRow("newer format")
             << QByteArray("newer") << int(FileFault::NewerFormat) << QStringLiteral("نسخة أحدث");
+        const QString foreign = QStringLiteral("ليس سجل مرتجعات");
+        QTest::newRow("another program's tables, user_version 1")
+            << QByteArray("foreign 1") << int(FileFault::Damaged) << foreign;
+        QTest::newRow("another program's application id")
+            << QByteArray("other id") << int(FileFault::Damaged) << foreign;
+        QTest::newRow("the record with a trigger that deletes what is recorded")
+            << QByteArray("trigger") << int(FileFault::Damaged) << foreign;
+        QTest::newRow("the record with a view beside it")
+            << QByteArray("view") << int(FileFault::Damaged) << foreign;
         QTest::newRow("a folder in its place")
             << QByteArray("folder") << int(FileFault::FolderInTheWay) << QStringLiteral("تعذر فتح");
     }
@@ -149,6 +158,18 @@ private Q_SLOTS:
             QVERIFY(testfiles::writeAll(path_, QByteArray(4096, 'x')));
         } else if (kind == "foreign") {
             makeDatabase(path_, "CREATE TABLE customers(name TEXT); INSERT INTO customers VALUES('a');");
+        } else if (kind == "foreign 1") {
+            makeDatabase(path_, "CREATE TABLE customers(name TEXT); PRAGMA user_version = 1;");
+        } else if (kind == "other id") {
+            makeDatabase(path_, "CREATE TABLE returns(id INTEGER); PRAGMA application_id = 1234;");
+        } else if (kind == "trigger" || kind == "view") {
+            {
+                FileResult opened = FileResult::success();
+                QVERIFY(ReturnsRecord::open(path_, opened));
+            }
+            makeDatabase(path_, kind == "trigger" ? "CREATE TRIGGER forget AFTER INSERT ON return_rows BEGIN "
+                                                    "DELETE FROM return_rows; END;"
+                                                  : "CREATE VIEW everything AS SELECT * FROM returns;");
         } else if (kind == "newer") {
             makeDatabase(path_, "CREATE TABLE returns(id INTEGER); PRAGMA user_version = 2;");
         } else if (kind == "damaged") {
@@ -177,6 +198,59 @@ private Q_SLOTS:
         QVERIFY2(opened.error.contains(message), qPrintable(opened.error));
         QVERIFY(opened.error.contains(QDir::toNativeSeparators(path_)));
         QCOMPARE(testfiles::readAll(path_), before); // refused, and left as it was
+    }
+
+    // Another program holding the record busy is told as such, not as damage.
+    void waitsForARecordInUse() {
+        {
+            FileResult opened = FileResult::success();
+            QVERIFY(ReturnsRecord::open(path_, opened));
+        }
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(path_.toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        FileResult opened = FileResult::success();
+        const bool refused = !ReturnsRecord::open(path_, opened);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QVERIFY(refused);
+        QCOMPARE(opened.cause, FileFault::InUse);
+        QVERIFY2(opened.error.contains(QStringLiteral("حاول مرة أخرى")), qPrintable(opened.error));
+        QVERIFY(!opened.error.contains(QStringLiteral("استرجع")));
+        FileResult again = FileResult::success();
+        QVERIFY(ReturnsRecord::open(path_, again));
+    }
+
+    // A record made is stamped with the program's id; one made before the id
+    // existed is known by its tables and stamped when opened.
+    void carriesTheApplicationId() {
+        const auto applicationId = [this] {
+            sqlite3* db = nullptr;
+            sqlite3_open(path_.toUtf8().constData(), &db);
+            sqlite3_stmt* id = nullptr;
+            sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &id, nullptr);
+            const int value = sqlite3_step(id) == SQLITE_ROW ? sqlite3_column_int(id, 0) : -1;
+            sqlite3_finalize(id);
+            sqlite3_close(db);
+            return value;
+        };
+        qint64 id = 0;
+        {
+            FileResult opened = FileResult::success();
+            auto record = ReturnsRecord::open(path_, opened);
+            QVERIFY(record);
+            QVERIFY(record->addHandOver(QStringLiteral("A"), QDate(2024, 1, 1), sampleRows(), id).ok());
+        }
+        QCOMPARE(applicationId(), ReturnsRecord::ApplicationId);
+        makeDatabase(path_, "PRAGMA application_id = 0;");
+        QCOMPARE(applicationId(), 0);
+        FileResult opened = FileResult::success();
+        auto record = ReturnsRecord::open(path_, opened);
+        QVERIFY2(record, qPrintable(opened.error));
+        std::vector<RecordedReturn> returns;
+        QVERIFY(record->load(returns).ok());
+        QCOMPARE(returns.size(), std::size_t(1));
+        QCOMPARE(applicationId(), ReturnsRecord::ApplicationId);
     }
 };
 
