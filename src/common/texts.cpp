@@ -316,9 +316,6 @@ QString promptCompany() {
 QString nameTooShort() {
     return QStringLiteral("اسم الدواء قصير جدا");
 }
-QString badPrice() {
-    return QStringLiteral("ادخل سعر الدواء صحيحا ");
-}
 QString badExpire() {
     return QStringLiteral("تاريخ الصلاحية غير صحيح. اكتب الشهر ثم السنة، مثل:\n"
                           "\u202A"
@@ -343,8 +340,27 @@ QString badExpire() {
                           "\n"
                           "الشهر من 1 إلى 12، والسنة من 1990 إلى 2040 (السنة برقمين تعني 20..).");
 }
-QString badQuantity() {
-    return QStringLiteral("ادخل الكمية المنتهية ");
+QString editNameQuestion(const QString& drug) {
+    return QStringLiteral(
+               "الاسم التجاري للدواء «%1»:\nاكتب الاسم الجديد كما على العلبة، ثلاثة حروف على الأقل")
+        .arg(drug);
+}
+QString editExpireQuestion(const QString& drug) {
+    return QStringLiteral("تاريخ صلاحية «%1»:\nاكتب الشهر ثم السنة، مثل "
+                          "\u202A"
+                          "07-2028"
+                          "\u202C")
+        .arg(drug);
+}
+QString editQuantityQuestion(const QString& drug) {
+    return QStringLiteral("الكمية المنتهية من «%1»:\nاكتب عدد العلب بالأرقام، عددا أكبر من 0، مثل 3")
+        .arg(drug);
+}
+QString editPriceQuestion(const QString& drug) {
+    return QStringLiteral("سعر «%1»:\nاكتب السعر بالأرقام، والعلامة العشرية نقطة، مثل 12.5").arg(drug);
+}
+QString editCompanyQuestion(const QString& drug) {
+    return QStringLiteral("شركة «%1»:\nاكتب اسم الشركة الجديد، ثلاثة حروف على الأقل").arg(drug);
 }
 QString priceNoun() {
     return QStringLiteral("السعر");
@@ -854,7 +870,7 @@ QString unstorableAnswer() {
     return QStringLiteral("في النص حروف لا يحفظها ملف التقرير. اكتبه بحروف عربية أو لاتينية فقط.");
 }
 QString cellTextTooShort() {
-    return QStringLiteral("النص قصير جدا: اكتب ثلاثة حروف على الأقل. بقيت الخانة كما كانت.");
+    return QStringLiteral("النص قصير جدا: اكتب ثلاثة حروف على الأقل، مثل الاسم كاملا كما على العلبة");
 }
 QStringList searchResultColumns() {
     return {QStringLiteral("الاسم التجاري"), QStringLiteral("السعر"), QStringLiteral("الشركة")};

@@ -206,12 +206,20 @@ QString promptExpire();
 QString promptQuantity();
 QString promptCompany();
 QString nameTooShort();
-QString badPrice();
 /// Also said by the search dialog and by a cell edit of an expiry.
 /// Each example is embedded left to right, so that its digits and
 /// separator stay in order inside the Arabic sentence.
 QString badExpire();
-QString badQuantity();
+
+// ---------------------------------------------------------------------------
+// Editing a cell of the report grid: the box's question names the cell and
+// the drug ("drug" embedded in its own direction) and says what it takes.
+
+QString editNameQuestion(const QString& drug);
+QString editExpireQuestion(const QString& drug);
+QString editQuantityQuestion(const QString& drug);
+QString editPriceQuestion(const QString& drug);
+QString editCompanyQuestion(const QString& drug);
 
 // ---------------------------------------------------------------------------
 // Typed numbers: a price, quantity or credit amount that a person typed,
@@ -487,7 +495,7 @@ QString noRoomForBackup();
 QString answerRefused(const QString& why, const QString& question);
 /// A typed answer with characters the report file cannot keep.
 QString unstorableAnswer();
-/// A name or company edited to fewer than three letters.
+/// A name or company edited to fewer than three letters: asked again.
 QString cellTextTooShort();
 
 /// The search dialog's result columns: trade name, price, company.

@@ -395,11 +395,13 @@ void ReportSession::editCurrentCell() {
         return;
     if (CleanText(grid_.text(row, ColName)).isEmpty())
         return;
-    // A refused answer is told and the cell keeps its text.
-    const std::optional<QString> text = AskCellText(prompter_, col, grid_.text(row, col));
-    if (!text)
+    // A refused answer is asked again; Cancel leaves the cell as it was.
+    const std::optional<CellEdit> edit =
+        AskCellEdit(prompter_, col, grid_.text(row, ColName), grid_.text(row, col));
+    if (!edit)
         return;
-    grid_.setText(row, col, *text);
+    // A number is shown as the page will store it, in single precision.
+    grid_.setText(row, col, edit->number ? GridNumberText(SingleFromNumber(*edit->number)) : edit->text);
     savePage();
 }
 

@@ -2,13 +2,14 @@
 
 #include "common/cleantext.h"
 #include "common/codepage.h"
-#include "common/numbertext.h"
 #include "common/numbervalue.h"
 #include "common/texts.h"
+#include "common/typednumber.h"
 #include "store/expirepage.h"
 #include "store/pagegrid.h"
 #include "store/rowinput.h"
 #include "ui/prompter.h"
+#include "ui/textdirection.h"
 
 namespace {
 
@@ -38,6 +39,33 @@ QString StorableRefusal(const QString& text) {
     return IsCp1256Text(text) ? QString() : Texts::unstorableAnswer();
 }
 
+// Reads an answer as a typed number of `kind` into `value`; the refusal is the
+// reader's message: what is wrong, and an example.
+Prompter::AnswerRefusal TypedNumberAnswer(NumberKind kind, std::optional<double>& value) {
+    return [kind, &value](const QString& answer) {
+        const TypedNumber typed = ReadTypedNumber(answer, kind);
+        value = typed.ok() ? std::optional<double>(typed.value) : std::nullopt;
+        return typed.error;
+    };
+}
+
+// The cell-edit box's question: which cell of which drug, and what it takes.
+QString CellQuestion(int column, const QString& drugName) {
+    const QString drug = TextDirection::StoredForDisplay(CleanText(drugName), Qt::RightToLeft);
+    switch (column) {
+    case ColName:
+        return Texts::editNameQuestion(drug);
+    case ColExpire:
+        return Texts::editExpireQuestion(drug);
+    case ColQuantity:
+        return Texts::editQuantityQuestion(drug);
+    case ColPrice:
+        return Texts::editPriceQuestion(drug);
+    default:
+        return Texts::editCompanyQuestion(drug);
+    }
+}
+
 } // namespace
 
 std::optional<ReportRow> AskRowByHand(Prompter& prompter) {
@@ -49,10 +77,7 @@ std::optional<ReportRow> AskRowByHand(Prompter& prompter) {
         return std::nullopt;
     std::optional<double> price;
     if (!prompter.askUntilAccepted(Texts::promptPrice(), QString(), {0, true},
-                                   [&price](const QString& answer) {
-                                       price = AmountFromInput(answer);
-                                       return price ? QString() : Texts::badPrice();
-                                   }))
+                                   TypedNumberAnswer(NumberKind::Price, price)))
         return std::nullopt;
     std::optional<QString> expire;
     if (!prompter.askUntilAccepted(Texts::promptExpire(), QString(), {ExpireLength, true},
@@ -63,10 +88,7 @@ std::optional<ReportRow> AskRowByHand(Prompter& prompter) {
         return std::nullopt;
     std::optional<double> quantity;
     if (!prompter.askUntilAccepted(Texts::promptQuantity(), QString(), {0, true},
-                                   [&quantity](const QString& answer) {
-                                       quantity = AmountFromInput(answer);
-                                       return quantity ? QString() : Texts::badQuantity();
-                                   }))
+                                   TypedNumberAnswer(NumberKind::Quantity, quantity)))
         return std::nullopt;
     const std::optional<QString> company =
         prompter.askUntilAccepted(Texts::promptCompany(), QString(), {CompanyLength, false},
@@ -80,38 +102,32 @@ std::optional<ReportRow> AskRowByHand(Prompter& prompter) {
                      .company = CleanText(*company)};
 }
 
-std::optional<QString> AskCellText(Prompter& prompter, int column, const QString& current) {
-    const std::optional<QString> answer = prompter.input(QString(), current, CellInputFormat(column));
-    if (!answer)
-        return std::nullopt;
+std::optional<CellEdit> AskCellEdit(Prompter& prompter, int column, const QString& drugName,
+                                    const QString& current) {
+    CellEdit edit;
+    Prompter::AnswerRefusal refusal;
     switch (column) {
-    case ColExpire: {
-        const std::optional<QString> expire = ExpireFromInput(*answer);
-        if (!expire)
-            prompter.message(Texts::badExpire());
-        return expire;
-    }
+    case ColExpire:
+        refusal = [&edit](const QString& answer) {
+            const std::optional<QString> expire = ExpireFromInput(answer);
+            edit.text = expire.value_or(QString());
+            return expire ? QString() : Texts::badExpire();
+        };
+        break;
     case ColQuantity:
-    case ColPrice: {
-        const std::optional<double> value = AmountFromInput(*answer);
-        if (!value) {
-            prompter.message(column == ColQuantity ? Texts::badQuantity() : Texts::badPrice());
-            return std::nullopt;
-        }
-        // The cell shows the number as the page will store it, as a single.
-        return PlainNumberText(ClampToSingleRange(*value));
+        refusal = TypedNumberAnswer(NumberKind::Quantity, edit.number);
+        break;
+    case ColPrice:
+        refusal = TypedNumberAnswer(NumberKind::Price, edit.number);
+        break;
+    default: // name or company
+        refusal = [&edit](const QString& answer) {
+            edit.text = CleanText(answer);
+            return edit.text.size() < 3 ? Texts::cellTextTooShort() : StorableRefusal(edit.text);
+        };
+        break;
     }
-    default: { // name or company
-        const QString text = CleanText(*answer);
-        if (text.size() < 3) {
-            prompter.message(Texts::cellTextTooShort());
-            return std::nullopt;
-        }
-        if (!IsCp1256Text(text)) {
-            prompter.message(Texts::unstorableText(text));
-            return std::nullopt;
-        }
-        return text;
-    }
-    }
+    if (!prompter.askUntilAccepted(CellQuestion(column, drugName), current, CellInputFormat(column), refusal))
+        return std::nullopt;
+    return edit;
 }

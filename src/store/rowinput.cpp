@@ -1,7 +1,6 @@
 #include "store/rowinput.h"
 
 #include "common/digits.h"
-#include "common/numbervalue.h"
 #include "store/expiretext.h"
 
 #include <QRegularExpression>
@@ -28,11 +27,4 @@ std::optional<QString> ExpireFromInput(const QString& typed) {
     if (!IsValidExpire(expire))
         return std::nullopt;
     return NormalizedExpire(expire);
-}
-
-std::optional<double> AmountFromInput(const QString& typed) {
-    const double value = NumberValue(ToAsciiDigits(typed));
-    if (SingleFromNumber(value) == 0)
-        return std::nullopt;
-    return value;
 }

@@ -7,7 +7,8 @@
 /// The checks of what the user types for a row, shared by every way a row is
 /// filled (the search dialog, adding by hand, editing a cell), so that the
 /// same text is taken or refused the same way everywhere. Arabic-Indic digits
-/// are read as ASCII digits.
+/// are read as ASCII digits. Typed prices and quantities are read by
+/// ReadTypedNumber (common/typednumber.h).
 
 /// The expiry month in the form the page stores (MM-YYYY), or nothing when
 /// the text is not a valid month (IsValidExpire). Besides MM-YYYY the month
@@ -16,7 +17,3 @@
 /// at the ends are dropped. Such a form is turned into MM-YYYY first, and
 /// that text must pass IsValidExpire.
 std::optional<QString> ExpireFromInput(const QString& typed);
-
-/// A quantity or price as NumberValue reads it, or nothing when the page would
-/// store it as 0 (0 itself, or a number too small for a single).
-std::optional<double> AmountFromInput(const QString& typed);

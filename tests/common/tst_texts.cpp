@@ -127,9 +127,12 @@ std::vector<CatalogueText> catalogue() {
     arabic("promptQuantity", Texts::promptQuantity());
     arabic("promptCompany", Texts::promptCompany());
     arabic("nameTooShort", Texts::nameTooShort());
-    arabic("badPrice", Texts::badPrice());
     arabic("badExpire", Texts::badExpire());
-    arabic("badQuantity", Texts::badQuantity());
+    arabic("editNameQuestion", Texts::editNameQuestion(w));
+    arabic("editExpireQuestion", Texts::editExpireQuestion(w));
+    arabic("editQuantityQuestion", Texts::editQuantityQuestion(w));
+    arabic("editPriceQuestion", Texts::editPriceQuestion(w));
+    arabic("editCompanyQuestion", Texts::editCompanyQuestion(w));
 
     arabic("priceNoun", Texts::priceNoun());
     arabic("quantityNoun", Texts::quantityNoun());

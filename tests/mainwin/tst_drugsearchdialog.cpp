@@ -1,5 +1,6 @@
 // The drug search dialog on the offscreen platform, with its real boxes answered.
 #include "dialoganswerer.h"
+#include "searchdialogfixture.h"
 #include "support/testfiles.h"
 
 #include "common/addtarget.h"
@@ -22,92 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-struct Drug {
-    int record;
-    const char* trade;
-    const char* company;
-    float price;
-};
-
-std::unique_ptr<DrugTable> sampleDrugs() {
-    auto table = std::make_unique<DrugTable>();
-    const Drug drugs[] = {
-        {3, "Tabrix 20mg", "Nile Pharma", 12.5f},
-        {7, "abalon syrup", "Delta Labs", 61.0f},
-        {9, "Zanoral 150mg 10 fc Tabs", "Nile Pharma", 64.0f},
-        {12, "Kabsol", "Cairo Med", 0.75f},
-    };
-    for (const Drug& d : drugs) {
-        DrugRecord& r = (*table)[d.record];
-        r.TradeName.assign(QString::fromLatin1(d.trade));
-        r.ScientificName.assign(QStringLiteral("generic"));
-        r.Company.assign(QString::fromLatin1(d.company));
-        r.SecondCompany.assign(QStringLiteral("Second Source"));
-        r.Price = d.price;
-    }
-    return table;
-}
-
-// The dialog as the main window opens it: over the session's drug table,
-// handing its choice to the session, which stores it in the reserved row.
-struct Dialog {
-    QTemporaryDir dir;
-    QtPrompter prompter;
-    ReportSession session{dir.path(), prompter};
-    std::unique_ptr<DrugSearchDialog> dialog;
-    bool active = false;
-
-    Dialog() {
-        QDir(dir.path()).mkpath(QStringLiteral("Files"));
-        session.drugs() = *sampleDrugs();
-        session.book() = ExpirePages{}; // the session's book is empty until a start-up loads it
-        session.book()[2].Names[1].assign(QStringLiteral("Kept"));
-        if (!SaveExpirePages(reportPath(), session.book()))
-            qFatal("the fixture's report file cannot be written");
-        session.showPage(2);
-        session.reserveRowForAdd(); // the first free row of page 2: row 2
-        dialog = std::make_unique<DrugSearchDialog>(
-            session.drugs(), prompter,
-            [this](const DrugChoice& choice) { return session.addChosenDrug(choice); }, nullptr,
-            [this] { return session.reserveNextRow(); });
-        prompter.setParent(dialog.get());
-        dialog->show();
-        active = QTest::qWaitForWindowActive(dialog.get());
-    }
-    QString reportPath() const { return dir.filePath(QStringLiteral("Files/Expire.Rpt")); }
-    template <typename T> T* child(const char* name) const {
-        return dialog->findChild<T*>(QString::fromLatin1(name));
-    }
-    QLineEdit* box(const char* name) const { return child<QLineEdit>(name); }
-    QStringList names() const {
-        QStringList out;
-        for (int r = 1; r < dialog->resultGrid().rowCount(); ++r)
-            out << dialog->resultGrid().text(r, 1);
-        return out;
-    }
-    void clickRow(int row) const {
-        QTableView* view = dialog->resultView();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                          view->visualRect(view->model()->index(row - 1, 1)).center());
-    }
-    // Searches by trade name, clicks the first result and fills in quantity and expiry.
-    void choose(const char* name, const char* quantity, const char* expire) const {
-        QTest::keyClicks(box("tradeNameBox"), QString::fromLatin1(name));
-        clickRow(1);
-        box("quantityBox")->setText(QString::fromLatin1(quantity));
-        box("expiryBox")->setText(QString::fromLatin1(expire));
-    }
-    ExpirePages stored() const {
-        ExpirePages out;
-        if (!LoadExpirePages(reportPath(), out))
-            qFatal("the fixture's report file cannot be read");
-        return out;
-    }
-};
-
-} // namespace
+using searchdialog::Dialog;
 
 class TestDrugSearchDialog : public QObject {
     Q_OBJECT
@@ -126,8 +42,6 @@ private Q_SLOTS:
     void cancelAndEscape();
     void addAndNext();
     void nextDrugInSixteenKeys();
-    void quantityAsTyped_data();
-    void quantityAsTyped();
     void helpWindow_data();
     void helpWindow();
 };
@@ -475,52 +389,6 @@ void TestDrugSearchDialog::nextDrugInSixteenKeys() {
     QCOMPARE(stored[2].Quantities[3], 1.0f);
     QCOMPARE(stored[2].Expires[3].text(), QStringLiteral("08-2027"));
     QCOMPARE(QApplication::focusWidget(), d.box("tradeNameBox"));
-}
-
-void TestDrugSearchDialog::quantityAsTyped_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("stored"); // 0: refused
-    QTest::addColumn<QString>("said");
-    QTest::newRow("decimal comma") << u"1,5"_qs << 0.0 << u"اكتب 1.5"_qs;
-    QTest::newRow("thousands comma") << u"1,250"_qs << 0.0 << u"1.25 أو 1250"_qs;
-    QTest::newRow("negative") << u"-1"_qs << 0.0 << u"سالب"_qs;
-    QTest::newRow("exponent") << u"1e308"_qs << 0.0 << u"مثل 3"_qs;
-    QTest::newRow("number and word") << u"12 boxes"_qs << 0.0 << u"مثل 3"_qs;
-    QTest::newRow("zero") << u"0"_qs << 0.0 << u"أكبر من 0"_qs;
-    QTest::newRow("above the largest") << u"100001"_qs << 0.0 << u"100000"_qs;
-    QTest::newRow("Arabic-Indic digits") << u"٢٫٥"_qs << 2.5 << QString();
-    QTest::newRow("largest") << u"100000"_qs << 100000.0 << QString();
-}
-
-// The quantity is read whole: a refusal says what is wrong with an example,
-// keeps the typed text in its box and stores nothing; the box then corrected,
-// the drug is added.
-void TestDrugSearchDialog::quantityAsTyped() {
-    QFETCH(QString, typed);
-    QFETCH(double, stored);
-    QFETCH(QString, said);
-    Dialog d;
-    QVERIFY(d.active);
-    d.choose("tabrix", "", "06-2015");
-    d.box("quantityBox")->setText(typed);
-    DialogAnswerer answerer;
-    if (stored == 0)
-        answerer.expectMessage();
-    QTest::mouseClick(d.child<QPushButton>("okButton"), Qt::LeftButton);
-    QVERIFY2(answerer.failures.isEmpty(), qPrintable(answerer.failures.join(u'\n')));
-    if (stored != 0) {
-        QCOMPARE(d.stored()[2].Quantities[2], float(stored));
-        return;
-    }
-    QCOMPARE(answerer.seenTexts.size(), 1);
-    QVERIFY2(answerer.seenTexts.first().contains(said), qPrintable(answerer.seenTexts.first()));
-    QVERIFY(d.dialog->isVisible());
-    QCOMPARE(d.box("quantityBox")->text(), typed);
-    QCOMPARE(d.dialog->focusWidget(), d.box("quantityBox"));
-    QVERIFY(d.stored()[2].Names[2].isEmpty());
-    d.box("quantityBox")->setText(u"3"_qs);
-    QTest::mouseClick(d.child<QPushButton>("okButton"), Qt::LeftButton);
-    QCOMPARE(d.stored()[2].Quantities[2], 3.0f);
 }
 
 void TestDrugSearchDialog::helpWindow_data() {

@@ -7,6 +7,7 @@
 #include "common/datafolderlock.h"
 #include "common/dateserial.h"
 #include "common/texts.h"
+#include "common/typednumber.h"
 #include "drugs/drugtable.h"
 #include "session/reportsession.h"
 #include "store/dailybackup.h"
@@ -22,7 +23,6 @@
 #include <QTest>
 
 #include <functional>
-#include <limits>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -111,8 +111,6 @@ private Q_SLOTS:
     void drugWithoutNameRefused();
     void editCell_data();
     void editCell();
-    void editNumberShowsPlainDecimal_data();
-    void editNumberShowsPlainDecimal();
     void editEmptyRowAsksNothing();
     void deleteRow();
     void deleteThenEditStoresDeletion();
@@ -439,7 +437,8 @@ void TestReportSession::addByHandRefusals_data() {
     QTest::newRow("cancel at price") << QStringList{name, cancel} << questions(2) << empties(2);
     QTest::newRow("letters as price asked again")
         << QStringList{name, QStringLiteral("abc"), cancel}
-        << questions(2) + QStringList{Texts::answerRefused(Texts::badPrice(), Texts::promptPrice())}
+        << questions(2) + QStringList{Texts::answerRefused(ReadTypedNumber(u"abc", NumberKind::Price).error,
+                                                           Texts::promptPrice())}
         << empties(2) + QStringList{QStringLiteral("abc")};
     QTest::newRow("month 13 asked again")
         << QStringList{name, QStringLiteral("5"), QStringLiteral("13-2015"), cancel}
@@ -447,7 +446,8 @@ void TestReportSession::addByHandRefusals_data() {
         << empties(3) + QStringList{QStringLiteral("13-2015")};
     QTest::newRow("zero quantity asked again")
         << QStringList{name, QStringLiteral("5"), QStringLiteral("7/28"), QStringLiteral("0"), cancel}
-        << questions(4) + QStringList{Texts::answerRefused(Texts::badQuantity(), Texts::promptQuantity())}
+        << questions(4) + QStringList{Texts::answerRefused(ReadTypedNumber(u"0", NumberKind::Quantity).error,
+                                                           Texts::promptQuantity())}
         << empties(4) + QStringList{QStringLiteral("0")};
     QTest::newRow("cancel at company")
         << QStringList{name, QStringLiteral("5"), QStringLiteral("7/28"), QStringLiteral("2"), cancel}
@@ -516,8 +516,8 @@ void TestReportSession::addByHandStores() {
     ReportSession session(f.dir.path(), f.prompter);
     QVERIFY(session.startUp());
 
-    f.prompter.inputs = {QStringLiteral("   x"), QStringLiteral("12 pounds"), QStringLiteral("06-2015"),
-                         QStringLiteral("-5"), QString()};
+    f.prompter.inputs = {QStringLiteral("   x"), QStringLiteral("12"), QStringLiteral("06-2015"),
+                         QStringLiteral("5"), QString()};
     session.addByHand();
     QCOMPARE(f.prompter.messages, QStringList{});
     QCOMPARE(f.prompter.prompts,
@@ -536,11 +536,11 @@ void TestReportSession::addByHandStores() {
     QVERIFY(LoadExpirePages(f.reportPath(), stored).ok());
     QCOMPARE(stored[1].Names[3].text(), QStringLiteral("x"));
     QCOMPARE(stored[1].Prices[3], 12.0f);
-    QCOMPARE(stored[1].Quantities[3], -5.0f);
+    QCOMPARE(stored[1].Quantities[3], 5.0f);
     QCOMPARE(stored[1].Expires[3].text(), QStringLiteral("06-2015"));
     QCOMPARE(stored[1].Companies[3].text(), QString());
     QCOMPARE(session.grid().text(3, 1), QStringLiteral("x"));
-    QCOMPARE(session.grid().text(3, 3), QStringLiteral("-5"));
+    QCOMPARE(session.grid().text(3, 3), QStringLiteral("5"));
 
     // An expiry with a blank for the leading zero is stored in its plain form.
     f.prompter.inputs = {QStringLiteral("Fifth"), QStringLiteral("3"), QStringLiteral(" 6-2016"),
@@ -1029,38 +1029,42 @@ void TestReportSession::editCell_data() {
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("cellAfter"); // empty: refused, cell unchanged
-    QTest::addColumn<QString>("message");   // why it was refused
+    QTest::addColumn<QString>("refusal");   // why it was refused, above the question asked again
     const QString taken;
-    QTest::newRow("quantity 12.50") << 3 << QStringLiteral("12.50") << QStringLiteral("12.5") << taken;
-    QTest::newRow("quantity 0") << 3 << QStringLiteral("0") << QString() << Texts::badQuantity();
-    QTest::newRow("quantity letters") << 3 << QStringLiteral("abc") << QString() << Texts::badQuantity();
-    QTest::newRow("quantity cancel") << 3 << QStringLiteral("<cancel>") << QString() << taken;
-    QTest::newRow("price 7 boxes") << 4 << QStringLiteral("7 boxes") << QStringLiteral("7") << taken;
-    QTest::newRow("price nothing") << 4 << QString() << QString() << Texts::badPrice();
-    QTest::newRow("expiry 13-2015") << 2 << QStringLiteral("13-2015") << QString() << Texts::badExpire();
-    QTest::newRow("expiry 7/2016") << 2 << QStringLiteral("7/2016") << QStringLiteral("07-2016") << taken;
-    QTest::newRow("expiry 07-2016") << 2 << QStringLiteral("07-2016") << QStringLiteral("07-2016") << taken;
-    QTest::newRow("expiry blank month")
-        << 2 << QStringLiteral(" 7-2016") << QStringLiteral("07-2016") << taken;
-    QTest::newRow("expiry arabic digits")
-        << 2 << QStringLiteral("٠٧-٢٠١٦") << QStringLiteral("07-2016") << taken;
-    QTest::newRow("expiry cancel") << 2 << QStringLiteral("<cancel>") << QString() << taken;
-    QTest::newRow("quantity arabic digits") << 3 << QStringLiteral("١٥") << QStringLiteral("15") << taken;
-    QTest::newRow("name two letters") << 1 << QStringLiteral("ab") << QString() << Texts::cellTextTooShort();
+    const auto number = [](const char* typed, NumberKind kind) {
+        return ReadTypedNumber(QString::fromUtf8(typed), kind).error;
+    };
+    QTest::newRow("quantity 12.50") << 3 << u"12.50"_qs << u"12.5"_qs << taken;
+    QTest::newRow("quantity 0") << 3 << u"0"_qs << QString() << number("0", NumberKind::Quantity);
+    QTest::newRow("quantity letters") << 3 << u"abc"_qs << QString() << number("abc", NumberKind::Quantity);
+    QTest::newRow("quantity cancel") << 3 << u"<cancel>"_qs << QString() << taken;
+    QTest::newRow("quantity arabic digits") << 3 << u"١٥"_qs << u"15"_qs << taken;
+    QTest::newRow("price 7 boxes") << 4 << u"7 boxes"_qs << QString() << number("7 boxes", NumberKind::Price);
+    QTest::newRow("price nothing") << 4 << QString() << QString() << number("", NumberKind::Price);
+    QTest::newRow("price 0.001") << 4 << u"0.001"_qs << u"0.001"_qs << taken;
+    QTest::newRow("expiry 13-2015") << 2 << u"13-2015"_qs << QString() << Texts::badExpire();
+    QTest::newRow("expiry 7/2016") << 2 << u"7/2016"_qs << u"07-2016"_qs << taken;
+    QTest::newRow("expiry 07-2016") << 2 << u"07-2016"_qs << u"07-2016"_qs << taken;
+    QTest::newRow("expiry blank month") << 2 << u" 7-2016"_qs << u"07-2016"_qs << taken;
+    QTest::newRow("expiry arabic digits") << 2 << u"٠٧-٢٠١٦"_qs << u"07-2016"_qs << taken;
+    QTest::newRow("expiry cancel") << 2 << u"<cancel>"_qs << QString() << taken;
+    QTest::newRow("name two letters") << 1 << u"ab"_qs << QString() << Texts::cellTextTooShort();
     QTest::newRow("name two letters in blanks")
-        << 1 << QStringLiteral("  ab  ") << QString() << Texts::cellTextTooShort();
-    QTest::newRow("name three letters") << 1 << QStringLiteral("  abc ") << QStringLiteral("abc") << taken;
-    QTest::newRow("company two letters")
-        << 5 << QStringLiteral("ab") << QString() << Texts::cellTextTooShort();
-    QTest::newRow("company arabic") << 5 << QStringLiteral(" شركة الدواء ") << QStringLiteral("شركة الدواء")
-                                    << taken;
+        << 1 << u"  ab  "_qs << QString() << Texts::cellTextTooShort();
+    QTest::newRow("name three letters") << 1 << u"  abc "_qs << u"abc"_qs << taken;
+    QTest::newRow("name the file cannot keep") << 1 << u"Ωμέγα"_qs << QString() << Texts::unstorableAnswer();
+    QTest::newRow("company two letters") << 5 << u"ab"_qs << QString() << Texts::cellTextTooShort();
+    QTest::newRow("company arabic") << 5 << u" شركة الدواء "_qs << u"شركة الدواء"_qs << taken;
 }
 
+// The box names the cell and the drug; a refused answer is asked again with
+// its text in the box and the reason above the question; Cancel leaves the
+// cell and the file as they were.
 void TestReportSession::editCell() {
     QFETCH(int, col);
     QFETCH(QString, answer);
     QFETCH(QString, cellAfter);
-    QFETCH(QString, message);
+    QFETCH(QString, refusal);
     Fixture f;
     ExpirePages book = bookWithPages({1});
     putRow(book[1], 2,
@@ -1076,13 +1080,31 @@ void TestReportSession::editCell() {
     const QString old = session.grid().text(2, col);
     session.grid().setCurrentCell(2, col);
     f.prompter.inputs = {answer == u"<cancel>" ? std::nullopt : std::optional<QString>(answer)};
+    if (!refusal.isEmpty())
+        f.prompter.inputs.push_back(std::nullopt);
     session.editCurrentCell();
-    QCOMPARE(f.prompter.defaults, QStringList{old});
-    QCOMPARE(f.prompter.prompts, QStringList{QString()});
+
+    const QString drug = TextDirection::StoredForDisplay(u"Second"_qs, Qt::RightToLeft);
+    const QString question = QList<QString>{QString(),
+                                            Texts::editNameQuestion(drug),
+                                            Texts::editExpireQuestion(drug),
+                                            Texts::editQuantityQuestion(drug),
+                                            Texts::editPriceQuestion(drug),
+                                            Texts::editCompanyQuestion(drug)}
+                                 .at(col);
+    QVERIFY(question.contains(u"Second"_qs));
+    if (refusal.isEmpty()) {
+        QCOMPARE(f.prompter.prompts, QStringList{question});
+        QCOMPARE(f.prompter.defaults, QStringList{old});
+    } else {
+        QCOMPARE(f.prompter.prompts, (QStringList{question, Texts::answerRefused(refusal, question)}));
+        QCOMPARE(f.prompter.defaults, (QStringList{old, answer}));
+    }
     const InputFormat format = f.prompter.formats.at(0);
     QCOMPARE(format.number, col >= 2 && col <= 4);
     QCOMPARE(format.maxLength, col == 2 ? 7 : col == 1 || col == 5 ? 100 : 0);
-    QCOMPARE(f.prompter.messages, message.isEmpty() ? QStringList{} : QStringList{message});
+    QVERIFY(f.prompter.messages.isEmpty());
+    QVERIFY(f.prompter.unexpected.isEmpty());
     if (cellAfter.isEmpty()) {
         QCOMPARE(session.grid().text(2, col), old);
         QCOMPARE(f.reportBytes(), before);
@@ -1094,40 +1116,6 @@ void TestReportSession::editCell() {
         ShowPage(shown, stored, 1);
         QCOMPARE(shown.text(2, col), cellAfter);
     }
-}
-
-void TestReportSession::editNumberShowsPlainDecimal_data() {
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<QString>("cellAfter"); // empty: refused
-    QTest::addColumn<float>("stored");
-    QTest::newRow("small") << QStringLiteral("5E-05") << QStringLiteral("0.00005") << 5e-5f;
-    QTest::newRow("large") << QStringLiteral("1E+15") << QStringLiteral("1000000000000000") << 1e15f;
-    QTest::newRow("beyond a single") << QStringLiteral("&H") + QString(300, u'F')
-                                     << QStringLiteral("340282346638529000000000000000000000000")
-                                     << std::numeric_limits<float>::max();
-    QTest::newRow("too small for a single") << QStringLiteral("1E-50") << QString() << 3.0f;
-}
-
-// A quantity edited to a number that needs an exponent shows it written out,
-// and the page stores what the cell shows.
-void TestReportSession::editNumberShowsPlainDecimal() {
-    QFETCH(QString, answer);
-    QFETCH(QString, cellAfter);
-    QFETCH(float, stored);
-    Fixture f;
-    ExpirePages book = bookWithPages({1});
-    putRow(book[1], 1,
-           {.name = QStringLiteral("Drug 1"), .quantity = 3, .price = 4, .company = QStringLiteral("Co")});
-    f.writeBook(book);
-    ReportSession session(f.dir.path(), f.prompter);
-    QVERIFY(session.startUp());
-    session.grid().setCurrentCell(1, ColQuantity);
-    f.prompter.inputs = {answer};
-    session.editCurrentCell();
-    QCOMPARE(session.grid().text(1, ColQuantity), cellAfter.isEmpty() ? QStringLiteral("3") : cellAfter);
-    ExpirePages after;
-    QVERIFY(LoadExpirePages(f.reportPath(), after).ok());
-    QCOMPARE(after[1].Quantities[1], stored);
 }
 
 void TestReportSession::editEmptyRowAsksNothing() {
