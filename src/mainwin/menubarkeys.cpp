@@ -63,6 +63,17 @@ void MenuBarKeys::placeUnderTitle(QMenu* menu) const {
 void MenuBarKeys::openMenuBar() {
     QMenuBar* bar = window_->menuBar();
     const QList<QAction*> menus = bar->actions();
-    if (!menus.isEmpty())
-        bar->setActiveAction(menus.first());
+    if (menus.isEmpty())
+        return;
+    bar->setActiveAction(menus.first());
+    // The menu opens with its first item highlighted, so that Enter chooses it.
+    QMenu* menu = menus.first()->menu();
+    if (!menu || !menu->isVisible())
+        return;
+    const QList<QAction*> items = menu->actions();
+    const auto first = std::find_if(items.cbegin(), items.cend(), [](const QAction* item) {
+        return item->isVisible() && item->isEnabled() && !item->isSeparator();
+    });
+    if (first != items.cend())
+        menu->setActiveAction(*first);
 }

@@ -22,9 +22,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -408,10 +410,13 @@ void TestMainWindow::keyboard() {
     QTest::keyClick(w.form.get(), Qt::Key_PageDown);
     QCOMPARE(w.session->CurrentPage(), 2);
     QTest::keyClick(w.form.get(), Qt::Key_PageUp);
-    // F10 opens the first menu for the keyboard.
+    // F10 opens the first menu for the keyboard with its first item
+    // highlighted (Enter choosing it is tried at the end).
     QTest::keyClick(w.form.get(), Qt::Key_F10);
     QTRY_VERIFY(QApplication::activePopupWidget());
     QCOMPARE(w.form->menuBar()->activeAction(), w.form->menuBar()->actions().first());
+    QCOMPARE(qobject_cast<QMenu*>(QApplication::activePopupWidget())->activeAction(),
+             w.form->menuBar()->actions().first()->menu()->actions().first());
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     QVERIFY(w.focus(view));
@@ -469,6 +474,16 @@ void TestMainWindow::keyboard() {
     QVERIFY(LoadExpirePages(w.reportPath(), stored).ok());
     QCOMPARE(stored[1].PharmacyName.text(), QStringLiteral("Keyboard"));
     QCOMPARE(stored[1].Quantities[2], 6.0f);
+
+    // F10 then Enter chooses the first menu's first item.
+    QVERIFY(w.focus(view));
+    QAction* first = w.form->menuBar()->actions().first()->menu()->actions().first();
+    QSignalSpy chosen(first, &QAction::triggered);
+    QTest::keyClick(w.form.get(), Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    QCOMPARE(chosen.size(), 1);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 void TestMainWindow::addFromDatabaseCancelled() {
@@ -510,20 +525,24 @@ void TestMainWindow::keyboardOnlyCycle() {
     QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
 
     QStringList seen;
+    int pressed = 1; // Ctrl+F
     ModalKeys keys({
-        [&seen](QWidget* search) {
+        [&seen, &pressed](QWidget* search) {
             seen << search->objectName();
             // The search, Enter on the highlighted first result, the quantity,
             // Enter, the expiry, Enter: one key each, nothing else.
-            QTest::keyClicks(focused(), QStringLiteral("tabri"));
-            seen << focused()->objectName();
-            QTest::keyClick(focused(), Qt::Key_Return);
-            seen << focused()->objectName();
-            TypeText(focused(), QStringLiteral("٣"));
-            QTest::keyClick(focused(), Qt::Key_Return);
-            TypeText(focused(), QStringLiteral("٧/٢٠٢٨"));
-            seen << qobject_cast<QLineEdit*>(focused())->text();
-            QTest::keyClick(focused(), Qt::Key_Return);
+            const QString typed[] = {u"tabri"_qs, u"\n"_qs, u"٣"_qs, u"\n"_qs, u"٠٧/٢٠٢٨"_qs, u"\n"_qs};
+            for (const QString& part : typed) {
+                pressed += int(part.size());
+                if (part == u"\n")
+                    QTest::keyClick(focused(), Qt::Key_Return);
+                else
+                    TypeText(focused(), part);
+                if (part.startsWith(u't') || part == u"٣")
+                    seen << focused()->objectName();
+                else if (part.size() == 7)
+                    seen << qobject_cast<QLineEdit*>(focused())->text();
+            }
         },
         // The current printer is highlighted; Up moves to the other one, Enter prints there.
         [&seen](QWidget* printerChoice) {
@@ -541,6 +560,7 @@ void TestMainWindow::keyboardOnlyCycle() {
     QCOMPARE(w.cell(4, ColName), QStringLiteral("Tabrix 20mg"));
     QCOMPARE(w.cell(4, ColQuantity), QStringLiteral("3"));
     QCOMPARE(w.cell(4, ColExpire), QStringLiteral("07-2028"));
+    QCOMPARE(pressed, 17); // as README counts the first drug
 
     // The window manager gives the window back its activation after a dialog.
     w.form->activateWindow();
@@ -556,7 +576,7 @@ void TestMainWindow::keyboardOnlyCycle() {
     QTRY_VERIFY(keys.done());
     QVERIFY2(keys.failures.isEmpty(), qPrintable(keys.failures.join(u'\n')));
     QCOMPARE(seen, (QStringList{QStringLiteral("drugSearchDialog"), QStringLiteral("tradeNameBox"),
-                                QStringLiteral("quantityBox"), QStringLiteral("7/2028"),
+                                QStringLiteral("quantityBox"), QStringLiteral("07/2028"),
                                 Texts::choosePrinterTitle(), QStringLiteral("messageBox")}));
     QCOMPARE(printers.selected, QStringList{QStringLiteral("ex-keys-a")});
 }
