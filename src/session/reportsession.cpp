@@ -260,9 +260,10 @@ void ReportSession::previousPage() {
 }
 
 int ReportSession::lastReachablePage() const {
-    // The page in front of the first empty one; in a full book the last page.
-    const int firstEmpty = FindFirstEmptyPage(book_);
-    return firstEmpty == -1 ? ExpirePages::PageCount : firstEmpty - 1;
+    // The page in front of the first one not in use; in a full book the last
+    // page. A page opened as a new page and not yet given a drug is in use.
+    const int firstUnused = FindFirstUnusedPage(book_);
+    return firstUnused == -1 ? ExpirePages::PageCount : firstUnused - 1;
 }
 
 void ReportSession::nextPage() {
@@ -284,6 +285,12 @@ void ReportSession::newPage() {
     const int p = FindFirstEmptyPage(book_);
     if (p == -1) {
         prompter_.message(Texts::bookFull());
+        return;
+    }
+    // A page opened as a new page before and given no drug yet is shown as
+    // it is, with the date and pharmacy name it was opened with.
+    if (book_[p].PageDate != 0) {
+        showPage(p);
         return;
     }
     ExpirePage& page = savedPages_.change(p);

@@ -92,7 +92,12 @@ public:
 
     // Commands of the main window.
     void previousPage();
+    /// Up to the last page in use; a page opened as a new page counts as in
+    /// use from the start, rows or not.
     void nextPage();
+    /// Shows the first page without a drug. Unless it is dated already (opened
+    /// as a new page before), it takes today's date and the pharmacy name of
+    /// the page before it, and is saved at once.
     void newPage();
     void addByHand();
     /// Sets the add target to the first free row of the page on show; false

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void caption();
     void navigation();
     void newPage();
+    void newPageKeepsItsDate();
     void newPageWhenBookFull();
     void addByHandRefusals_data();
     void addByHandRefusals();
@@ -375,17 +376,55 @@ void TestReportSession::newPage() {
     QCOMPARE(FindFirstEmptyPage(stored), 5);
     QVERIFY(!session.pageHasUnsavedChanges());
 
-    session.nextPage(); // the new page is still the first empty one
+    session.nextPage(); // the new page is the last one in use
     QCOMPARE(session.CurrentPage(), 5);
     session.previousPage(); // nothing to ask about
     QCOMPARE(session.CurrentPage(), 4);
     QVERIFY(f.prompter.saveQuestions.isEmpty());
-    session.newPage(); // the same page again, its date set again
+    session.nextPage();
     QCOMPARE(session.CurrentPage(), 5);
-    QCOMPARE(saves, 2);
     QVERIFY(f.prompter.messages.isEmpty());
     QVERIFY(f.prompter.unexpected.isEmpty());
     QVERIFY(f.reportBytes() != before);
+}
+
+// A page opened as a new page and given no drug keeps its date and pharmacy
+// name: after a restart Page Down reaches it from the page before, and the
+// new-page command shows it again as it is, writing nothing.
+void TestReportSession::newPageKeepsItsDate() {
+    Fixture f;
+    ExpirePages book = bookWithPages(range(1, 4));
+    const double opened = 45000.25; // long before today
+    book[5].PageDate = opened;
+    book[5].PharmacyName.assign(u"Opened with"_qs);
+    f.writeBook(book);
+    const QByteArray before = f.reportBytes();
+    ReportSession session(f.dir.path(), f.prompter);
+    QVERIFY(session.startUp());
+    QCOMPARE(session.CurrentPage(), 4);
+    int saves = 0;
+    connect(&session, &ReportSession::bookSaved, this, [&saves] { ++saves; });
+
+    session.nextPage();
+    QCOMPARE(session.CurrentPage(), 5);
+    QCOMPARE(session.pharmacyText(), u"Opened with"_qs);
+    QCOMPARE(session.pageDateText(), PageDateText(opened));
+    session.nextPage(); // page 6 was never opened
+    QCOMPARE(session.CurrentPage(), 5);
+
+    for (const int from : {5, 2}) {
+        while (session.CurrentPage() > from)
+            session.previousPage();
+        session.newPage();
+        QCOMPARE(session.CurrentPage(), 5);
+        QCOMPARE(session.book()[5].PageDate, opened);
+        QCOMPARE(session.pharmacyText(), u"Opened with"_qs);
+        QCOMPARE(session.pageDateText(), PageDateText(opened));
+    }
+    QCOMPARE(saves, 0);
+    QCOMPARE(f.reportBytes(), before);
+    QVERIFY(f.prompter.messages.isEmpty());
+    QVERIFY(f.prompter.unexpected.isEmpty());
 }
 
 void TestReportSession::newPageWhenBookFull() {
