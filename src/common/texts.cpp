@@ -1121,6 +1121,24 @@ QString returnsRecordWriteFailed(const QString& path, const QString& reason) {
 QString returnsRecordUnknownReturn(qint64 id) {
     return QStringLiteral("لا يوجد في سجل المرتجعات مرتجع رقم %1؛ لم يتغير السجل.").arg(id);
 }
+QString recordInUse() {
+    return QStringLiteral("السجل مشغول ببرنامج آخر أو بنسخة أخرى من البرنامج؛ أعد المحاولة بعد قليل");
+}
+QString recordDamagedReason() {
+    return QStringLiteral("الملف تالف أو ليس سجل مرتجعات");
+}
+QString recordCannotOpenReason() {
+    return QStringLiteral("تعذر فتح الملف");
+}
+QString diskIoFault() {
+    return QStringLiteral("خطأ في القراءة من القرص أو الكتابة عليه");
+}
+QString outOfMemory() {
+    return QStringLiteral("لا تكفي الذاكرة");
+}
+QString recordFault() {
+    return QStringLiteral("خطأ غير متوقع في ملف السجل");
+}
 QString returnWaiting() {
     return QStringLiteral("بانتظار التسليم");
 }
@@ -1170,6 +1188,12 @@ QString returnsCompaniesHeading() {
 }
 QString returnsListHeading() {
     return QStringLiteral("المرتجعات المسجلة (اختر مرتجعا ثم \"تمت التسوية\" أو \"إلغاء التسليم\"):");
+}
+QString returnsCompaniesTab() {
+    return QStringLiteral("الشركات");
+}
+QString returnsListTab() {
+    return QStringLiteral("المرتجعات المسجلة");
 }
 QStringList returnsCompanyColumns() {
     return {QStringLiteral("الشركة"),

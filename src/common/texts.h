@@ -600,6 +600,13 @@ QString returnsRecordForeign(const QString& path);
 QString returnsRecordInUse(const QString& path);
 QString returnsRecordWriteFailed(const QString& path, const QString& reason);
 QString returnsRecordUnknownReturn(qint64 id);
+/// Reasons of the record's faults (RecordFaultReason).
+QString recordInUse();
+QString recordDamagedReason();
+QString recordCannotOpenReason();
+QString diskIoFault();
+QString outOfMemory();
+QString recordFault();
 /// The states of a row of the book and of a return.
 QString returnWaiting();
 QString returnHandedOver();
@@ -619,6 +626,9 @@ QString returnsWindowTitle();
 QString returnsButton();
 QString returnsCompaniesHeading();
 QString returnsListHeading();
+/// The names of the window's pages: the companies' table and the returns' table.
+QString returnsCompaniesTab();
+QString returnsListTab();
 QStringList returnsCompanyColumns();
 QString returnHandOverButton();
 QString returnCreditButton();

@@ -1,6 +1,7 @@
 #include "returns/returnsrecord.h"
 
 #include "common/texts.h"
+#include "returns/recordfault.h"
 #include "store/dailybackup.h"
 
 #include <QDir>
@@ -142,8 +143,7 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResu
     const int rc =
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
-        const FaultReason reason =
-            FileFaultReason(path, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        const FaultReason reason = RecordFaultReason(path, db ? sqlite3_extended_errcode(db) : rc);
         sqlite3_close(db);
         result = FileResult::failure(reason.cause, Texts::returnsRecordCannotOpen(shown, reason.text));
         return nullptr;
@@ -237,7 +237,7 @@ FileResult ReturnsRecord::commit(bool ok, const FileResult& backup) const {
 }
 
 FileResult ReturnsRecord::failure() const {
-    const FaultReason reason = FileFaultReason(path_, QString::fromUtf8(sqlite3_errmsg(db_)));
+    const FaultReason reason = RecordFaultReason(path_, sqlite3_extended_errcode(db_));
     return FileResult::failure(reason.cause,
                                Texts::returnsRecordWriteFailed(QDir::toNativeSeparators(path_), reason.text));
 }

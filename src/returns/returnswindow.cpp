@@ -10,6 +10,7 @@
 #include "returns/returnsledger.h"
 #include "returns/returnstates.h"
 #include "store/expirepage.h"
+#include "ui/gridview.h"
 #include "ui/prompter.h"
 #include "ui/savefiledialog.h"
 #include "ui/textdirection.h"
@@ -21,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -35,12 +37,32 @@ QTableWidget* makeTable(const QStringList& header, const QString& name, QWidget*
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Rows as high as a line of text needs: a window fitted to a small
+    // screen still shows eight or more of them.
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->setDefaultSectionSize(GridRowHeight(table->font()));
     return table;
 }
 
 // A sum of money in a right-to-left window: its minus sign stays in front.
 QString money(const Money& value) {
-    return TextDirection::Embedded(TotalText(value), Qt::LeftToRight, Qt::RightToLeft);
+    return TextDirection::IsolatedNumber(TotalText(value));
+}
+
+// A count, a number or a date, laid out left to right wherever it stands.
+QString number(const QString& text) {
+    return TextDirection::IsolatedNumber(text);
+}
+
+// A stored text (a company, a credit note's number) in its own direction.
+QString stored(const QString& text) {
+    return TextDirection::IsolatedStored(text);
+}
+
+// A file's name as the system writes it, left to right.
+QString shownPath(const QString& path) {
+    return TextDirection::Isolated(QDir::toNativeSeparators(path), Qt::LeftToRight);
 }
 
 QString money(double value) {
@@ -101,25 +123,37 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     connect(csv, &QPushButton::clicked, this, &ReturnsWindow::exportCsv);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
+    // Each table on a page of its own, so that each has the window's height.
+    auto* companiesPage = new QWidget(this);
     auto* companyButtons = new QHBoxLayout;
     companyButtons->addWidget(waitingSheet);
     companyButtons->addWidget(handOver);
     companyButtons->addStretch();
+    auto* companiesLayout = new QVBoxLayout(companiesPage);
+    companiesLayout->addWidget(new QLabel(Texts::returnsCompaniesHeading(), companiesPage));
+    companiesLayout->addWidget(companies_, 1);
+    companiesLayout->addLayout(companyButtons);
+    auto* returnsPage = new QWidget(this);
     auto* returnButtons = new QHBoxLayout;
     returnButtons->addWidget(credit);
     returnButtons->addWidget(cancel);
     returnButtons->addWidget(csv);
     returnButtons->addStretch();
-    returnButtons->addWidget(close);
+    auto* returnsLayout = new QVBoxLayout(returnsPage);
+    returnsLayout->addWidget(new QLabel(Texts::returnsListHeading(), returnsPage));
+    returnsLayout->addWidget(returns_, 1);
+    returnsLayout->addLayout(returnButtons);
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("returnsPages"));
+    pages_->addTab(companiesPage, Texts::returnsCompaniesTab());
+    pages_->addTab(returnsPage, Texts::returnsListTab());
 
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(status_, 1);
+    bottom->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(Texts::returnsCompaniesHeading(), this));
-    layout->addWidget(companies_, 1);
-    layout->addLayout(companyButtons);
-    layout->addWidget(new QLabel(Texts::returnsListHeading(), this));
-    layout->addWidget(returns_, 1);
-    layout->addWidget(status_);
-    layout->addLayout(returnButtons);
+    layout->addWidget(pages_, 1);
+    layout->addLayout(bottom);
     refresh();
 }
 
@@ -130,11 +164,11 @@ void ReturnsWindow::refresh() {
     companies_->setRowCount(static_cast<int>(summary.size()));
     for (int r = 0; r < static_cast<int>(summary.size()); ++r) {
         const CompanyReturns& c = summary[static_cast<std::size_t>(r)];
-        setCell(companies_, r, 0, c.company, c.key);
+        setCell(companies_, r, 0, stored(c.company), c.key);
         int column = 1;
         for (const PageTotals* totals : {&c.waiting, &c.handedOver, &c.credited}) {
-            setCell(companies_, r, column++, QString::number(totals->drugCount));
-            setCell(companies_, r, column++, TotalText(totals->totalValue));
+            setCell(companies_, r, column++, number(QString::number(totals->drugCount)));
+            setCell(companies_, r, column++, money(totals->value));
         }
     }
     const std::vector<RecordedReturn>& returns = ledger_.returns();
@@ -142,15 +176,15 @@ void ReturnsWindow::refresh() {
     for (int r = 0; r < static_cast<int>(returns.size()); ++r) {
         const RecordedReturn& ret = returns[static_cast<std::size_t>(r)];
         const PageTotals totals = ret.totals();
-        const QStringList cells = {QString::number(ret.id),
-                                   ret.company,
-                                   ret.handedOver.toString(Qt::ISODate),
-                                   QString::number(totals.drugCount),
-                                   TotalText(totals.totalQuantity),
-                                   TotalText(totals.totalValue),
+        const QStringList cells = {number(QString::number(ret.id)),
+                                   stored(ret.company),
+                                   number(ret.handedOver.toString(Qt::ISODate)),
+                                   number(QString::number(totals.drugCount)),
+                                   money(totals.quantity),
+                                   money(totals.value),
                                    ReturnStateText(StateOf(ret)),
-                                   ret.credited ? ret.creditNumber : QString(),
-                                   ret.credited ? ret.creditDate.toString(Qt::ISODate) : QString(),
+                                   ret.credited ? stored(ret.creditNumber) : QString(),
+                                   ret.credited ? number(ret.creditDate.toString(Qt::ISODate)) : QString(),
                                    ret.credited ? money(ret.creditAmount) : QString(),
                                    ret.credited ? money(creditDifference(ret)) : QString()};
         for (int c = 0; c < cells.size(); ++c)
@@ -210,12 +244,12 @@ void ReturnsWindow::handOverSelected() {
     const QString key = companies_->item(selected.first()->row(), 0)->data(Qt::UserRole).toString();
     const SupplierSheetSet waiting = WaitingSheetSet(book_, ledger_.returns(), key);
     if (waiting.rows.empty()) {
-        prompter_.message(Texts::returnsNothingWaiting(waiting.company));
+        prompter_.message(Texts::returnsNothingWaiting(stored(waiting.company)));
         return;
     }
     QDate day;
-    if (!askDate(Texts::returnHandOverPrompt(waiting.company, waiting.totals.drugCount,
-                                             TotalText(waiting.totals.totalValue)),
+    if (!askDate(Texts::returnHandOverPrompt(stored(waiting.company), waiting.totals.drugCount,
+                                             money(waiting.totals.value)),
                  today_, day))
         return;
     qint64 id = 0;
@@ -225,8 +259,7 @@ void ReturnsWindow::handOverSelected() {
         return;
     }
     refresh();
-    status_->setText(
-        Texts::returnHandedOverDone(id, waiting.totals.drugCount, TotalText(waiting.totals.totalValue)));
+    status_->setText(Texts::returnHandedOverDone(id, waiting.totals.drugCount, money(waiting.totals.value)));
     if (!done.warning.isEmpty())
         prompter_.message(done.warning);
 }
@@ -248,11 +281,11 @@ void ReturnsWindow::creditSelected() {
     // A credit typed wrong is corrected over the same prompts, which then
     // start from what was recorded.
     if (recorded->credited &&
-        !prompter_.askYesNo(Texts::returnCorrectCreditQuestion(id, recorded->creditNumber),
+        !prompter_.askYesNo(Texts::returnCorrectCreditQuestion(id, stored(recorded->creditNumber)),
                             Prompter::DefaultAnswer::No))
         return;
     const QString number = prompter_
-                               .input(Texts::returnCreditNumberPrompt(id, recorded->company),
+                               .input(Texts::returnCreditNumberPrompt(id, stored(recorded->company)),
                                       recorded->creditNumber, {30, false})
                                .value_or(QString())
                                .trimmed();
@@ -265,7 +298,7 @@ void ReturnsWindow::creditSelected() {
         return;
     const Money sheetValue = recorded->totals().value;
     double amount = 0;
-    if (!askCreditAmount(Texts::returnCreditAmountPrompt(TotalText(sheetValue)),
+    if (!askCreditAmount(Texts::returnCreditAmountPrompt(money(sheetValue)),
                          recorded->credited ? TotalText(recorded->creditAmount) : QString(), sheetValue,
                          amount))
         return;
@@ -291,9 +324,9 @@ void ReturnsWindow::cancelSelected() {
         return;
     }
     const PageTotals totals = recorded->totals();
-    if (!prompter_.askYesNo(Texts::returnCancelQuestion(id, recorded->company, totals.drugCount,
-                                                        TotalText(totals.totalValue)),
-                            Prompter::DefaultAnswer::No))
+    if (!prompter_.askYesNo(
+            Texts::returnCancelQuestion(id, stored(recorded->company), totals.drugCount, money(totals.value)),
+            Prompter::DefaultAnswer::No))
         return;
     const FileResult done = ledger_.cancelHandOver(id);
     if (!done.ok()) {
@@ -331,7 +364,7 @@ void ReturnsWindow::exportCsv() {
         prompter_.message(saved.error);
         return;
     }
-    status_->setText(Texts::savedIn(QDir::toNativeSeparators(path)));
+    status_->setText(Texts::savedIn(shownPath(path)));
 }
 
 void ReturnsWindow::saveWaitingSheet() {
@@ -343,7 +376,7 @@ void ReturnsWindow::saveWaitingSheet() {
     const QString key = companies_->item(selected.first()->row(), 0)->data(Qt::UserRole).toString();
     const std::vector<SupplierSheetSet> sets = {WaitingSheetSet(book_, ledger_.returns(), key)};
     if (sets.front().rows.empty()) {
-        prompter_.message(Texts::returnsNothingWaiting(sets.front().company));
+        prompter_.message(Texts::returnsNothingWaiting(stored(sets.front().company)));
         return;
     }
     const QString path = askExportPath("WaitingSheetDialog", Texts::returnWaitingSheetButton(),
@@ -357,5 +390,5 @@ void ReturnsWindow::saveWaitingSheet() {
         prompter_.message(saved.error);
         return;
     }
-    status_->setText(Texts::savedIn(QDir::toNativeSeparators(path)));
+    status_->setText(Texts::savedIn(shownPath(path)));
 }

@@ -10,6 +10,7 @@
 
 class Money;
 class QLabel;
+class QTabWidget;
 class QTableWidget;
 class ReturnsLedger;
 struct ExpirePages;
@@ -31,6 +32,9 @@ public:
 
     QTableWidget* companies() const { return companies_; }
     QTableWidget* returnsTable() const { return returns_; }
+    /// The pages of the two tables: the companies first, then the returns.
+    QTabWidget* pages() const { return pages_; }
+    QLabel* statusLine() const { return status_; }
     void setExportFolder(const QString& folder) { exportFolder_ = folder; }
 
     /// Marks the selected company's waiting rows handed over (asks for the date).
@@ -75,6 +79,7 @@ private:
     QDate today_;
     QTableWidget* companies_ = nullptr;
     QTableWidget* returns_ = nullptr;
+    QTabWidget* pages_ = nullptr;
     QLabel* status_ = nullptr;
     QString exportFolder_;
 };

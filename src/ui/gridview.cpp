@@ -13,14 +13,9 @@
 
 #include <vector>
 
-namespace {
-
-// Enough for Latin and Arabic letters, without the tall line spacing of the Arabic face.
 int GridRowHeight(const QFont& font) {
     return qRound(QFontInfo(font).pixelSize() * 1.5) + 2;
 }
-
-} // namespace
 
 void SetUpGridView(QTableView* view, TextGridModel* model, const GridViewStyle& style) {
     model->setCellFont(style.font);

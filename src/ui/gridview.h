@@ -24,6 +24,10 @@ struct GridViewStyle {
 /// grid's widths and visibility from now on (FollowGridLayout).
 void SetUpGridView(QTableView* view, TextGridModel* model, const GridViewStyle& style);
 
+/// The height of a row of a table in `font`: enough for Latin and Arabic
+/// letters, without the tall line spacing of the Arabic face.
+int GridRowHeight(const QFont& font);
+
 /// Gives the view's columns the grid's widths at the view's logical DPI:
 /// width 0 hides a column, -1 leaves the view's default width.
 void ApplyColumnWidths(QTableView* view, const TextGrid& grid);

@@ -8,6 +8,10 @@ namespace {
 constexpr QChar LeftToRightEmbedding(0x202A);
 constexpr QChar RightToLeftEmbedding(0x202B);
 constexpr QChar PopDirectionalFormatting(0x202C);
+// Bidi isolate marks: the text between them is laid out as a paragraph of its own.
+constexpr QChar LeftToRightIsolate(0x2066);
+constexpr QChar RightToLeftIsolate(0x2067);
+constexpr QChar PopDirectionalIsolate(0x2069);
 
 } // namespace
 
@@ -42,6 +46,21 @@ QString Embedded(const QString& text, Qt::LayoutDirection direction, Qt::LayoutD
 
 QString StoredForDisplay(const QString& text, Qt::LayoutDirection context) {
     return Embedded(text, OfStoredText(text), context);
+}
+
+QString Isolated(const QString& text, Qt::LayoutDirection direction) {
+    if (text.isEmpty())
+        return text;
+    const QChar start = direction == Qt::RightToLeft ? RightToLeftIsolate : LeftToRightIsolate;
+    return start + text + PopDirectionalIsolate;
+}
+
+QString IsolatedStored(const QString& text) {
+    return Isolated(text, OfStoredText(text));
+}
+
+QString IsolatedNumber(const QString& text) {
+    return Isolated(text, Qt::LeftToRight);
 }
 
 } // namespace TextDirection

@@ -24,4 +24,19 @@ QString Embedded(const QString& text, Qt::LayoutDirection direction,
 /// A stored text embedded in its own direction (OfStoredText) for a line of `context`.
 QString StoredForDisplay(const QString& text, Qt::LayoutDirection context = Qt::LeftToRight);
 
+/// `text` as an isolate of `direction` (a left-to-right or right-to-left
+/// isolate closed by its pop): laid out on its own, so that neither its
+/// neutral ends ("A/B:C*D?", a quote, an equals sign) nor a number's minus
+/// take their place from the line around it, and it changes nothing of that
+/// line either. For a text put into a table cell or into a sentence of its
+/// own line. An empty text stays empty.
+QString Isolated(const QString& text, Qt::LayoutDirection direction);
+
+/// A stored text isolated in its own direction (OfStoredText).
+QString IsolatedStored(const QString& text);
+
+/// A number, a date or a sum of money isolated left to right: "-4.05"
+/// keeps its minus in front in a right-to-left line.
+QString IsolatedNumber(const QString& text);
+
 } // namespace TextDirection

@@ -407,6 +407,12 @@ std::vector<CatalogueText> catalogue() {
     arabic("returnsRecordInUse", Texts::returnsRecordInUse(w));
     arabic("returnsRecordWriteFailed", Texts::returnsRecordWriteFailed(w, w));
     arabic("returnsRecordUnknownReturn", Texts::returnsRecordUnknownReturn(7));
+    arabic("recordInUse", Texts::recordInUse());
+    arabic("recordDamagedReason", Texts::recordDamagedReason());
+    arabic("recordCannotOpenReason", Texts::recordCannotOpenReason());
+    arabic("diskIoFault", Texts::diskIoFault());
+    arabic("outOfMemory", Texts::outOfMemory());
+    arabic("recordFault", Texts::recordFault());
     arabic("returnWaiting", Texts::returnWaiting());
     arabic("returnHandedOver", Texts::returnHandedOver());
     arabic("returnCredited", Texts::returnCredited());
@@ -421,6 +427,8 @@ std::vector<CatalogueText> catalogue() {
     arabic("returnsButton", Texts::returnsButton());
     arabic("returnsCompaniesHeading", Texts::returnsCompaniesHeading());
     arabic("returnsListHeading", Texts::returnsListHeading());
+    arabic("returnsCompaniesTab", Texts::returnsCompaniesTab());
+    arabic("returnsListTab", Texts::returnsListTab());
     arabicList("returnsCompanyColumns", Texts::returnsCompanyColumns());
     arabic("returnHandOverButton", Texts::returnHandOverButton());
     arabic("returnCreditButton", Texts::returnCreditButton());

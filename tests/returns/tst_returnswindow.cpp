@@ -1,7 +1,9 @@
 #include "reports/supplierreport.h"
+#include "returns/recordfault.h"
 #include "returns/returnsledger.h"
 #include "returns/returnswindow.h"
 #include "store/expirepage.h"
+#include "ui/textdirection.h"
 
 #include "reports/reporttestsupport.h"
 #include "support/scriptedprompter.h"
@@ -9,15 +11,23 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGlyphRun>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
 #include <limits>
 #include <memory>
+
+#include <sqlite3.h>
 
 using reporttest::putRow;
 
@@ -42,9 +52,36 @@ class TestReturnsWindow : public QObject {
         return text;
     }
 
+    // Whether the characters of `text` from `from` to `to` (marks aside)
+    // stand left to right when it is laid out as a right-to-left line, as
+    // the window's cells and status line are.
+    static bool readsLeftToRight(const QString& text, qsizetype from, qsizetype to) {
+        QTextLayout layout(text, QApplication::font());
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(100000);
+        layout.endLayout();
+        qreal last = -1e9;
+        for (qsizetype i = from; i < to; ++i) {
+            if (text.at(i).category() == QChar::Other_Format)
+                continue;
+            const QList<QGlyphRun> runs = layout.glyphRuns(static_cast<int>(i), 1);
+            if (runs.isEmpty() || runs.first().positions().isEmpty())
+                return false;
+            const qreal x = runs.first().positions().first().x();
+            if (x <= last)
+                return false;
+            last = x;
+        }
+        return true;
+    }
+
     int rowOf(QTableWidget* table, const QString& firstCell) {
         for (int r = 0; r < table->rowCount(); ++r)
-            if (table->item(r, 0)->text() == firstCell)
+            if (shown(table->item(r, 0)) == firstCell)
                 return r;
         return -1;
     }
@@ -81,8 +118,8 @@ private Q_SLOTS:
         QTableWidget* companies = window.companies();
         const int alpha = rowOf(companies, QStringLiteral("Alpha"));
         QVERIFY(alpha >= 0);
-        QCOMPARE(companies->item(alpha, 1)->text(), QStringLiteral("2")); // waiting
-        QCOMPARE(companies->item(alpha, 2)->text(), QStringLiteral("44.05"));
+        QCOMPARE(shown(companies->item(alpha, 1)), QStringLiteral("2")); // waiting
+        QCOMPARE(shown(companies->item(alpha, 2)), QStringLiteral("44.05"));
 
         // Nothing selected: told so, nothing recorded.
         window.handOverSelected();
@@ -98,9 +135,9 @@ private Q_SLOTS:
         QCOMPARE(ledger.returns()[0].handedOver, QDate(2024, 3, 10));
         QCOMPARE(ledger.returns()[0].rows.size(), std::size_t(2));
         const int after = rowOf(window.companies(), QStringLiteral("Alpha"));
-        QCOMPARE(window.companies()->item(after, 1)->text(), QStringLiteral("0"));
-        QCOMPARE(window.companies()->item(after, 3)->text(), QStringLiteral("2")); // handed over
-        QCOMPARE(window.companies()->item(after, 4)->text(), QStringLiteral("44.05"));
+        QCOMPARE(shown(window.companies()->item(after, 1)), QStringLiteral("0"));
+        QCOMPARE(shown(window.companies()->item(after, 3)), QStringLiteral("2")); // handed over
+        QCOMPARE(shown(window.companies()->item(after, 4)), QStringLiteral("44.05"));
 
         // Nothing waits any more for Alpha.
         select(window.companies(), after);
@@ -132,7 +169,7 @@ private Q_SLOTS:
         window.creditSelected();
         QVERIFY(ledger.returns()[0].credited);
         QCOMPARE(ledger.returns()[0].creditDate, QDate(2024, 4, 1));
-        QCOMPARE(window.returnsTable()->item(0, 6)->text(), QStringLiteral("تمت التسوية"));
+        QCOMPARE(shown(window.returnsTable()->item(0, 6)), QStringLiteral("تمت التسوية"));
         QCOMPARE(shown(window.returnsTable()->item(0, 10)), QStringLiteral("-4.05"));
         QCOMPARE(prompter.unexpected, QStringList());
     }
@@ -179,8 +216,8 @@ private Q_SLOTS:
         QVERIFY(!ledger.find(nour));
         QCOMPARE(window.returnsTable()->rowCount(), 1);
         const int nourCompany = rowOf(window.companies(), QStringLiteral("شركة النور"));
-        QCOMPARE(window.companies()->item(nourCompany, 1)->text(), QStringLiteral("1")); // waits again
-        QCOMPARE(window.companies()->item(nourCompany, 3)->text(), QStringLiteral("0"));
+        QCOMPARE(shown(window.companies()->item(nourCompany, 1)), QStringLiteral("1")); // waits again
+        QCOMPARE(shown(window.companies()->item(nourCompany, 3)), QStringLiteral("0"));
         QCOMPARE(prompter.unexpected, QStringList());
     }
 
@@ -320,7 +357,7 @@ private Q_SLOTS:
         ReturnsWindow window(*edited, ledger, prompter, nullptr, QDate(2024, 3, 9));
         window.show();
         select(window.companies(), rowOf(window.companies(), QStringLiteral("Alpha")));
-        QCOMPARE(window.companies()->item(rowOf(window.companies(), QStringLiteral("Alpha")), 1)->text(),
+        QCOMPARE(shown(window.companies()->item(rowOf(window.companies(), QStringLiteral("Alpha")), 1)),
                  QStringLiteral("1"));
 
         const QString path = dir_.filePath(QStringLiteral("waiting.pdf"));
@@ -343,6 +380,100 @@ private Q_SLOTS:
         after.saveWaitingSheet();
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY(prompter.messages.first().contains(QStringLiteral("لا توجد أصناف بانتظار التسليم")));
+    }
+
+    // Names with neutral ends and signed numbers read as written in every
+    // cell of both tables and in the status line.
+    void textsReadAsWritten() {
+        const QStringList names = {u"A/B:C*D?"_qs, u"=HYPERLINK(\"x\")"_qs};
+        for (int i = 0; i < names.size(); ++i)
+            putRow((*book_)[3], i + 1,
+                   {.name = u"Drug"_qs, .quantity = 1, .price = 10, .company = names.at(i)});
+        ReturnsLedger ledger(dir_.path());
+        qint64 id = 0;
+        QVERIFY(ledger.handOver(*book_, CompanyKey(names.at(0)), QDate(2024, 3, 10), id).ok());
+        QVERIFY(ledger.handOver(*book_, CompanyKey(names.at(1)), QDate(2024, 3, 10), id).ok());
+        ScriptedPrompter prompter;
+        ReturnsWindow window(*book_, ledger, prompter, nullptr, QDate(2024, 4, 15));
+        window.show();
+        // The second one credited 5 less than its sheet: a difference of -5.
+        select(window.returnsTable(), rowOf(window.returnsTable(), QString::number(id)));
+        prompter.inputs = {u"CN/7?"_qs, u"2024-04-01"_qs, u"5"_qs};
+        window.creditSelected();
+        QCOMPARE(prompter.unexpected, QStringList());
+
+        int checked = 0;
+        for (QTableWidget* table : {window.companies(), window.returnsTable()})
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QString text = table->item(r, c)->text();
+                    const QString plain = shown(table->item(r, c));
+                    if (plain.isEmpty() || TextDirection::OfStoredText(plain) == Qt::RightToLeft)
+                        continue; // Arabic reads right to left by itself
+                    QVERIFY2(readsLeftToRight(text, 0, text.size()), qPrintable(plain));
+                    ++checked;
+                }
+        QVERIFY(checked > 20);
+        QVERIFY(rowOf(window.companies(), names.at(0)) >= 0);
+        QVERIFY(rowOf(window.companies(), names.at(1)) >= 0);
+        QCOMPARE(shown(window.returnsTable()->item(rowOf(window.returnsTable(), QString::number(id)), 10)),
+                 u"-5"_qs);
+
+        const QString status = window.statusLine()->text();
+        const qsizetype minus = status.indexOf(u"-5"_qs);
+        QVERIFY2(minus > 0, qPrintable(status));
+        QVERIFY2(readsLeftToRight(status, minus, minus + 2), qPrintable(status));
+    }
+
+    // Each table has the window's height to itself: on a 1366x768 screen at
+    // 150 % (a window of about 910x480) each shows at least eight rows.
+    void tablesShowEightRowsOnASmallScreen() {
+        for (int page = 4; page < 40; ++page)
+            putRow((*book_)[page], 1,
+                   {.name = u"Drug"_qs, .quantity = 1, .price = 1, .company = u"Company %1"_qs.arg(page)});
+        ReturnsLedger ledger(dir_.path());
+        ScriptedPrompter prompter;
+        ReturnsWindow window(*book_, ledger, prompter, nullptr, QDate(2024, 4, 15));
+        window.resize(910, 480);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int page = 0; page < 2; ++page) {
+            window.pages()->setCurrentIndex(page);
+            QApplication::processEvents();
+            QTableWidget* table = page == 0 ? window.companies() : window.returnsTable();
+            QVERIFY(table->isVisible());
+            const int rows = table->viewport()->height() / table->verticalHeader()->defaultSectionSize();
+            QVERIFY2(rows >= 8, qPrintable(u"page %1: %2 rows"_qs.arg(page).arg(rows)));
+        }
+    }
+
+    // SQLite's faults reach the user in Arabic, with a cause to act on.
+    void recordFaultsInArabic_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<FileFault>("cause");
+        QTest::newRow("busy") << SQLITE_BUSY << FileFault::InUse;
+        QTest::newRow("locked, extended") << SQLITE_LOCKED_SHAREDCACHE << FileFault::InUse;
+        QTest::newRow("full") << SQLITE_FULL << FileFault::DiskFull;
+        QTest::newRow("corrupt") << SQLITE_CORRUPT << FileFault::Damaged;
+        QTest::newRow("not a database") << SQLITE_NOTADB << FileFault::Damaged;
+        QTest::newRow("permission") << SQLITE_PERM << FileFault::NoPermission;
+        QTest::newRow("read-only database") << SQLITE_READONLY << FileFault::NoPermission;
+        QTest::newRow("I/O error, extended") << SQLITE_IOERR_WRITE << FileFault::OtherIo;
+        QTest::newRow("cannot open") << SQLITE_CANTOPEN << FileFault::OtherIo;
+        QTest::newRow("out of memory") << SQLITE_NOMEM << FileFault::OtherIo;
+        QTest::newRow("constraint") << SQLITE_CONSTRAINT << FileFault::OtherIo;
+    }
+
+    void recordFaultsInArabic() {
+        QFETCH(int, code);
+        QFETCH(FileFault, cause);
+        const FaultReason reason = RecordFaultReason(dir_.filePath(u"Files/returns.db"_qs), code);
+        QCOMPARE(reason.cause, cause);
+        QString words = reason.text;
+        words.remove(u"SQLite"_qs);
+        QVERIFY2(!words.contains(QRegularExpression(u"[A-Za-z]"_qs)), qPrintable(reason.text));
+        QVERIFY2(words.contains(QRegularExpression(u"[\\x{0620}-\\x{064A}]"_qs)), qPrintable(reason.text));
+        QVERIFY2(reason.text.contains(QString::number(code)), qPrintable(reason.text));
     }
 
     void refusedRecordLeavesTheBookAlone() {
