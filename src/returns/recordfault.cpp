@@ -8,7 +8,7 @@ namespace {
 
 // A reason the user can act on, seen in the file and its disk; or `fallback`.
 FaultReason fromState(const QString& path, FileFault fallbackCause, const QString& fallback) {
-    const FaultReason seen = FileFaultReason(path, QString());
+    FaultReason seen = FileFaultReason(path, QString());
     if (seen.cause != FileFault::OtherIo && !seen.text.isEmpty())
         return seen;
     return {fallbackCause, fallback};
