@@ -963,6 +963,33 @@ QString packCodeUnreadable() {
                           "أخرى؛ وإن تكرر ذلك ف") +
            scannerSeparatorAdvice();
 }
+QString scanExpirePrompt(const QString& drug) {
+    return QStringLiteral("%1\nرمز العبوة بلا تاريخ صلاحية. ادخل تاريخ الصلاحية (الشهر-السنة):").arg(drug);
+}
+QString scanQuantityPrompt(const QString& drug, const QString& expire) {
+    return QStringLiteral("%1، صلاحيته %2\nادخل الكمية (Enter لعبوة واحدة):").arg(drug, expire);
+}
+QString packCatalogueCannotOpen(const QString& path, const QString& reason) {
+    return QStringLiteral("تعذر فتح فهرس العبوات \"%1\": %2\n"
+                          "الدفتر يعمل كما هو، لكن العبوة الممسوحة لا تعرف حتى يحل ذلك؛ "
+                          "أضف الدواء من قاعدة الأدوية.")
+        .arg(path, reason);
+}
+QString packCatalogueDamaged(const QString& path) {
+    return QStringLiteral("فهرس العبوات \"%1\" تالف أو ليس من ملفات البرنامج، فلم يفتح ولم يغير.\n"
+                          "الدفتر يعمل كما هو. يمكن استرجاع نسخة يومية من الفهرس من المجلد Files/Backup "
+                          "(packs-السنة-الشهر-اليوم.db).")
+        .arg(path);
+}
+QString packCatalogueNewer(const QString& path) {
+    return QStringLiteral("فهرس العبوات \"%1\" كتبته نسخة أحدث من البرنامج، فلم يفتح ولم يغير.\n"
+                          "الدفتر يعمل كما هو؛ أضف الدواء من قاعدة الأدوية.")
+        .arg(path);
+}
+QString packCatalogueWriteFailed(const QString& path, const QString& reason) {
+    return QStringLiteral("لم يحفظ التغيير في فهرس العبوات \"%1\": %2\nبقي الفهرس كما كان قبله.")
+        .arg(path, reason);
+}
 QString supplierSheetNoCompany() {
     return QStringLiteral("بدون شركة");
 }

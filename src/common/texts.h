@@ -532,6 +532,15 @@ QString packCodeImpossibleDate(const QString& ai, const QString& digits);
 QString packCodeFieldTooLong(const QString& ai, int longest);
 QString packCodeRunOn(const QString& ai);
 QString packCodeUnreadable();
+/// A scanned pack whose code holds no expiry (EAN-13): the drug, and its expiry asked.
+QString scanExpirePrompt(const QString& drug);
+/// The quantity of a scanned pack: its drug and expiry; Enter takes the 1 offered.
+QString scanQuantityPrompt(const QString& drug, const QString& expire);
+/// The pack catalogue, which remembers the drug of each GTIN (Files/packs.db).
+QString packCatalogueCannotOpen(const QString& path, const QString& reason);
+QString packCatalogueDamaged(const QString& path);
+QString packCatalogueNewer(const QString& path);
+QString packCatalogueWriteFailed(const QString& path, const QString& reason);
 
 // ---------------------------------------------------------------------------
 // Returned-drugs sheets per supplier: the sheets, the window's buttons and the

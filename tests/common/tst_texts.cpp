@@ -278,6 +278,13 @@ std::vector<CatalogueText> catalogue() {
     arabic("packCodeFieldTooLong", Texts::packCodeFieldTooLong(u"10"_qs, 20), scannerLatin);
     arabic("packCodeRunOn", Texts::packCodeRunOn(u"21"_qs), scannerLatin);
     arabic("packCodeUnreadable", Texts::packCodeUnreadable(), scannerLatin);
+    arabic("scanExpirePrompt", Texts::scanExpirePrompt(w));
+    arabic("scanQuantityPrompt", Texts::scanQuantityPrompt(w, w), {u"Enter"_qs});
+    arabic("packCatalogueCannotOpen", Texts::packCatalogueCannotOpen(w, w));
+    arabic("packCatalogueDamaged", Texts::packCatalogueDamaged(w),
+           {u"Files"_qs, u"Backup"_qs, u"packs"_qs, u"db"_qs});
+    arabic("packCatalogueNewer", Texts::packCatalogueNewer(w));
+    arabic("packCatalogueWriteFailed", Texts::packCatalogueWriteFailed(w, w));
 
     arabic("restoreUnsavedWork", Texts::restoreUnsavedWork(7));
     arabic("restoreChangedPageIntoNewPage", Texts::restoreChangedPageIntoNewPage(7, 8));

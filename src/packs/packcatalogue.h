@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/datafile.h"
+#include "packs/knownpack.h"
+
+#include <QDate>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+/// The pack catalogue in its SQLite database (Files/packs.db): GTIN -> drug.
+/// The same rules as the record of returns: every change is one transaction,
+/// the first change of a day copies the file to the backups, a database of
+/// another program or of a newer format is refused and left as it is, and a
+/// link at its name is neither opened nor written through.
+class PackCatalogue {
+public:
+    /// The format this program writes (the database's user_version).
+    static constexpr int FormatVersion = 1;
+
+    /// `result` says why not: Damaged (not a catalogue of this program, or
+    /// damaged pages), NewerFormat, or the cause of the file's fault.
+    static std::unique_ptr<PackCatalogue> open(const QString& path, FileResult& result);
+    ~PackCatalogue();
+    PackCatalogue(const PackCatalogue&) = delete;
+    PackCatalogue& operator=(const PackCatalogue&) = delete;
+
+    QString path() const { return path_; }
+
+    /// The pack with this GTIN (14 digits), or nothing when it is not known.
+    [[nodiscard]] FileResult find(const QString& gtin, std::optional<KnownPack>& pack) const;
+    /// Remembers the drug of `pack.gtin`, replacing what was remembered for it.
+    [[nodiscard]] FileResult remember(const KnownPack& pack, const QDate& today = QDate::currentDate());
+    /// Forgets a GTIN; forgetting one that is not known changes nothing.
+    [[nodiscard]] FileResult forget(const QString& gtin, const QDate& today = QDate::currentDate());
+
+private:
+    PackCatalogue(QString path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+    FileResult failure() const;
+    bool execute(const char* sql) const;
+
+    QString path_;
+    sqlite3* db_;
+};

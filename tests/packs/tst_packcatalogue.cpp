@@ -1,0 +1,163 @@
+#include "drugs/drugtable.h"
+#include "packs/packcatalogue.h"
+#include "returns/returnsrecord.h"
+#include "store/dailybackup.h"
+
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+const KnownPack Panadol{.gtin = QStringLiteral("06285074000963"),
+                        .name = QStringLiteral("Panadol Extra"),
+                        .company = QStringLiteral("شركة النور"),
+                        .record = 12};
+
+void makeDatabase(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+} // namespace
+
+class TestPackCatalogue : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString path_;
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(dir_.isValid());
+        QDir(dir_.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(dir_.path()));
+        path_ = dir_.filePath(QStringLiteral("packs.db"));
+    }
+
+    void remembersCorrectsAndForgets() {
+        const QDate today(2026, 12, 14);
+        KnownPack corrected = Panadol;
+        corrected.name = QStringLiteral("Panadol Night");
+        corrected.record = 40;
+        const KnownPack other{.gtin = QStringLiteral("00012345678905"),
+                              .name = QStringLiteral("Brufen"),
+                              .company = QStringLiteral("Abbott"),
+                              .record = 3};
+        {
+            FileResult opened = FileResult::success();
+            auto catalogue = PackCatalogue::open(path_, opened);
+            QVERIFY2(catalogue, qPrintable(opened.error));
+            std::optional<KnownPack> found;
+            QVERIFY(catalogue->find(Panadol.gtin, found).ok());
+            QVERIFY(!found);
+            QVERIFY(catalogue->remember(Panadol, today).ok());
+            QVERIFY(catalogue->remember(other, today).ok());
+            QVERIFY(catalogue->find(Panadol.gtin, found).ok());
+            QCOMPARE(found, std::optional<KnownPack>(Panadol));
+            // A wrong choice is corrected in place.
+            QVERIFY(catalogue->remember(corrected, today).ok());
+            QVERIFY(catalogue->forget(other.gtin, today).ok());
+            QVERIFY(catalogue->forget(QStringLiteral("00000000000000"), today).ok());
+        }
+        FileResult opened = FileResult::success();
+        auto catalogue = PackCatalogue::open(path_, opened);
+        QVERIFY2(catalogue, qPrintable(opened.error));
+        std::optional<KnownPack> found;
+        QVERIFY(catalogue->find(Panadol.gtin, found).ok());
+        QCOMPARE(found, std::optional<KnownPack>(corrected));
+        QVERIFY(catalogue->find(other.gtin, found).ok());
+        QVERIFY(!found);
+        // The first change of the day copied the catalogue beside the book's copies.
+        QVERIFY(QFileInfo(DailyBackupPath(path_, today)).isFile());
+    }
+
+    void refusesWhatItCannotUse_data() {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a database")
+            << QByteArray("text") << int(FileFault::Damaged) << QStringLiteral("تالف");
+        QTest::newRow("another program's database")
+            << QByteArray("foreign") << int(FileFault::Damaged) << QStringLiteral("ليس من ملفات");
+        QTest::newRow("the record of returns in its place")
+            << QByteArray("returns") << int(FileFault::Damaged) << QStringLiteral("ليس من ملفات");
+        QTest::newRow("newer format")
+            << QByteArray("newer") << int(FileFault::NewerFormat) << QStringLiteral("نسخة أحدث");
+        QTest::newRow("a folder in its place")
+            << QByteArray("folder") << int(FileFault::FolderInTheWay) << QStringLiteral("تعذر فتح");
+#ifdef Q_OS_UNIX
+        QTest::newRow("a link to a catalogue")
+            << QByteArray("link") << int(FileFault::LinkInTheWay) << QStringLiteral("تعذر فتح");
+        QTest::newRow("a link to nowhere")
+            << QByteArray("dangling") << int(FileFault::LinkInTheWay) << QStringLiteral("تعذر فتح");
+#endif
+    }
+    void refusesWhatItCannotUse() {
+        QFETCH(QByteArray, kind);
+        QFETCH(int, cause);
+        QFETCH(QString, message);
+        const QString elsewhere = dir_.filePath(QStringLiteral("elsewhere.db"));
+        if (kind == "text") {
+            QVERIFY(testfiles::writeAll(path_, QByteArray(4096, 'x')));
+        } else if (kind == "foreign") {
+            makeDatabase(path_, "CREATE TABLE customers(name TEXT); INSERT INTO customers VALUES('a');");
+        } else if (kind == "returns") {
+            FileResult opened = FileResult::success();
+            QVERIFY(ReturnsRecord::open(path_, opened));
+        } else if (kind == "newer") {
+            makeDatabase(path_, "CREATE TABLE packs(gtin TEXT); PRAGMA user_version = 2;");
+        } else if (kind == "link") {
+            {
+                FileResult opened = FileResult::success();
+                auto real = PackCatalogue::open(elsewhere, opened);
+                QVERIFY(real);
+                QVERIFY(real->remember(Panadol).ok());
+            }
+            QVERIFY(QFile::link(elsewhere, path_));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(elsewhere, path_));
+        } else {
+            QVERIFY(QDir().mkpath(path_));
+        }
+        const QByteArray before = testfiles::readAll(path_);
+        const QByteArray beforeElsewhere = testfiles::readAll(elsewhere);
+        FileResult opened = FileResult::success();
+        QVERIFY(!PackCatalogue::open(path_, opened));
+        QCOMPARE(int(opened.cause), cause);
+        QVERIFY2(opened.error.contains(message), qPrintable(opened.error));
+        QVERIFY(opened.error.contains(QDir::toNativeSeparators(path_)));
+        // Refused, and left as it was; a link's target neither made nor changed.
+        QCOMPARE(testfiles::readAll(path_), before);
+        QCOMPARE(testfiles::readAll(elsewhere), beforeElsewhere);
+        QCOMPARE(QFileInfo::exists(elsewhere), kind == "link");
+    }
+
+    // The drug of a pack is found again after the drug list moved it, and is
+    // gone when the list no longer has it.
+    void findsTheDrugOfAPack() {
+        auto drugs = std::make_unique<DrugTable>();
+        const auto put = [&](int record, const QString& name, const QString& company) {
+            (*drugs)[record].TradeName.assign(name);
+            (*drugs)[record].Company.assign(company);
+        };
+        put(12, Panadol.name, Panadol.company);
+        QCOMPARE(FindPackDrug(*drugs, Panadol), 12);
+        put(12, QStringLiteral("Brufen"), Panadol.company);
+        put(20, Panadol.name, QStringLiteral("Other maker"));
+        QCOMPARE(FindPackDrug(*drugs, Panadol), 0);
+        put(30, Panadol.name, Panadol.company);
+        QCOMPARE(FindPackDrug(*drugs, Panadol), 30);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPackCatalogue)
+#include "tst_packcatalogue.moc"
