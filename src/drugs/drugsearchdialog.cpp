@@ -306,7 +306,29 @@ void DrugSearchDialog::clearForNextDrug() {
     grid_.setRowCount(51);
     chosenDrugLabel_->clear();
     chosenRecord_ = -1;
+    scannedGtin_.clear();
     tradeNameBox_->setFocus();
+}
+
+void DrugSearchDialog::takeScannedPack(const QString& gtin, const QString& expire, int record) {
+    scannedGtin_ = gtin;
+    expiryBox_->setText(expire);
+    quantityBox_->setText(QStringLiteral("1"));
+    if (record < 1 || record > DrugTable::EntryCount) {
+        // Found by the search as any drug; the pack's drug is then remembered.
+        chosenRecord_ = -1;
+        chosenDrugLabel_->clear();
+        tradeNameBox_->setFocus();
+        return;
+    }
+    grid_.setRowCount(1);
+    ShowSearchResults(grid_, drugs_, {record}, kColName);
+    highlightFirstResult();
+    chooseGridRow(1);
+    if (expire.isEmpty())
+        expiryBox_->setFocus();
+    else
+        quantityBox_->selectAll();
 }
 
 void DrugSearchDialog::openHelp() {
@@ -351,7 +373,7 @@ void DrugSearchDialog::addChoice() {
         tradeNameBox_->setFocus();
         return;
     }
-    if (!store_ || !store_({chosenRecord_, quantity.value, *expire}))
+    if (!store_ || !store_({chosenRecord_, quantity.value, *expire, scannedGtin_}))
         return;
     if (addAndNext() && next_ && next_())
         clearForNextDrug();

@@ -48,6 +48,12 @@ public:
     /// inputs and hands the choice on.
     void addChoice();
 
+    /// A pack scanned for the drug to add: its GTIN goes back with the choice,
+    /// so that the drug chosen is remembered for it; the expiry from its code
+    /// (empty when the code holds none) and the quantity 1 are filled in. The
+    /// drug remembered for it (`record`, 0 when none) is listed and chosen.
+    void takeScannedPack(const QString& gtin, const QString& expire, int record = 0);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,4 +97,5 @@ private:
     QCheckBox* addAndNextBox_ = nullptr;
     PrepareNextFn next_;
     int chosenRecord_ = -1;
+    QString scannedGtin_;
 };

@@ -16,6 +16,7 @@
 #include "ui/layoutscale.h"
 #include "ui/layoutunits.h"
 #include "ui/prompter.h"
+#include "ui/scankeys.h"
 #include "ui/textdirection.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
@@ -70,6 +71,8 @@ MainWindow::MainWindow(ReportSession& session, Prompter& prompter, const QString
     buildGrid();
     buildPageFooter();
     new MenuBarKeys(this);
+    // A scanner's burst of keys adds the pack's row, whichever control has the focus.
+    new ScanKeys(this, [this](const QString& scanned) { addScannedPack(scanned); });
     new MainMenus(this, reportGrid_, session_, *this, prompter_, printers_);
     buildTotalsLine();
     ScaleFontsToLayout(this);
@@ -260,16 +263,29 @@ void MainWindow::openOtherDataFolder() {
 }
 
 void MainWindow::addFromDatabase() {
-    session_.addFromDatabase([this] {
-        DrugSearchDialog search(
-            session_.drugs(), prompter_,
-            [this](const DrugChoice& choice) { return session_.addChosenDrug(choice); }, this,
-            [this] { return session_.reserveNextRow(); });
-        // "Add and next" stays as the user left it last time.
-        search.setAddAndNext(addAndNext_);
-        search.exec();
-        addAndNext_ = search.addAndNext();
+    session_.addFromDatabase([this] { runSearchDialog(); });
+}
+
+void MainWindow::addScannedPack(const QString& scanned) {
+    session_.addScannedPack(
+        scanned, [this](const QString& gtin, const QString& expire) { runSearchDialog(gtin, expire); });
+}
+
+void MainWindow::runSearchDialog(const QString& gtin, const QString& expire) {
+    DrugSearchDialog search(
+        session_.drugs(), prompter_,
+        [this](const DrugChoice& choice) { return session_.addChosenDrug(choice); }, this,
+        [this] { return session_.reserveNextRow(); });
+    new ScanKeys(&search, [this, &search](const QString& scanned) {
+        if (const std::optional<PackCode> pack = session_.readScan(scanned))
+            search.takeScannedPack(pack->gtin, pack->expire, session_.knownPackRecord(pack->gtin));
     });
+    if (!gtin.isEmpty())
+        search.takeScannedPack(gtin, expire);
+    // "Add and next" stays as the user left it last time.
+    search.setAddAndNext(addAndNext_);
+    search.exec();
+    addAndNext_ = search.addAndNext();
 }
 
 void MainWindow::previewPage() {

@@ -29,6 +29,9 @@ public:
 
     /// Adding from the database: reserves the row and opens the search dialog.
     void addFromDatabase() override;
+    /// A pack scanned at the counter: its row added, or the search dialog
+    /// opened for a pack not known yet.
+    void addScannedPack(const QString& scanned);
     /// The print command: the expiry check of the grid, the printer choice, the stored page on paper.
     void printPage() override;
     /// The sheet of the stored page in a preview window, drawn as on paper.
@@ -57,6 +60,9 @@ private:
     /// The title's modified mark follows whether the page on show differs from the file.
     void refreshModifiedMark();
     void syncCurrentCell(const QModelIndex& index);
+    /// The search dialog for the reserved row; a pack scanned into it is taken
+    /// too. `gtin` and `expire` come from a scanned pack not known yet.
+    void runSearchDialog(const QString& gtin = {}, const QString& expire = {});
 
     ReportSession& session_;
     TextGridModel* model_ = nullptr;

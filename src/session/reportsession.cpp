@@ -11,6 +11,7 @@
 #include "common/texts.h"
 #include "drugs/drugsearch.h"
 #include "grid/sortgrid.h"
+#include "packs/packshelf.h"
 #include "reports/bookcsv.h"
 #include "session/datafolderstart.h"
 #include "session/drugupdate.h"
@@ -19,13 +20,22 @@
 #include "store/expiretext.h"
 #include "store/pagegrid.h"
 #include "store/recoveryfile.h"
+#include "store/rowinput.h"
 #include "ui/textdirection.h"
 
 #include <QDir>
 
+namespace {
+
+// The expiry box takes no more than the page's field keeps.
+constexpr int ExpireFieldLength = int(decltype(ExpirePage::Expires)::value_type::width);
+
+} // namespace
+
 ReportSession::ReportSession(QString appFolder, Prompter& prompter, QObject* parent)
     : QObject(parent), appFolder_(std::move(appFolder)), prompter_(prompter), grid_(51, 6),
-      recovery_(RecoveryFilePath(QDir(appFolder_).filePath(QStringLiteral("Files"))), prompter) {
+      recovery_(RecoveryFilePath(QDir(appFolder_).filePath(QStringLiteral("Files"))), prompter),
+      packs_(std::make_unique<PackShelf>(appFolder_)) {
     // Every change to the grid (an edit, a deletion, a sort, a page shown) is
     // mirrored into the recovery file before the next key.
     connect(&grid_, &TextGrid::layoutReset, this, &ReportSession::keepRecoveryCurrent);
@@ -371,11 +381,78 @@ bool ReportSession::addChosenDrug(const DrugChoice& choice) {
         prompter_.message(Texts::drugWithoutName());
         return false;
     }
-    return storeNewRow({.name = shown.tradeName,
-                        .expire = choice.expire,
-                        .quantity = SingleFromNumber(choice.quantity),
-                        .price = SingleFromNumber(shown.price),
-                        .company = shown.company});
+    const bool stored = storeNewRow({.name = shown.tradeName,
+                                     .expire = choice.expire,
+                                     .quantity = SingleFromNumber(choice.quantity),
+                                     .price = SingleFromNumber(shown.price),
+                                     .company = shown.company});
+    if (stored && !choice.gtin.isEmpty()) {
+        // The row is in; a pack that cannot be remembered is only scanned
+        // through the search again next time.
+        const FileResult remembered = packs_->remember({.gtin = choice.gtin,
+                                                        .name = shown.tradeName,
+                                                        .company = shown.company,
+                                                        .record = choice.record});
+        if (!remembered.ok())
+            prompter_.message(remembered.error);
+    }
+    return stored;
+}
+
+int ReportSession::knownPackRecord(const QString& gtin) {
+    std::optional<KnownPack> known;
+    const FileResult found = packs_->find(gtin, known);
+    if (!found.ok())
+        prompter_.message(found.error);
+    return known ? FindPackDrug(*drugs_, *known) : 0;
+}
+
+std::optional<PackCode> ReportSession::readScan(const QString& scanned, const QDate& today) {
+    PackCodeResult read = ReadPackCode(scanned, today, scanOptions_);
+    if (!read.ok()) {
+        prompter_.message(read.error);
+        return std::nullopt;
+    }
+    if (read.hadSeparator)
+        scanOptions_.separatorsKnownSent = true;
+    return std::move(read.code);
+}
+
+void ReportSession::addScannedPack(const QString& scanned, const SearchForPackFn& search,
+                                   const QDate& today) {
+    const std::optional<PackCode> pack = readScan(scanned, today);
+    if (!pack || !confirmLeavePage() || !reserveRowForAdd())
+        return;
+    const int record = knownPackRecord(pack->gtin);
+    if (record == 0) {
+        search(pack->gtin, pack->expire);
+        showPage(currentPage_);
+        return;
+    }
+    const DrugResult drug = DrugResultOf(*drugs_, record);
+    std::optional<QString> expire = pack->expire;
+    if (expire->isEmpty()) {
+        expire.reset();
+        if (!prompter_.askUntilAccepted(Texts::scanExpirePrompt(drug.tradeName), QString(),
+                                        {ExpireFieldLength, true}, [&expire](const QString& answer) {
+                                            expire = ExpireFromInput(answer);
+                                            return expire ? QString() : Texts::badExpire();
+                                        }))
+            return;
+    }
+    std::optional<double> quantity;
+    if (!prompter_.askUntilAccepted(Texts::scanQuantityPrompt(drug.tradeName, *expire), QStringLiteral("1"),
+                                    {0, true}, [&quantity](const QString& answer) {
+                                        quantity = AmountFromInput(answer);
+                                        return quantity ? QString() : Texts::badQuantity();
+                                    }))
+        return;
+    if (storeNewRow({.name = drug.tradeName,
+                     .expire = *expire,
+                     .quantity = SingleFromNumber(*quantity),
+                     .price = SingleFromNumber(drug.price),
+                     .company = drug.company}))
+        showPage(addTarget_.PageNo);
 }
 
 bool ReportSession::storeNewRow(const ReportRow& row) {

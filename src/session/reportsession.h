@@ -1,5 +1,6 @@
 #pragma once
 
+#include "barcode/packcode.h"
 #include "common/addtarget.h"
 #include "drugs/classification.h"
 #include "drugs/drugchoice.h"
@@ -19,6 +20,7 @@
 #include <memory>
 
 class DataFolderLock;
+class PackShelf;
 
 /// The main window's commands over the report book, without widgets: the book
 /// in memory, the report grid that shows one page of it, the page number on
@@ -115,7 +117,28 @@ public:
     /// typed quantity and expiry, and writes the book. False when nothing was
     /// added (a record without a trade name); the user was told why. A failed
     /// save keeps the row on the page as unsaved work.
+    /// A choice made for a scanned pack (`choice.gtin` set) is remembered for
+    /// that GTIN after the row was stored, so the next scan of it needs no search.
     bool addChosenDrug(const DrugChoice& choice);
+
+    /// Opens the search dialog for a scanned pack whose drug the program does
+    /// not know: its GTIN, to hand back with the choice, and its expiry month
+    /// to fill in (empty when the code holds none).
+    using SearchForPackFn = std::function<void(const QString& gtin, const QString& expire)>;
+    /// A scan at the counter (what the scanner typed, without its Enter): a
+    /// refused code is told with what to check. Otherwise a row of the page on
+    /// show is reserved, as for any add; the drug remembered for the pack's
+    /// GTIN gets its expiry from the code (asked when the code holds none) and
+    /// its price from the drug database, and the quantity is asked with 1
+    /// offered, so that Enter takes it. A pack not known yet goes to `search`.
+    void addScannedPack(const QString& scanned, const SearchForPackFn& search,
+                        const QDate& today = QDate::currentDate());
+    /// Reads what the scanner typed; a refused code is told, with what to
+    /// check, and gives nothing.
+    std::optional<PackCode> readScan(const QString& scanned, const QDate& today = QDate::currentDate());
+    /// The record of the drug remembered for a GTIN (14 digits); 0 when none
+    /// is, or the drug database no longer holds it.
+    int knownPackRecord(const QString& gtin);
     void editCurrentCell();
     void deleteCurrentRow();
     /// Stores the pharmacy name and the grid into the page and writes the book. False on failure,
@@ -213,4 +236,8 @@ private:
     bool lockLossTold_ = false;
     // The recovery file follows the page from the end of the start-up on.
     RecoveryKeeper recovery_;
+    // The packs scanned before and the drug chosen for each.
+    std::unique_ptr<PackShelf> packs_;
+    // Once a scan carried a group separator, codes without one are read as they stand.
+    PackCodeOptions scanOptions_;
 };

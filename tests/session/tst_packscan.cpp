@@ -1,0 +1,209 @@
+// Packs scanned at the counter, through ReportSession with scripted boxes.
+#include "support/scriptedprompter.h"
+#include "support/testbook.h"
+
+#include "barcode/packcode.h"
+#include "common/texts.h"
+#include "drugs/drugtable.h"
+#include "session/reportsession.h"
+#include "store/expirepage.h"
+#include "store/pagegrid.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+using testbook::putRow;
+
+const QDate Today(2026, 12, 14);
+// GS1 element strings as a scanner sends them: a symbology identifier, the
+// GTIN, the expiry (day 00: the month's end), a batch and a serial.
+const QString Gs1Pack = QStringLiteral("]d2010400638133393117281100") + QChar(GroupSeparator) +
+                        QStringLiteral("10AB12") + QChar(GroupSeparator) + QStringLiteral("21X9");
+const QString Gs1Gtin = QStringLiteral("04006381333931");
+// An older pack: an EAN-13 without expiry.
+const QString Ean13Pack = QStringLiteral("5901234123457");
+const QString Ean13Gtin = QStringLiteral("05901234123457");
+
+struct Fixture : testbook::DataFolder {
+    ScriptedPrompter prompter;
+    std::unique_ptr<ReportSession> session;
+
+    Fixture() {
+        ExpirePages book;
+        putRow(book[1], 1, {.name = QStringLiteral("Already here"), .company = QStringLiteral("Co")});
+        if (!writeBook(book))
+            qFatal("the test's book cannot be written");
+        session = std::make_unique<ReportSession>(path(), prompter);
+        if (!session->startUp())
+            qFatal("the test's session does not start");
+        putDrug(7, QStringLiteral("Tabrix 20mg"), QStringLiteral("Nile Pharma"), 12.5f);
+        putDrug(9, QStringLiteral("Brufen 400"), QStringLiteral("شركة النور"), 4.25f);
+    }
+
+    void putDrug(int record, const QString& name, const QString& company, float price) {
+        DrugRecord& drug = session->drugs()[record];
+        drug.TradeName.assign(name);
+        drug.Company.assign(company);
+        drug.Price = price;
+    }
+
+    // Scans `code`; a pack not known opens the "search dialog", which picks `record`.
+    QStringList scan(const QString& code, int record = 0) {
+        QStringList searches;
+        session->addScannedPack(
+            code,
+            [&](const QString& gtin, const QString& expire) {
+                searches << gtin + u' ' + expire;
+                if (record != 0)
+                    QVERIFY(session->addChosenDrug(
+                        {.record = record,
+                         .quantity = 1,
+                         .expire = expire.isEmpty() ? QStringLiteral("05-2027") : expire,
+                         .gtin = gtin}));
+            },
+            Today);
+        return searches;
+    }
+
+    ExpirePage stored() const {
+        ExpirePages book;
+        if (!LoadExpirePages(reportPath(), book).ok())
+            qFatal("the test's book cannot be read");
+        return book[1];
+    }
+};
+
+} // namespace
+
+class TestPackScan : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The first scan of a pack opens the search with the code's expiry; the
+    // drug chosen is remembered, so the next scan of it is one key: Enter on
+    // the quantity 1 offered.
+    void unknownPackThenKnown() {
+        Fixture f;
+        QCOMPARE(f.scan(Gs1Pack, 7), QStringList{Gs1Gtin + QStringLiteral(" 11-2028")});
+        QCOMPARE(f.stored().Names[2].text(), QStringLiteral("Tabrix 20mg"));
+        QVERIFY(f.prompter.prompts.isEmpty());
+
+        f.prompter.inputs = {QStringLiteral("1"), QStringLiteral("3")};
+        QCOMPARE(f.scan(Gs1Pack), QStringList{});
+        QCOMPARE(f.prompter.prompts, QStringList{Texts::scanQuantityPrompt(QStringLiteral("Tabrix 20mg"),
+                                                                           QStringLiteral("11-2028"))});
+        QCOMPARE(f.prompter.defaults, QStringList{QStringLiteral("1")});
+        // The same pack scanned without its symbology identifier, several boxes of it.
+        QCOMPARE(f.scan(Gs1Pack.mid(3)), QStringList{});
+        const ExpirePage page = f.stored();
+        for (int row : {3, 4}) {
+            QCOMPARE(page.Names[row].text(), QStringLiteral("Tabrix 20mg"));
+            QCOMPARE(page.Companies[row].text(), QStringLiteral("Nile Pharma"));
+            QCOMPARE(page.Expires[row].text(), QStringLiteral("11-2028"));
+            QCOMPARE(page.Prices[row], 12.5f);
+        }
+        QCOMPARE(page.Quantities[3], 1.0f);
+        QCOMPARE(page.Quantities[4], 3.0f);
+        QCOMPARE(f.session->grid().text(4, ColName), QStringLiteral("Tabrix 20mg"));
+        QVERIFY2(f.prompter.messages.isEmpty(), qPrintable(f.prompter.messages.join(u'\n')));
+        QVERIFY(f.prompter.unexpected.isEmpty());
+
+        // Remembered in the data folder, not in the session: a new run knows it.
+        f.session.reset();
+        ReportSession again(f.path(), f.prompter);
+        QVERIFY(again.startUp());
+        again.drugs()[7] = DrugRecord{};
+        QCOMPARE(again.knownPackRecord(Gs1Gtin), 0);
+        again.drugs()[7].TradeName.assign(QStringLiteral("Tabrix 20mg"));
+        again.drugs()[7].Company.assign(QStringLiteral("Nile Pharma"));
+        QCOMPARE(again.knownPackRecord(Gs1Gtin), 7);
+    }
+
+    // An EAN-13 carries no expiry: a known one asks for the expiry, then the quantity.
+    void packWithoutExpiryAsksIt() {
+        Fixture f;
+        QCOMPARE(f.scan(Ean13Pack, 9), QStringList{Ean13Gtin + u' '});
+        f.prompter.inputs = {QStringLiteral("13/2027"), QStringLiteral("3/27"), QStringLiteral("1")};
+        // Three boxes: the expiry, again after a slip, and the quantity.
+        QCOMPARE(f.scan(Ean13Pack), QStringList{});
+        QCOMPARE(f.prompter.prompts.size(), 3);
+        QCOMPARE(f.prompter.formats.at(0).maxLength, 7);
+        QCOMPARE(f.prompter.prompts.at(0), Texts::scanExpirePrompt(QStringLiteral("Brufen 400")));
+        // Asked again with the slip in the box.
+        QCOMPARE(f.prompter.prompts.at(1),
+                 Texts::answerRefused(Texts::badExpire(), f.prompter.prompts.at(0)));
+        QCOMPARE(f.prompter.defaults.at(1), QStringLiteral("13/2027"));
+        QCOMPARE(f.prompter.prompts.at(2),
+                 Texts::scanQuantityPrompt(QStringLiteral("Brufen 400"), QStringLiteral("03-2027")));
+        const ExpirePage page = f.stored();
+        QCOMPARE(page.Names[3].text(), QStringLiteral("Brufen 400"));
+        QCOMPARE(page.Expires[3].text(), QStringLiteral("03-2027"));
+        QCOMPARE(page.Prices[3], 4.25f);
+        QCOMPARE(page.Quantities[3], 1.0f);
+    }
+
+    // What stops a scan before or after its questions: nothing is written.
+    void refusedAndCancelledScansWriteNothing() {
+        Fixture f;
+        QCOMPARE(f.scan(Gs1Pack, 7), QStringList{Gs1Gtin + QStringLiteral(" 11-2028")});
+        const QByteArray before = f.reportBytes();
+
+        // A wrong check digit is told with the reader's message.
+        QString wrong = Gs1Pack;
+        wrong[17] = wrong[17] == u'1' ? u'2' : u'1';
+        QCOMPARE(f.scan(wrong), QStringList{});
+        const PackCodeResult read = ReadPackCode(wrong, Today);
+        QVERIFY(!read.ok());
+        QCOMPARE(f.prompter.messages, QStringList{read.error});
+
+        // Cancel on the quantity: no row.
+        f.prompter.inputs = {std::nullopt};
+        QCOMPARE(f.scan(Gs1Pack), QStringList{});
+        // The search dialog left without a choice: no row, nothing remembered.
+        QCOMPARE(f.scan(Ean13Pack), QStringList{Ean13Gtin + u' '});
+        QCOMPARE(f.session->knownPackRecord(Ean13Gtin), 0);
+        QCOMPARE(f.reportBytes(), before);
+
+        // A full page is told before anything is asked.
+        for (int row = 3; row <= ExpirePage::RowCount; ++row)
+            f.session->grid().setText(row, ColName, QStringLiteral("Filler %1").arg(row));
+        QVERIFY(f.session->savePage());
+        f.prompter.messages.clear();
+        QCOMPARE(f.scan(Gs1Pack), QStringList{});
+        QCOMPARE(f.prompter.messages, QStringList{Texts::pageFull()});
+        QVERIFY(f.prompter.unexpected.isEmpty());
+    }
+
+    // After a drug list update the remembered drug is found under its new
+    // record; one the list no longer has is searched for again.
+    void drugMovedOrGone() {
+        Fixture f;
+        QCOMPARE(f.scan(Gs1Pack, 7), QStringList{Gs1Gtin + QStringLiteral(" 11-2028")});
+        f.session->drugs()[7] = DrugRecord{};
+        f.putDrug(300, QStringLiteral("Tabrix 20mg"), QStringLiteral("Nile Pharma"), 13.0f);
+        QCOMPARE(f.session->knownPackRecord(Gs1Gtin), 300);
+        f.prompter.inputs = {QStringLiteral("1")};
+        QCOMPARE(f.scan(Gs1Pack), QStringList{});
+        QCOMPARE(f.stored().Prices[3], 13.0f); // today's price
+        f.session->drugs()[300] = DrugRecord{};
+        QCOMPARE(f.scan(Gs1Pack), QStringList{Gs1Gtin + QStringLiteral(" 11-2028")});
+    }
+
+#ifdef EXREPORT_RETURNS_RECORD
+    // A catalogue that cannot be used is told; the pack is searched for and
+    // its row added all the same.
+    void unusableCatalogueIsTold() {
+        Fixture f;
+        QVERIFY(QDir(f.path()).mkpath(QStringLiteral("Files/packs.db")));
+        QCOMPARE(f.scan(Gs1Pack, 7), QStringList{Gs1Gtin + QStringLiteral(" 11-2028")});
+        QCOMPARE(f.stored().Names[2].text(), QStringLiteral("Tabrix 20mg"));
+        QCOMPARE(f.prompter.messages.size(), 2); // on looking up, and on remembering
+        for (const QString& message : f.prompter.messages)
+            QVERIFY2(message.contains(QStringLiteral("فهرس العبوات")), qPrintable(message));
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(TestPackScan)
+#include "tst_packscan.moc"
