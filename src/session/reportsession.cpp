@@ -9,6 +9,7 @@
 #include "common/ownfiles.h"
 #include "common/recordfile.h"
 #include "common/texts.h"
+#include "common/typednumber.h"
 #include "drugs/drugsearch.h"
 #include "grid/sortgrid.h"
 #include "packs/packshelf.h"
@@ -430,10 +431,12 @@ void ReportSession::addScannedPack(const QString& scanned, const SearchForPackFn
         return;
     }
     const DrugResult drug = DrugResultOf(*drugs_, record);
+    // The drug's name reads in its own direction inside the Arabic question.
+    const QString shownName = TextDirection::StoredForDisplay(drug.tradeName, Qt::RightToLeft);
     std::optional<QString> expire = pack->expire;
     if (expire->isEmpty()) {
         expire.reset();
-        if (!prompter_.askUntilAccepted(Texts::scanExpirePrompt(drug.tradeName), QString(),
+        if (!prompter_.askUntilAccepted(Texts::scanExpirePrompt(shownName), QString(),
                                         {ExpireFieldLength, true}, [&expire](const QString& answer) {
                                             expire = ExpireFromInput(answer);
                                             return expire ? QString() : Texts::badExpire();
@@ -441,10 +444,13 @@ void ReportSession::addScannedPack(const QString& scanned, const SearchForPackFn
             return;
     }
     std::optional<double> quantity;
-    if (!prompter_.askUntilAccepted(Texts::scanQuantityPrompt(drug.tradeName, *expire), QStringLiteral("1"),
+    if (!prompter_.askUntilAccepted(Texts::scanQuantityPrompt(shownName, *expire), QStringLiteral("1"),
                                     {0, true}, [&quantity](const QString& answer) {
-                                        quantity = AmountFromInput(answer);
-                                        return quantity ? QString() : Texts::badQuantity();
+                                        const TypedNumber typed =
+                                            ReadTypedNumber(answer, NumberKind::Quantity);
+                                        quantity =
+                                            typed.ok() ? std::optional<double>(typed.value) : std::nullopt;
+                                        return typed.error;
                                     }))
         return;
     if (storeNewRow({.name = drug.tradeName,

@@ -8,6 +8,7 @@
 #include "session/reportsession.h"
 #include "store/expirepage.h"
 #include "store/pagegrid.h"
+#include "ui/textdirection.h"
 
 #include <QDir>
 #include <QTest>
@@ -91,8 +92,10 @@ private Q_SLOTS:
 
         f.prompter.inputs = {QStringLiteral("1"), QStringLiteral("3")};
         QCOMPARE(f.scan(Gs1Pack), QStringList{});
-        QCOMPARE(f.prompter.prompts, QStringList{Texts::scanQuantityPrompt(QStringLiteral("Tabrix 20mg"),
-                                                                           QStringLiteral("11-2028"))});
+        QCOMPARE(f.prompter.prompts,
+                 QStringList{Texts::scanQuantityPrompt(
+                     TextDirection::StoredForDisplay(QStringLiteral("Tabrix 20mg"), Qt::RightToLeft),
+                     QStringLiteral("11-2028"))});
         QCOMPARE(f.prompter.defaults, QStringList{QStringLiteral("1")});
         // The same pack scanned without its symbology identifier, several boxes of it.
         QCOMPARE(f.scan(Gs1Pack.mid(3)), QStringList{});
@@ -129,13 +132,16 @@ private Q_SLOTS:
         QCOMPARE(f.scan(Ean13Pack), QStringList{});
         QCOMPARE(f.prompter.prompts.size(), 3);
         QCOMPARE(f.prompter.formats.at(0).maxLength, 7);
-        QCOMPARE(f.prompter.prompts.at(0), Texts::scanExpirePrompt(QStringLiteral("Brufen 400")));
+        QCOMPARE(f.prompter.prompts.at(0), Texts::scanExpirePrompt(TextDirection::StoredForDisplay(
+                                               QStringLiteral("Brufen 400"), Qt::RightToLeft)));
         // Asked again with the slip in the box.
         QCOMPARE(f.prompter.prompts.at(1),
                  Texts::answerRefused(Texts::badExpire(), f.prompter.prompts.at(0)));
         QCOMPARE(f.prompter.defaults.at(1), QStringLiteral("13/2027"));
         QCOMPARE(f.prompter.prompts.at(2),
-                 Texts::scanQuantityPrompt(QStringLiteral("Brufen 400"), QStringLiteral("03-2027")));
+                 Texts::scanQuantityPrompt(
+                     TextDirection::StoredForDisplay(QStringLiteral("Brufen 400"), Qt::RightToLeft),
+                     QStringLiteral("03-2027")));
         const ExpirePage page = f.stored();
         QCOMPARE(page.Names[3].text(), QStringLiteral("Brufen 400"));
         QCOMPARE(page.Expires[3].text(), QStringLiteral("03-2027"));
