@@ -964,10 +964,14 @@ QString packCodeUnreadable() {
            scannerSeparatorAdvice();
 }
 QString scanExpirePrompt(const QString& drug) {
-    return QStringLiteral("%1\nرمز العبوة بلا تاريخ صلاحية. ادخل تاريخ الصلاحية (الشهر-السنة):").arg(drug);
+    // Each line begins in Arabic, so that each reads right to left.
+    return QStringLiteral("العبوة: %1\nرمز العبوة بلا تاريخ صلاحية. ادخل تاريخ الصلاحية (الشهر-السنة):")
+        .arg(drug);
 }
 QString scanQuantityPrompt(const QString& drug, const QString& expire) {
-    return QStringLiteral("%1، صلاحيته %2\nادخل الكمية (Enter لعبوة واحدة):").arg(drug, expire);
+    // The month reads first, as the book writes it.
+    return QStringLiteral("العبوة: %1\nصلاحيتها \u202A%2\u202C\nادخل الكمية (Enter لعبوة واحدة):")
+        .arg(drug, expire);
 }
 QString packCatalogueCannotOpen(const QString& path, const QString& reason) {
     return QStringLiteral("تعذر فتح فهرس العبوات \"%1\": %2\n"
@@ -1279,15 +1283,17 @@ QString returnCreditAmountAgain() {
     return QStringLiteral("اكتب مبلغ التسوية كما في إشعار الخصم.");
 }
 QString returnCreditDateBeforeHandOver(const QString& date, const QString& handedOver) {
-    return QStringLiteral("تاريخ التسوية %1 قبل تاريخ تسليم المرتجع %2؛ اكتب تاريخا من يوم التسليم إلى اليوم.")
+    return QStringLiteral(
+               "تاريخ التسوية %1 قبل تاريخ تسليم المرتجع %2؛ اكتب تاريخا من يوم التسليم إلى اليوم.")
         .arg(date, handedOver);
 }
 QString returnCreditDateAfterToday(const QString& date, const QString& today) {
     return QStringLiteral("تاريخ التسوية %1 بعد اليوم %2؛ اكتب تاريخا لا يتجاوز اليوم.").arg(date, today);
 }
 QString returnsRecordBadCredit(qint64 id) {
-    return QStringLiteral("لم تسجل تسوية المرتجع رقم %1: المبلغ سالب أو أكبر مما يقبل، أو التاريخ قبل التسليم "
-                          "أو بعد اليوم. لم يتغير السجل.")
+    return QStringLiteral(
+               "لم تسجل تسوية المرتجع رقم %1: المبلغ سالب أو أكبر مما يقبل، أو التاريخ قبل التسليم "
+               "أو بعد اليوم. لم يتغير السجل.")
         .arg(id);
 }
 QString returnCreditedDone(qint64 id, const QString& amount, const QString& difference) {
