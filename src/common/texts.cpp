@@ -1170,6 +1170,30 @@ QString outOfMemory() {
 QString recordFault() {
     return QStringLiteral("خطأ غير متوقع في ملف السجل");
 }
+QString heldRowQuestion(bool deleting, const QString& state, qint64 id, const QString& day,
+                        const QString& name) {
+    const QString head =
+        QStringLiteral("هذا الدواء في المرتجع رقم \u2066%1\u2069 (%2، التسليم في \u2066%3\u2069):\n%4\n")
+            .arg(QString::number(id), state, day, name);
+    if (deleting)
+        return head + QStringLiteral("إذا حذفته بقي في ورقة ذلك المرتجع كما وقعت، لكنه لا يحسب له بعد الآن، "
+                                     "وإذا أدخل مثله من جديد كان بانتظار التسليم.\nهل تريد حذفه؟");
+    return head + QStringLiteral("إذا عدلته بقي في ورقة ذلك المرتجع كما وقعت، لكنه لا يحسب له بعد الآن، "
+                                 "وصار الدواء بعد التعديل بانتظار التسليم.\nهل تريد تعديله؟");
+}
+QString heldRowNote(const QString& state, qint64 id, const QString& day) {
+    return QStringLiteral("%1: المرتجع رقم \u2066%2\u2069، التسليم في \u2066%3\u2069")
+        .arg(state, QString::number(id), day);
+}
+QString bookNotSavedForRecord() {
+    return QStringLiteral("لم يحفظ الدفتر: تعذر تسجيل الأدوية المعدلة أو المحذوفة في سجل المرتجعات، "
+                          "وبقيت الصفحة على الشاشة كما عدلتها. بعد إصلاح السبب اضغط \"حفظ التقرير\".");
+}
+QString releasedRowsNotRestored(const QString& reason) {
+    return QStringLiteral("وتعذر إرجاع أدويتها في سجل المرتجعات إلى ما كانت عليه:\n%1\n"
+                          "احفظ الصفحة بعد إصلاح السبب، فتعود الحالات صحيحة.")
+        .arg(reason);
+}
 QString returnWaiting() {
     return QStringLiteral("بانتظار التسليم");
 }

@@ -616,6 +616,20 @@ QString recordCannotOpenReason();
 QString diskIoFault();
 QString outOfMemory();
 QString recordFault();
+/// Asked before a row of the book that a return holds is edited
+/// (`deleting` false) or deleted; No, the default, leaves it as it is.
+/// `state` is returnHandedOver() or returnCredited(), `day` the hand-over's
+/// date, `name` the row's name ready for a right-to-left line.
+QString heldRowQuestion(bool deleting, const QString& state, qint64 id, const QString& day,
+                        const QString& name);
+/// The tooltip of a row of the report grid that a return holds.
+QString heldRowNote(const QString& state, qint64 id, const QString& day);
+/// After the record's message when the rows edited or deleted could not be
+/// let go in the record: the book was not saved.
+QString bookNotSavedForRecord();
+/// After a failed save of the book whose rows the record had already let go,
+/// when they could not be made to stand again.
+QString releasedRowsNotRestored(const QString& reason);
 /// The states of a row of the book and of a return.
 QString returnWaiting();
 QString returnHandedOver();

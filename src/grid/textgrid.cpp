@@ -47,6 +47,7 @@ void TextGrid::resizeStorage() {
     cells_.reserve(rows);
     while (cells_.size() < rows)
         cells_.append(EmptyRow(colCount_));
+    marks_.resize(rows);
     widths_.resize(cols, kDefaultWidth);
     alignments_.resize(cols, AlignDefault);
 }
@@ -163,6 +164,7 @@ void TextGrid::insertRow(const QString& text, int position) {
             row[c] = parts.at(c);
     }
     cells_.insert(position, std::move(row));
+    marks_.insert(position, RowMark{});
     ++rowCount_;
     Q_EMIT layoutReset();
 }
@@ -172,6 +174,7 @@ void TextGrid::removeRow(int row) {
     if (row < 1 || row >= rowCount_)
         return;
     cells_.removeAt(row);
+    marks_.removeAt(row);
     --rowCount_;
     Q_EMIT layoutReset();
     clampCurrentCell();
@@ -214,12 +217,31 @@ void TextGrid::sortRows(int first, int last, int col, SortOrder mode) {
     }
 
     QList<QStringList> sorted;
+    QList<RowMark> sortedMarks;
     sorted.reserve(static_cast<qsizetype>(count));
-    for (int row : order)
+    sortedMarks.reserve(static_cast<qsizetype>(count));
+    for (int row : order) {
         sorted.append(std::move(cells_[row]));
-    for (std::size_t i = 0; i < count; ++i)
+        sortedMarks.append(std::move(marks_[row]));
+    }
+    for (std::size_t i = 0; i < count; ++i) {
         cells_[first + static_cast<int>(i)] = std::move(sorted[static_cast<qsizetype>(i)]);
+        marks_[first + static_cast<int>(i)] = std::move(sortedMarks[static_cast<qsizetype>(i)]);
+    }
     Q_EMIT layoutReset();
+}
+
+RowMark TextGrid::rowMark(int row) const {
+    if (row < 1 || row >= rowCount_)
+        return {};
+    return marks_.at(row);
+}
+
+void TextGrid::setRowMark(int row, const RowMark& mark) {
+    if (row < 1 || row >= rowCount_ || marks_.at(row) == mark)
+        return;
+    marks_[row] = mark;
+    Q_EMIT rowMarkChanged(row);
 }
 
 void TextGrid::setVisible(bool visible) {
@@ -236,6 +258,7 @@ void TextGrid::setDataRows(QList<QStringList> rows) {
     cells_ = std::move(rows);
     cells_.prepend(std::move(header));
     rowCount_ = static_cast<int>(cells_.size());
+    marks_.clear();
     resizeStorage();
     Q_EMIT layoutReset();
     clampCurrentCell();

@@ -18,6 +18,23 @@
 /// told apart) or as numbers (NumberValue), ascending or descending.
 enum class SortOrder { TextAscending, TextDescending, NumberAscending, NumberDescending };
 
+/// A mark on a whole data row: a kind that the view shows as the row's
+/// colour (0: none) and a note it shows as the row's tooltip.
+struct RowMark {
+    int kind = 0;
+    QString note;
+
+    bool operator==(const RowMark&) const = default;
+};
+
+/// The kinds of marks the report grid gives its rows.
+namespace RowMarks {
+/// A row handed over to the supplier's representative, waiting for credit.
+constexpr int HandedOver = 1;
+/// A row whose return was credited.
+constexpr int Credited = 2;
+} // namespace RowMarks
+
 class TextGrid : public QObject {
     Q_OBJECT
 public:
@@ -66,6 +83,12 @@ public:
     /// rows by the texts of `col` in `order`. Equal keys keep their order.
     void sortRows(int first, int last, int col, SortOrder order);
 
+    /// A data row's mark. Marks move with their rows (a sort, an insert or a
+    /// removal above them); a new row, and every row that setDataRows fills,
+    /// has none.
+    RowMark rowMark(int row) const;
+    void setRowMark(int row, const RowMark& mark);
+
     bool isVisible() const { return visible_; }
     void setVisible(bool visible);
 
@@ -78,6 +101,7 @@ Q_SIGNALS:
     /// Any change of rows, columns or many cells at once: views reset.
     void layoutReset();
     void cellChanged(int row, int col);
+    void rowMarkChanged(int row);
     void columnFormatChanged(int col);
     void visibilityChanged(bool visible);
     void currentCellChanged(int row, int col);
@@ -90,6 +114,7 @@ private:
     int rowCount_;
     int colCount_;
     QList<QStringList> cells_; // cells_[row][col]
+    QList<RowMark> marks_;     // marks_[row], beside cells_
     QList<int> widths_;
     QList<int> alignments_;
     int row_ = 1;

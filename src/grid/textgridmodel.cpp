@@ -25,6 +25,7 @@ TextGridModel::TextGridModel(TextGrid& grid, QObject* parent)
     connect(&grid_, &TextGrid::layoutReset, this, &TextGridModel::resetFromGrid);
     connect(&grid_, &TextGrid::cellChanged, this, &TextGridModel::onCellChanged);
     connect(&grid_, &TextGrid::columnFormatChanged, this, &TextGridModel::onColumnFormatChanged);
+    connect(&grid_, &TextGrid::rowMarkChanged, this, &TextGridModel::onRowMarkChanged);
     // A grid that goes away takes its model's content with it.
     connect(&grid_, &QObject::destroyed, this, [this] {
         beginResetModel();
@@ -57,10 +58,18 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const {
         return font_ ? QVariant(*font_) : QVariant();
     case Qt::ForegroundRole:
         return !fixed && foreground_.isValid() ? QVariant(foreground_) : QVariant();
-    case Qt::BackgroundRole:
+    case Qt::BackgroundRole: {
         if (fixed)
             return QGuiApplication::palette().color(QPalette::Button);
+        const int kind = grid_.rowMark(row).kind;
+        if (kind > 0 && kind < markBackgrounds_.size() && markBackgrounds_.at(kind).isValid())
+            return markBackgrounds_.at(kind);
         return background_.isValid() ? QVariant(background_) : QVariant();
+    }
+    case Qt::ToolTipRole: {
+        const QString note = grid_.rowMark(row).note;
+        return note.isEmpty() ? QVariant() : QVariant(note);
+    }
     default:
         return {};
     }
@@ -105,6 +114,21 @@ void TextGridModel::setCellForeground(const QColor& color) {
 void TextGridModel::setCellBackground(const QColor& color) {
     background_ = color;
     styleChanged();
+}
+
+void TextGridModel::setRowMarkBackground(int kind, const QColor& color) {
+    if (kind < 1)
+        return;
+    if (markBackgrounds_.size() <= kind)
+        markBackgrounds_.resize(kind + 1);
+    markBackgrounds_[kind] = color;
+    styleChanged();
+}
+
+void TextGridModel::onRowMarkChanged(int row) {
+    if (row >= 1 && row <= rows_ && cols_ > 0)
+        Q_EMIT dataChanged(index(row - 1, 0), index(row - 1, cols_ - 1),
+                           {Qt::BackgroundRole, Qt::ToolTipRole});
 }
 
 void TextGridModel::styleChanged() {

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
+#include <QList>
 
 #include <optional>
 
@@ -34,11 +35,16 @@ public:
     const std::optional<QFont>& cellFont() const { return font_; }
     void setCellForeground(const QColor& color);
     void setCellBackground(const QColor& color);
+    /// The background of data rows marked with a kind (TextGrid::rowMark); a
+    /// kind without one keeps the cells' background. The mark's note is the
+    /// tooltip of the row's cells.
+    void setRowMarkBackground(int kind, const QColor& color);
 
 private:
     void resetFromGrid();
     void onCellChanged(int row, int col);
     void onColumnFormatChanged(int col);
+    void onRowMarkChanged(int row);
     void styleChanged();
 
     TextGrid& grid_;
@@ -50,4 +56,5 @@ private:
     std::optional<QFont> font_;
     QColor foreground_;
     QColor background_;
+    QList<QColor> markBackgrounds_; // by kind
 };

@@ -123,6 +123,8 @@ void MainMenus::openReturns(const ExpirePages& savedBook, QWidget* parent, const
     window.setExportFolder(exportFolder);
     FitDialogToScreen(&window);
     window.exec();
+    // Rows handed over, credited or taken back there show so on the page.
+    session_.refreshRowMarks();
 }
 #endif
 

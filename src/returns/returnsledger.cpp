@@ -94,3 +94,39 @@ FileResult ReturnsLedger::change(qint64 id, const std::function<FileResult()>& w
         return loaded;
     return done;
 }
+
+bool ReturnsLedger::recordExists() const {
+    return QFileInfo::exists(path_);
+}
+
+FileResult ReturnsLedger::releaseRowsNotIn(const ExpirePages& book, const QDate& day,
+                                           std::vector<RecordedRowRef>& released) {
+    released.clear();
+    if (!record_ && !recordExists())
+        return FileResult::success();
+    if (FileResult opened = open(); !opened.ok())
+        return opened;
+    std::vector<RecordedRowRef> loose = RecordedRowsNotInBook(book, returns_);
+    if (loose.empty())
+        return FileResult::success();
+    FileResult done = record_->setReleased(loose, day);
+    if (!done.ok())
+        return done;
+    released = std::move(loose);
+    if (FileResult loaded = reload(); !loaded.ok())
+        return loaded;
+    return done;
+}
+
+FileResult ReturnsLedger::standAgain(const std::vector<RecordedRowRef>& rows) {
+    if (rows.empty())
+        return FileResult::success();
+    if (FileResult opened = open(); !opened.ok())
+        return opened;
+    FileResult done = record_->setReleased(rows, QDate());
+    if (!done.ok())
+        return done;
+    if (FileResult loaded = reload(); !loaded.ok())
+        return loaded;
+    return done;
+}

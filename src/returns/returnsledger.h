@@ -45,6 +45,17 @@ public:
     /// credited return is refused.
     [[nodiscard]] FileResult cancelHandOver(qint64 id);
 
+    /// Whether the record's file is there: without it nothing was handed over.
+    bool recordExists() const;
+    /// Before the book is saved as `book`: the recorded rows whose rows of the
+    /// book were edited or deleted (RecordedRowsNotInBook) are marked released
+    /// on `day`, in one change, and listed in `released`. Without a record
+    /// nothing is opened or made and nothing is released.
+    [[nodiscard]] FileResult releaseRowsNotIn(const ExpirePages& book, const QDate& day,
+                                              std::vector<RecordedRowRef>& released);
+    /// The save those rows were released for failed: they stand again.
+    [[nodiscard]] FileResult standAgain(const std::vector<RecordedRowRef>& rows);
+
     /// The return with this number, or null.
     const RecordedReturn* find(qint64 id) const;
 

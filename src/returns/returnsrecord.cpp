@@ -74,8 +74,15 @@ CREATE TABLE return_rows(
   quantity REAL NOT NULL,
   price REAL NOT NULL,
   company TEXT NOT NULL,
+  released TEXT,
   PRIMARY KEY(return_id, position));
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
+)";
+
+// Format 1 to 2: the rows' released marks (none released).
+constexpr const char* UpgradeFrom1 = R"(
+ALTER TABLE return_rows ADD COLUMN released TEXT;
+PRAGMA user_version = 2;
 )";
 
 // What a record of this program holds: its two tables and the index of
@@ -130,7 +137,8 @@ PageTotals RecordedReturn::totals() const {
     return totals;
 }
 
-std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResult& result) {
+std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResult& result,
+                                                   const QDate& today) {
     result = FileResult::success();
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
@@ -216,6 +224,18 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResu
             !record->execute("COMMIT"))
             record->execute("ROLLBACK");
     }
+    if (version == 1) {
+        // The old format is kept as the day's copy before it changes.
+        const FileResult backup = BackUpReportOncePerDay(path, today);
+        if (!record->execute("BEGIN IMMEDIATE") || !record->execute(UpgradeFrom1) ||
+            !record->execute("COMMIT")) {
+            const FileResult failed = record->failure();
+            record->execute("ROLLBACK");
+            refuse(failed.cause, Texts::returnsRecordCannotOpen(shown, failed.error));
+            return nullptr;
+        }
+        result = doneAfter(backup);
+    }
     return record;
 }
 
@@ -261,7 +281,7 @@ FileResult ReturnsRecord::load(std::vector<RecordedReturn>& returns) const {
     }
     if (!heads.ok())
         return failure();
-    Statement rows(db_, "SELECT return_id, page, name, expire, quantity, price, company "
+    Statement rows(db_, "SELECT return_id, page, name, expire, quantity, price, company, released "
                         "FROM return_rows ORDER BY return_id, position");
     std::size_t at = 0;
     while (rows.next()) {
@@ -270,9 +290,12 @@ FileResult ReturnsRecord::load(std::vector<RecordedReturn>& returns) const {
             ++at;
         if (at == returns.size() || returns[at].id != id)
             continue; // a row without its return cannot come from this program's writes
+        // A row's place among its return's rows is its position: they are
+        // written 1.. and only ever removed with their return.
         returns[at].rows.push_back({static_cast<int>(rows.integer(1)), rows.text(2), rows.text(3),
                                     static_cast<float>(rows.real(4)), static_cast<float>(rows.real(5)),
-                                    rows.text(6)});
+                                    rows.text(6),
+                                    rows.isNull(7) ? QDate() : QDate::fromString(rows.text(7), Qt::ISODate)});
     }
     if (!rows.ok())
         return failure();
@@ -349,4 +372,31 @@ FileResult ReturnsRecord::setCredited(qint64 id, const QString& number, const QD
     if (sqlite3_changes(db_) != 1)
         return FileResult::failure(FileFault::BadInput, Texts::returnsRecordUnknownReturn(id));
     return doneAfter(backup);
+}
+
+FileResult ReturnsRecord::setReleased(const std::vector<RecordedRowRef>& rows, const QDate& day,
+                                      const QDate& today) {
+    if (rows.empty())
+        return FileResult::success();
+    const FileResult backup = BackUpReportOncePerDay(path_, today);
+    if (!execute("BEGIN IMMEDIATE"))
+        return failure();
+    bool ok = true;
+    for (const RecordedRowRef& row : rows) {
+        Statement update(db_, "UPDATE return_rows SET released = ? WHERE return_id = ? AND position = ?");
+        if (day.isValid())
+            update.bind(1, isoDate(day));
+        else
+            update.bindNull(1);
+        update.bind(2, row.returnId);
+        update.bind(3, qint64(row.position));
+        ok = update.run();
+        if (!ok)
+            break;
+        if (sqlite3_changes(db_) != 1) {
+            execute("ROLLBACK");
+            return FileResult::failure(FileFault::BadInput, Texts::returnsRecordUnknownReturn(row.returnId));
+        }
+    }
+    return commit(ok, backup);
 }

@@ -19,8 +19,22 @@ struct RecordedRow {
     float quantity = 0;
     float price = 0;
     QString company; ///< after CleanText, as the row held it
+    /// The day the row stopped standing for a row of the book (the book's row
+    /// was edited or deleted after the hand-over); invalid while it stands for
+    /// one. A released row stays on its return's sheet as it was signed, but
+    /// holds no row of the book and counts in no state's totals.
+    QDate released{};
 
+    bool isReleased() const { return released.isValid(); }
     bool operator==(const RecordedRow&) const = default;
+};
+
+/// One recorded row: its return and its place among the return's rows (1..).
+struct RecordedRowRef {
+    qint64 returnId = 0;
+    int position = 0;
+
+    bool operator==(const RecordedRowRef&) const = default;
 };
 
 /// One company's sheet handed to the supplier's representative, and its
@@ -48,8 +62,10 @@ struct RecordedReturn {
 /// moment leaves the record as it was before the change or after it.
 class ReturnsRecord {
 public:
-    /// The format this program writes (the database's user_version).
-    static constexpr int FormatVersion = 1;
+    /// The format this program writes (the database's user_version). A
+    /// record of format 1 (without the rows' released marks) is brought up to
+    /// it when opened, in one transaction, after the day's copy of it was made.
+    static constexpr int FormatVersion = 2;
     /// SQLite's application_id of a record of this program ("ExRt"): set
     /// when the record is made. A record made before it was set is known by
     /// its tables and gets it when first opened.
@@ -59,8 +75,10 @@ public:
     /// this program, with objects in it that are not the record's, or
     /// damaged pages), NewerFormat, InUse (another program holds it busy:
     /// try again; nothing is wrong with it), or the cause of the file's or
-    /// folder's fault.
-    static std::unique_ptr<ReturnsRecord> open(const QString& path, FileResult& result);
+    /// folder's fault. A day's copy that could not be made before an
+    /// upgrade is its warning.
+    static std::unique_ptr<ReturnsRecord> open(const QString& path, FileResult& result,
+                                               const QDate& today = QDate::currentDate());
     ~ReturnsRecord();
     ReturnsRecord(const ReturnsRecord&) = delete;
     ReturnsRecord& operator=(const ReturnsRecord&) = delete;
@@ -80,6 +98,12 @@ public:
     /// Marks a return credited with the credit note's number, date and
     /// amount; on a credited return, corrects them.
     [[nodiscard]] FileResult setCredited(qint64 id, const QString& number, const QDate& date, double amount,
+                                         const QDate& today = QDate::currentDate());
+
+    /// Marks recorded rows released on `day` (they no longer stand for rows of
+    /// the book), or, with an invalid `day`, standing again (a save of the book
+    /// that failed after its rows were released). All or none.
+    [[nodiscard]] FileResult setReleased(const std::vector<RecordedRowRef>& rows, const QDate& day,
                                          const QDate& today = QDate::currentDate());
 
 private:

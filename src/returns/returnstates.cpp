@@ -8,6 +8,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -41,48 +42,102 @@ QString ReturnStateText(ReturnState state) {
     return {};
 }
 
-RecordedRow RecordedRowOf(const ExpirePages& book, int page, int row) {
-    const ExpirePage& p = book[page];
+RecordedRow RecordedRowOf(const ExpirePage& p, int page, int row) {
     const auto r = static_cast<std::size_t>(row);
-    return {page,        p.Names[r].text(),    p.Expires[r].text(), p.Quantities[r],
-            p.Prices[r], p.Companies[r].text()};
+    return {
+        page,   p.Names[r].text(), p.Expires[r].text(), p.Quantities[r], p.Prices[r], p.Companies[r].text(),
+        QDate()};
 }
+
+RecordedRow RecordedRowOf(const ExpirePages& book, int page, int row) {
+    return RecordedRowOf(book[page], page, row);
+}
+
+namespace {
+
+// The recorded rows of one page that hold rows of the book, oldest return first.
+struct Held {
+    const RecordedRow* row;
+    const RecordedReturn* owner;
+    int position;
+    bool used = false;
+};
+using HeldRows = std::vector<Held>;
+
+QHash<int, HeldRows> heldByPage(const std::vector<RecordedReturn>& returns) {
+    QHash<int, HeldRows> held;
+    for (const RecordedReturn& recorded : returns)
+        for (std::size_t i = 0; i < recorded.rows.size(); ++i)
+            if (!recorded.rows[i].isReleased())
+                held[recorded.rows[i].page].push_back(
+                    {&recorded.rows[i], &recorded, static_cast<int>(i) + 1});
+    return held;
+}
+
+// Matches the named rows of one page, marking the recorded rows it uses.
+void matchPage(const ExpirePage& page, int pageNo, HeldRows* held, std::vector<BookRowState>& states) {
+    for (int r = 1; r <= ExpirePage::RowCount; ++r) {
+        if (page.Names[static_cast<std::size_t>(r)].isEmpty())
+            continue;
+        BookRowState state;
+        state.page = pageNo;
+        state.row = r;
+        if (held) {
+            const RecordedRow row = RecordedRowOf(page, pageNo, r);
+            for (Held& candidate : *held) {
+                if (candidate.used || !sameRow(*candidate.row, row))
+                    continue;
+                candidate.used = true;
+                state.state = StateOf(*candidate.owner);
+                state.returnId = candidate.owner->id;
+                state.position = candidate.position;
+                state.handedOver = candidate.owner->handedOver;
+                break;
+            }
+        }
+        states.push_back(state);
+    }
+}
+
+} // namespace
 
 std::vector<BookRowState> MatchBookToReturns(const ExpirePages& book,
                                              const std::vector<RecordedReturn>& returns) {
-    // The recorded rows of each page, oldest return first, each usable once.
-    struct Held {
-        const RecordedRow* row;
-        const RecordedReturn* owner;
-        bool used = false;
-    };
-    QHash<int, std::vector<Held>> heldOnPage;
-    for (const RecordedReturn& recorded : returns)
-        for (const RecordedRow& row : recorded.rows)
-            heldOnPage[row.page].push_back({&row, &recorded});
-
+    QHash<int, HeldRows> held = heldByPage(returns);
     std::vector<BookRowState> states;
     for (int page = 1; page <= ExpirePages::PageCount; ++page) {
-        const auto held = heldOnPage.find(page);
-        for (int r = 1; r <= ExpirePage::RowCount; ++r) {
-            if (book[page].Names[static_cast<std::size_t>(r)].isEmpty())
-                continue;
-            BookRowState state{page, r};
-            if (held != heldOnPage.end()) {
-                const RecordedRow row = RecordedRowOf(book, page, r);
-                for (Held& candidate : *held) {
-                    if (candidate.used || !sameRow(*candidate.row, row))
-                        continue;
-                    candidate.used = true;
-                    state.state = StateOf(*candidate.owner);
-                    state.returnId = candidate.owner->id;
-                    break;
-                }
-            }
-            states.push_back(state);
-        }
+        const auto onPage = held.find(page);
+        matchPage(book[page], page, onPage == held.end() ? nullptr : &*onPage, states);
     }
     return states;
+}
+
+std::vector<BookRowState> MatchPageToReturns(const ExpirePage& page, int pageNo,
+                                             const std::vector<RecordedReturn>& returns) {
+    QHash<int, HeldRows> held = heldByPage(returns);
+    const auto onPage = held.find(pageNo);
+    std::vector<BookRowState> states;
+    matchPage(page, pageNo, onPage == held.end() ? nullptr : &*onPage, states);
+    return states;
+}
+
+std::vector<RecordedRowRef> RecordedRowsNotInBook(const ExpirePages& book,
+                                                  const std::vector<RecordedReturn>& returns) {
+    QHash<int, HeldRows> held = heldByPage(returns);
+    std::vector<BookRowState> states;
+    std::vector<RecordedRowRef> loose;
+    for (auto it = held.begin(); it != held.end(); ++it) {
+        const int page = it.key();
+        if (page >= 1 && page <= ExpirePages::PageCount)
+            matchPage(book[page], page, &*it, states);
+        for (const Held& h : *it)
+            if (!h.used)
+                loose.push_back({h.owner->id, h.position});
+    }
+    std::sort(loose.begin(), loose.end(), [](const RecordedRowRef& a, const RecordedRowRef& b) {
+        return a.returnId != b.returnId ? a.returnId < b.returnId : a.position < b.position;
+    });
+    return loose;
 }
 
 SupplierSheetSet WaitingSheetSet(const ExpirePages& book, const std::vector<RecordedReturn>& returns,
@@ -120,16 +175,26 @@ std::vector<CompanyReturns> SummarizeReturns(const ExpirePages& book,
         }
         return summary[*found];
     };
+    // A held row is identical to its recorded row, so its company is the one
+    // its return was handed over to.
     for (const BookRowState& state : MatchBookToReturns(book, returns)) {
         const RecordedRow row = RecordedRowOf(book, state.page, state.row);
         CompanyReturns& company = entry(row.company);
-        if (state.state == ReturnState::Waiting)
-            company.waiting += RowTotals(StoredNumber(row.quantity), StoredNumber(row.price));
+        const PageTotals totals = RowTotals(StoredNumber(row.quantity), StoredNumber(row.price));
+        switch (state.state) {
+        case ReturnState::Waiting:
+            company.waiting += totals;
+            break;
+        case ReturnState::HandedOver:
+            company.handedOver += totals;
+            break;
+        case ReturnState::Credited:
+            company.credited += totals;
+            break;
+        }
     }
-    for (const RecordedReturn& recorded : returns) {
-        CompanyReturns& company = entry(recorded.company);
-        (recorded.credited ? company.credited : company.handedOver) += recorded.totals();
-    }
+    for (const RecordedReturn& recorded : returns)
+        entry(recorded.company);
     return summary;
 }
 

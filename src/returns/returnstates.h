@@ -8,6 +8,7 @@
 
 #include <vector>
 
+struct ExpirePage;
 struct ExpirePages;
 
 enum class ReturnState { Waiting, HandedOver, Credited };
@@ -23,29 +24,51 @@ struct BookRowState {
     int row = 0;
     ReturnState state = ReturnState::Waiting;
     qint64 returnId = 0; ///< the return that holds it; 0 while waiting
+    int position = 0;    ///< the recorded row that holds it, among its return's (1..); 0 while waiting
+    QDate handedOver;    ///< the return's hand-over day; invalid while waiting
+
+    RecordedRowRef heldBy() const { return {returnId, position}; }
 };
 
 /// A row of a stored page as a return records it.
 RecordedRow RecordedRowOf(const ExpirePages& book, int page, int row);
+/// The same of a page on its own (`pageNo` its number in the book).
+RecordedRow RecordedRowOf(const ExpirePage& page, int pageNo, int row);
 
-/// The state of every named row of the book. A row is handed over (or
-/// credited, with its return) while a recorded return holds an identical row
-/// of the same page: the same name, expiry, quantity, price and company, the
-/// numbers bit for bit. Where it stands on the page does not matter, so a
-/// sorted page keeps its states; an edited row no longer matches and waits
-/// again. Rows are matched as a multiset: two identical rows of a page need
-/// two recorded rows, and each recorded row holds one row of the book (the
-/// oldest return first, the book's rows in page order).
+/// The state of every named row of the book: one state each, from one rule.
+/// A row is handed over (or credited, with its return) while a recorded row
+/// that is not released holds it: an identical row of the same page, the same
+/// name, expiry, quantity, price and company, the numbers bit for bit. Where
+/// it stands on the page does not matter, so a sorted page keeps its states.
+/// Rows are matched as a multiset: two identical rows of a page need two
+/// recorded rows, and each recorded row holds at most one row of the book (the
+/// oldest return first, the book's rows in page order). An edited or deleted
+/// row lets its recorded row go (see RecordedRowsNotInBook), so an identical
+/// row typed later waits.
 std::vector<BookRowState> MatchBookToReturns(const ExpirePages& book,
                                              const std::vector<RecordedReturn>& returns);
+
+/// The same rule for one page (page number `pageNo`, as it would be stored:
+/// the page on show, say), in the page's row order.
+std::vector<BookRowState> MatchPageToReturns(const ExpirePage& page, int pageNo,
+                                             const std::vector<RecordedReturn>& returns);
+
+/// The recorded rows that are not released and hold no row of `book`: their
+/// rows were edited or deleted since the hand-over. Released before the book
+/// is saved, they stay on their sheets as history and an identical row typed
+/// later waits. Of identical rows, the newest return's go first.
+std::vector<RecordedRowRef> RecordedRowsNotInBook(const ExpirePages& book,
+                                                  const std::vector<RecordedReturn>& returns);
 
 /// The rows of one company (CompanyKey) that wait to be handed over, as a
 /// sheet set (earliest expiry first), to print and record at the hand-over.
 SupplierSheetSet WaitingSheetSet(const ExpirePages& book, const std::vector<RecordedReturn>& returns,
                                  const QString& companyKey);
 
-/// What one company stands at: rows of the book waiting to be handed over,
-/// and the rows of its returns handed over and waiting for credit, and credited.
+/// What one company stands at: the rows of the book waiting to be handed
+/// over, handed over and waiting for credit, and credited, each row in the
+/// state MatchBookToReturns gives it (released recorded rows count nowhere),
+/// so that the three add up to the company's rows of the book.
 struct CompanyReturns {
     QString key;
     QString company;
@@ -55,7 +78,7 @@ struct CompanyReturns {
 };
 
 /// Every company of the book and of the record, in the order first met
-/// (book first).
+/// (book first; a company of the record alone shows with nothing in it).
 std::vector<CompanyReturns> SummarizeReturns(const ExpirePages& book,
                                              const std::vector<RecordedReturn>& returns);
 

@@ -24,6 +24,11 @@
 #include "store/rowinput.h"
 #include "ui/textdirection.h"
 
+#ifdef EXREPORT_RETURNS_RECORD
+#include "returns/returnsledger.h"
+#include "returns/returnstates.h"
+#endif
+
 #include <QDir>
 
 namespace {
@@ -41,6 +46,9 @@ ReportSession::ReportSession(QString appFolder, Prompter& prompter, QObject* par
     // mirrored into the recovery file before the next key.
     connect(&grid_, &TextGrid::layoutReset, this, &ReportSession::keepRecoveryCurrent);
     connect(&grid_, &TextGrid::cellChanged, this, &ReportSession::keepRecoveryCurrent);
+#ifdef EXREPORT_RETURNS_RECORD
+    returns_ = std::make_unique<ReturnsLedger>(appFolder_);
+#endif
 }
 
 ReportSession::~ReportSession() = default;
@@ -155,6 +163,7 @@ void ReportSession::showPage(int page) {
         pharmacyText_ = texts.pharmacyName;
         pageDateText_ = texts.dateText;
     }
+    refreshRowMarks();
     keepRecoveryCurrent();
     Q_EMIT pageShown();
 }
@@ -180,12 +189,78 @@ bool ReportSession::writeBook(const QString& afterFailure) {
     lockLossTold_ = false;
     if (!confirmLock())
         return false;
-    const FileResult result = SaveExpirePages(reportFilePath(), book_);
+#ifdef EXREPORT_RETURNS_RECORD
+    // The record lets go of the rows edited or deleted before the book is
+    // written without them, so that no recorded row holds a row typed later.
+    // A record that cannot be opened leaves the book as it is.
+    std::vector<RecordedRowRef> released;
+    if ((returns_->isOpen() || returns_->recordExists()) && returns_->open().ok()) {
+        if (const FileResult let = returns_->releaseRowsNotIn(book_, QDate::currentDate(), released);
+            !let.ok()) {
+            if (!released.empty())
+                (void)returns_->standAgain(released);
+            return reportSave(let, Texts::bookNotSavedForRecord());
+        }
+    }
+#endif
+    FileResult result = SaveExpirePages(reportFilePath(), book_);
     if (result.ok()) {
         savedPages_.saved();
         Q_EMIT bookSaved();
     }
-    return reportSave(result, afterFailure);
+#ifdef EXREPORT_RETURNS_RECORD
+    else if (!released.empty()) {
+        if (const FileResult back = returns_->standAgain(released); !back.ok())
+            result.error += QStringLiteral("\n") + Texts::releasedRowsNotRestored(back.error);
+    }
+#endif
+    const bool saved = reportSave(result, afterFailure);
+    refreshRowMarks();
+    return saved;
+}
+
+void ReportSession::refreshRowMarks() {
+#ifdef EXREPORT_RETURNS_RECORD
+    std::vector<BookRowState> states;
+    if (returns_->isOpen() || returns_->recordExists()) {
+        if (returns_->open().ok())
+            states = MatchPageToReturns(pageAsShown(), currentPage_, returns_->returns());
+    }
+    std::vector<RowMark> marks(static_cast<std::size_t>(grid_.rowCount()));
+    for (const BookRowState& state : states) {
+        if (state.state == ReturnState::Waiting || state.row >= grid_.rowCount())
+            continue;
+        marks[static_cast<std::size_t>(state.row)] = {
+            state.state == ReturnState::Credited ? RowMarks::Credited : RowMarks::HandedOver,
+            Texts::heldRowNote(ReturnStateText(state.state), state.returnId,
+                               state.handedOver.toString(Qt::ISODate))};
+    }
+    for (int r = 1; r < grid_.rowCount(); ++r)
+        grid_.setRowMark(r, marks[static_cast<std::size_t>(r)]);
+#endif
+}
+
+bool ReportSession::confirmChangeOfHeldRow(int row, bool deleting) {
+#ifdef EXREPORT_RETURNS_RECORD
+    if (!returns_->isOpen() && !returns_->recordExists())
+        return true;
+    if (!returns_->open().ok())
+        return true; // a record that cannot be used leaves the book as it is
+    for (const BookRowState& state : MatchPageToReturns(pageAsShown(), currentPage_, returns_->returns())) {
+        if (state.row != row || state.state == ReturnState::Waiting)
+            continue;
+        const QString name =
+            TextDirection::StoredForDisplay(CleanText(grid_.text(row, ColName)), Qt::RightToLeft);
+        return prompter_.askYesNo(Texts::heldRowQuestion(deleting, ReturnStateText(state.state),
+                                                         state.returnId,
+                                                         state.handedOver.toString(Qt::ISODate), name),
+                                  Prompter::DefaultAnswer::No);
+    }
+#else
+    (void)row;
+    (void)deleting;
+#endif
+    return true;
 }
 
 const ExpirePage& ReportSession::savedPage(int page) const {
@@ -485,6 +560,8 @@ void ReportSession::editCurrentCell() {
         return;
     if (CleanText(grid_.text(row, ColName)).isEmpty())
         return;
+    if (!confirmChangeOfHeldRow(row, false))
+        return;
     // A refused answer is asked again; Cancel leaves the cell as it was.
     const std::optional<CellEdit> edit =
         AskCellEdit(prompter_, col, grid_.text(row, ColName), grid_.text(row, col));
@@ -501,6 +578,8 @@ void ReportSession::deleteCurrentRow() {
         return;
     const QString name = grid_.text(row, ColName);
     if (CleanText(name).isEmpty())
+        return;
+    if (!confirmChangeOfHeldRow(row, true))
         return;
     // The question names the row, and Enter keeps it.
     if (!prompter_.askYesNo(

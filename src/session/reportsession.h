@@ -21,6 +21,7 @@
 
 class DataFolderLock;
 class PackShelf;
+class ReturnsLedger;
 
 /// The main window's commands over the report book, without widgets: the book
 /// in memory, the report grid that shows one page of it, the page number on
@@ -167,7 +168,18 @@ public:
     bool updateDrugDatabase(const QString& csvPath, const DrugListProgress& progress = {});
 
     /// Writes the whole book; on failure tells the user and returns false.
+    /// With a record of returns, the recorded rows whose rows of the book were
+    /// edited or deleted are let go in it first (ReturnsLedger::releaseRowsNotIn):
+    /// when that cannot be written the book is not saved either, and when the
+    /// book cannot be written they stand again.
     bool saveBook();
+
+    /// Marks the grid's rows that a return holds (handed over or credited,
+    /// with the return's number and date as the row's note) after reading
+    /// the record again; without a record, or with one that cannot be read,
+    /// no row is marked. Runs whenever a page is shown or saved, and after
+    /// the returns window changed the record.
+    void refreshRowMarks();
 
     /// Checks that the lock against a second copy still holds (its file may
     /// have been removed or replaced while the program runs) and takes it
@@ -206,6 +218,9 @@ private:
     bool storeNewRow(const ReportRow& row);
     /// The page on show goes back to what the file holds.
     void discardPageChanges();
+    /// Before grid row `row` is edited or deleted: when a return holds it,
+    /// asks whether to go on (No by default). True when it may change.
+    bool confirmChangeOfHeldRow(int row, bool deleting);
     bool checkStorable(const QString& text);
     /// Writes the whole book and tells how it went; `afterFailure` follows the
     /// reason of a failed save.
@@ -240,4 +255,6 @@ private:
     std::unique_ptr<PackShelf> packs_;
     // Once a scan carried a group separator, codes without one are read as they stand.
     PackCodeOptions scanOptions_;
+    // The record of returns of the data folder, opened when its file is there.
+    std::unique_ptr<ReturnsLedger> returns_;
 };

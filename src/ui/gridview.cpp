@@ -5,6 +5,7 @@
 #include "ui/layoutscale.h"
 #include "ui/layoutunits.h"
 #include "ui/textwidgets.h"
+#include "ui/theme.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -21,6 +22,8 @@ void SetUpGridView(QTableView* view, TextGridModel* model, const GridViewStyle& 
     model->setCellFont(style.font);
     model->setCellForeground(style.text);
     model->setCellBackground(style.background);
+    model->setRowMarkBackground(RowMarks::HandedOver, Theme::HandedOverRow);
+    model->setRowMarkBackground(RowMarks::Credited, Theme::CreditedRow);
     view->setModel(model);
     view->setItemDelegate(new StoredTextDelegate(view));
     view->setFont(style.font);

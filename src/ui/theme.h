@@ -19,6 +19,10 @@ inline const QColor WindowBlue{77, 158, 213};
 inline const QColor CellGreen{0, 64, 0};
 /// The light green of title texts on blue.
 inline const QColor TitleGreen{0xC0, 0xFF, 0xC0};
+/// Behind the report grid's rows handed over (light orange) and credited
+/// (light blue); the cells' texts stay legible on both.
+inline const QColor HandedOverRow{0xFF, 0xDC, 0xA8};
+inline const QColor CreditedRow{0xC8, 0xE4, 0xFF};
 
 /// The program's face (ProgramFace) at a size in points.
 QFont ProgramFont(double points, bool bold = true);

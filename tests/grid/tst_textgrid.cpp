@@ -268,6 +268,36 @@ private Q_SLOTS:
         QCOMPARE(grid.rowCount(), 1);
         QCOMPARE(grid.text(0, 1), u"head"_qs);
     }
+
+    // A row's mark goes where its row goes: a sort, a removal or an insert
+    // above it; rows filled anew have none.
+    void rowMarksMoveWithTheirRows() {
+        TextGrid grid;
+        Fill(grid, 1, {u"c"_qs, u"a"_qs, u"b"_qs});
+        QSignalSpy marked(&grid, &TextGrid::rowMarkChanged);
+        grid.setRowMark(1, {RowMarks::HandedOver, u"c held"_qs});
+        grid.setRowMark(3, {RowMarks::Credited, u"b credited"_qs});
+        grid.setRowMark(1, {RowMarks::HandedOver, u"c held"_qs}); // the same: no signal
+        grid.setRowMark(0, {RowMarks::Credited, u"header"_qs});   // no data row: ignored
+        QCOMPARE(marked.count(), 2);
+        const auto marks = [&grid] {
+            QStringList out;
+            for (int r = 1; r < grid.rowCount(); ++r)
+                out << grid.text(r, 1) + QString::number(grid.rowMark(r).kind) + grid.rowMark(r).note;
+            return out;
+        };
+        grid.sortRows(1, 3, 1, SortOrder::TextAscending);
+        QCOMPARE(marks(), (QStringList{u"a0"_qs, u"b2b credited"_qs, u"c1c held"_qs}));
+        grid.removeRow(1);
+        grid.insertRow(u"\tz"_qs, 1);
+        QCOMPARE(marks(), (QStringList{u"z0"_qs, u"b2b credited"_qs, u"c1c held"_qs}));
+        grid.setRowCount(2);
+        grid.setRowCount(4);
+        QCOMPARE(marks(), (QStringList{u"z0"_qs, u"0"_qs, u"0"_qs}));
+        grid.setRowMark(1, {RowMarks::Credited, {}});
+        grid.setDataRows({{QString(), u"y"_qs}});
+        QCOMPARE(marks(), (QStringList{u"y0"_qs}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFlexGrid)

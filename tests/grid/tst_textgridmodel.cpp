@@ -172,6 +172,27 @@ private Q_SLOTS:
         QVERIFY(!view.isHidden());
         QCOMPARE(model.index(0, 1).data().toString(), u"kept"_qs);
     }
+
+    // A marked row shows its kind's background and its note as the tooltip.
+    void markedRowsShowTheirColourAndNote() {
+        TextGrid grid(3, 3);
+        TextGridModel model(grid);
+        const QColor back(255, 255, 192);
+        const QColor held(255, 220, 168);
+        model.setCellBackground(back);
+        model.setRowMarkBackground(RowMarks::HandedOver, held);
+        QSignalSpy data(&model, &QAbstractItemModel::dataChanged);
+        grid.setRowMark(2, {RowMarks::HandedOver, u"held by 3"_qs});
+        QCOMPARE(data.count(), 1);
+        QCOMPARE(data.at(0).at(0).toModelIndex().row(), 1);
+        QCOMPARE(model.index(1, 2).data(Qt::BackgroundRole).value<QColor>(), held);
+        QCOMPARE(model.index(1, 1).data(Qt::ToolTipRole).toString(), u"held by 3"_qs);
+        QCOMPARE(model.index(0, 2).data(Qt::BackgroundRole).value<QColor>(), back);
+        QVERIFY(!model.index(0, 2).data(Qt::ToolTipRole).isValid());
+        // A kind without a colour keeps the cells' background.
+        grid.setRowMark(1, {RowMarks::Credited, u"credited"_qs});
+        QCOMPARE(model.index(0, 2).data(Qt::BackgroundRole).value<QColor>(), back);
+    }
 };
 
 QTEST_MAIN(TestFlexGridModel)

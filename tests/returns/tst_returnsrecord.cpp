@@ -126,6 +126,66 @@ private Q_SLOTS:
         QCOMPARE(rows, int(sampleRows().size()));
     }
 
+    // A row of the book edited or deleted after its hand-over: its recorded
+    // row is marked released and stays on the return as signed; all or none.
+    void releasesRowsAndKeepsThemOnTheSheet() {
+        const QDate today(2024, 3, 9);
+        FileResult opened = FileResult::success();
+        auto record = ReturnsRecord::open(path_, opened);
+        QVERIFY2(record, qPrintable(opened.error));
+        qint64 id = 0;
+        QVERIFY(record->addHandOver(QStringLiteral("Alpha"), today, sampleRows(), id, today).ok());
+        QVERIFY(record->setReleased({{id, 2}}, today.addDays(3), today).ok());
+        const FileResult unknown = record->setReleased({{id, 3}, {id, 9}}, today, today);
+        QCOMPARE(unknown.cause, FileFault::BadInput);
+
+        std::vector<RecordedReturn> returns;
+        QVERIFY(record->load(returns).ok());
+        QCOMPARE(returns[0].rows.size(), sampleRows().size());
+        QVERIFY(!returns[0].rows[0].isReleased());
+        QCOMPARE(returns[0].rows[1].released, today.addDays(3));
+        QVERIFY(!returns[0].rows[2].isReleased()); // the refused change left it
+        QCOMPARE(returns[0].sheetValue(), 37.25);  // the sheet as signed
+
+        QVERIFY(record->setReleased({{id, 2}}, QDate(), today).ok());
+        QVERIFY(record->load(returns).ok());
+        QVERIFY(returns[0].rows == sampleRows());
+    }
+
+    // A record of the first format (rows without released marks) is brought
+    // up to date when opened, after the day's copy of it was made.
+    void upgradesTheFirstFormat() {
+        makeDatabase(path_, R"(
+CREATE TABLE returns(id INTEGER PRIMARY KEY, company TEXT NOT NULL, handed_over TEXT NOT NULL,
+  credit_number TEXT, credit_date TEXT, credit_amount REAL);
+CREATE TABLE return_rows(return_id INTEGER NOT NULL REFERENCES returns(id), position INTEGER NOT NULL,
+  page INTEGER NOT NULL, name TEXT NOT NULL, expire TEXT NOT NULL, quantity REAL NOT NULL,
+  price REAL NOT NULL, company TEXT NOT NULL, PRIMARY KEY(return_id, position));
+INSERT INTO returns VALUES(4, 'Alpha', '2024-02-01', 'CN-1', '2024-02-20', 30.5);
+INSERT INTO return_rows VALUES(4, 1, 3, 'Panadol', '06-2015', 3, 12.35, 'Alpha');
+PRAGMA user_version = 1;)");
+        const QByteArray before = testfiles::readAll(path_);
+        const QDate today(2024, 3, 9);
+        FileResult opened = FileResult::success();
+        auto record = ReturnsRecord::open(path_, opened, today);
+        QVERIFY2(record, qPrintable(opened.error));
+        QCOMPARE(testfiles::readAll(DailyBackupPath(path_, today)), before);
+        std::vector<RecordedReturn> returns;
+        QVERIFY(record->load(returns).ok());
+        QCOMPARE(returns.size(), std::size_t(1));
+        QCOMPARE(returns[0].creditAmount, 30.5);
+        QCOMPARE(returns[0].rows.size(), std::size_t(1));
+        QVERIFY(!returns[0].rows[0].isReleased());
+        QCOMPARE(returns[0].rows[0].price, 12.35f);
+        QVERIFY(record->setReleased({{4, 1}}, today, today).ok());
+        record.reset();
+        // Opened again it is of this format and nothing more changes.
+        record = ReturnsRecord::open(path_, opened, today);
+        QVERIFY(record);
+        QVERIFY(record->load(returns).ok());
+        QCOMPARE(returns[0].rows[0].released, today);
+    }
+
     void refusesWhatItCannotUse_data() {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<int>("cause");
@@ -171,7 +231,7 @@ private Q_SLOTS:
                                                     "DELETE FROM return_rows; END;"
                                                   : "CREATE VIEW everything AS SELECT * FROM returns;");
         } else if (kind == "newer") {
-            makeDatabase(path_, "CREATE TABLE returns(id INTEGER); PRAGMA user_version = 2;");
+            makeDatabase(path_, "CREATE TABLE returns(id INTEGER); PRAGMA user_version = 3;");
         } else if (kind == "damaged") {
             // A real record with bytes of its pages overwritten.
             {

@@ -94,6 +94,57 @@ private Q_SLOTS:
         QCOMPARE(statesOf(*book, {r}), QStringLiteral("H"));
     }
 
+    // A released recorded row holds nothing: an identical row typed later waits.
+    void releasedRowsHoldNothing() {
+        const QString a = QStringLiteral("Panadol 3 12.35 Alpha");
+        RecordedReturn r;
+        r.id = 1;
+        r.credited = true;
+        r.rows = {recorded(a), recorded(a)};
+        r.rows[0].released = QDate(2024, 3, 9);
+        QCOMPARE(statesOf(*bookOf({a, a}), {r}), QStringLiteral("CW"));
+        r.rows[1].released = QDate(2024, 3, 9);
+        QCOMPARE(statesOf(*bookOf({a}), {r}), QStringLiteral("W"));
+    }
+
+    // The recorded rows to let go before a save: those that hold no row of
+    // the book, of identical rows the newest return's; never a released one,
+    // never one whose row only moved.
+    void rowsNoLongerInTheBook_data() {
+        QTest::addColumn<QStringList>("book");
+        QTest::addColumn<QString>("loose"); // return/position, ...
+        QTest::newRow("all there, sorted")
+            << QStringList{QStringLiteral("Panadol 3 12.35 Alpha"), QStringLiteral("Brufen 1 7 Alpha"),
+                           QString(), QStringLiteral("Panadol 3 12.35 Alpha")}
+            << QString();
+        QTest::newRow("one of two identical deleted")
+            << QStringList{QStringLiteral("Panadol 3 12.35 Alpha"), QStringLiteral("Brufen 1 7 Alpha")}
+            << QStringLiteral("2/1");
+        QTest::newRow("quantity edited")
+            << QStringList{QStringLiteral("Panadol 2 12.35 Alpha"), QStringLiteral("Panadol 3 12.35 Alpha"),
+                           QStringLiteral("Brufen 1 7 Alpha")}
+            << QStringLiteral("2/1");
+        QTest::newRow("page emptied") << QStringList{} << QStringLiteral("1/1, 1/3, 2/1");
+    }
+    void rowsNoLongerInTheBook() {
+        QFETCH(QStringList, book);
+        QFETCH(QString, loose);
+        const QString p = QStringLiteral("Panadol 3 12.35 Alpha");
+        RecordedReturn first;
+        first.id = 1;
+        first.rows = {recorded(p), recorded(QStringLiteral("Zyrtec 2 4 Alpha")),
+                      recorded(QStringLiteral("Brufen 1 7 Alpha"))};
+        first.rows[1].released = QDate(2024, 3, 9);
+        RecordedReturn second;
+        second.id = 2;
+        second.rows = {recorded(p)};
+        const auto pages = bookOf(book);
+        QStringList found;
+        for (const RecordedRowRef& ref : RecordedRowsNotInBook(*pages, {first, second}))
+            found << QStringLiteral("%1/%2").arg(ref.returnId).arg(ref.position);
+        QCOMPARE(found.join(QStringLiteral(", ")), loose);
+    }
+
     void summaryAndWaitingSheet() {
         auto book = bookOf({QStringLiteral("Panadol 3 12.35 Alpha"), QStringLiteral("Brufen 1 7 Alpha"),
                             QStringLiteral("Zyrtec 2 4 Alpha"), QStringLiteral("Cough 1 52.75 Nour")});
