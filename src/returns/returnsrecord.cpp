@@ -216,6 +216,8 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResu
             refuse(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
         return nullptr;
     }
+    // A record of the old format is kept as the day's copy before it changes.
+    const FileResult backup = version == 1 ? BackUpReportOncePerDay(path, today) : FileResult::success();
     if (applicationId == 0) {
         // A record made before the id was set. Stamped when the folder can be
         // written; one that cannot is still read.
@@ -225,8 +227,6 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResu
             record->execute("ROLLBACK");
     }
     if (version == 1) {
-        // The old format is kept as the day's copy before it changes.
-        const FileResult backup = BackUpReportOncePerDay(path, today);
         if (!record->execute("BEGIN IMMEDIATE") || !record->execute(UpgradeFrom1) ||
             !record->execute("COMMIT")) {
             const FileResult failed = record->failure();
