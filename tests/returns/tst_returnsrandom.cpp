@@ -47,7 +47,7 @@ constexpr int MostRowsOnPage = 10;
 const QStringList Names = {QStringLiteral("Panadol"), QStringLiteral("شراب الكحة")};
 const QStringList Expires = {QStringLiteral("06-2015"), QStringLiteral("11-2016")};
 const QStringList Quantities = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0.5")};
-const QStringList Prices = {QStringLiteral("12.35"), QStringLiteral("0.1"), QStringLiteral("2.8125")};
+const QStringList Prices = {QStringLiteral("12.35"), QStringLiteral("0.1"), QStringLiteral("2.125")};
 const QStringList Companies = {QStringLiteral("Alpha"), QStringLiteral("شركة النور")};
 
 // Answers the session's boxes from what the step decided.
@@ -347,6 +347,7 @@ private:
         if (namedRows().size() >= MostRowsOnPage)
             return remove();
         prompter_.rowAnswers = {any(Names), any(Prices), any(Expires), any(Quantities), any(Companies)};
+        prompter_.cellAsked = true; // no other box than the five of an add
         session_->addByHand();
         return QStringLiteral("add ") + prompter_.rowAnswers.join(u' ');
     }
