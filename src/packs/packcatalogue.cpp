@@ -21,10 +21,10 @@ CREATE TABLE packs(
 PRAGMA user_version = 1;
 )";
 
-int userVersion(sqlite3* db, bool& ok) {
-    SqlStatement version(db, "PRAGMA user_version");
-    ok = version.next();
-    return ok ? static_cast<int>(version.integer(0)) : 0;
+int pragmaNumber(sqlite3* db, const char* pragma, bool& ok) {
+    SqlStatement number(db, pragma);
+    ok = number.next();
+    return ok ? static_cast<int>(number.integer(0)) : 0;
 }
 
 bool hasPacksTable(sqlite3* db) {
@@ -71,8 +71,11 @@ std::unique_ptr<PackCatalogue> PackCatalogue::open(const QString& path, FileResu
     catalogue->execute("PRAGMA synchronous = FULL");
 
     bool ok = false;
-    const int version = userVersion(db, ok);
-    if (!ok) {
+    const int applicationId = pragmaNumber(db, "PRAGMA application_id", ok);
+    const int version = ok ? pragmaNumber(db, "PRAGMA user_version", ok) : 0;
+    if (!ok || (applicationId != 0 && applicationId != ApplicationId)) {
+        // Another program's database, or another file of this program (the
+        // record of returns) in its place.
         result = FileResult::failure(FileFault::Damaged, Texts::packCatalogueDamaged(shown));
         return nullptr;
     }
@@ -92,8 +95,10 @@ std::unique_ptr<PackCatalogue> PackCatalogue::open(const QString& path, FileResu
             result = FileResult::failure(FileFault::Damaged, Texts::packCatalogueDamaged(shown));
             return nullptr;
         }
+        const QByteArray stamp =
+            "PRAGMA application_id = " + QByteArray::number(PackCatalogue::ApplicationId);
         if (!catalogue->execute("BEGIN IMMEDIATE") || !catalogue->execute(Schema) ||
-            !catalogue->execute("COMMIT")) {
+            !catalogue->execute(stamp.constData()) || !catalogue->execute("COMMIT")) {
             const FileResult failed = catalogue->failure();
             result = FileResult::failure(failed.cause, Texts::packCatalogueCannotOpen(shown, failed.error));
             catalogue->execute("ROLLBACK");

@@ -20,6 +20,10 @@ class PackCatalogue {
 public:
     /// The format this program writes (the database's user_version).
     static constexpr int FormatVersion = 1;
+    /// SQLite's application_id of a catalogue of this program ("ExPk"), set
+    /// when it is made; a database with another id (the record of returns,
+    /// say) is refused as foreign.
+    static constexpr int ApplicationId = 0x4578506B;
 
     /// `result` says why not: Damaged (not a catalogue of this program, or
     /// damaged pages), NewerFormat, or the cause of the file's fault.

@@ -409,6 +409,11 @@ std::vector<CatalogueText> catalogue() {
     arabic("returnsRecordDamaged", Texts::returnsRecordDamaged(w),
            {u"Files"_qs, u"Backup"_qs, u"returns"_qs, u"db"_qs});
     arabic("returnsRecordNewer", Texts::returnsRecordNewer(w));
+    arabic("heldRowQuestion/edit", Texts::heldRowQuestion(false, w, 7, w, w));
+    arabic("heldRowQuestion/delete", Texts::heldRowQuestion(true, w, 7, w, w));
+    arabic("heldRowNote", Texts::heldRowNote(w, 7, w));
+    arabic("bookNotSavedForRecord", Texts::bookNotSavedForRecord());
+    arabic("releasedRowsNotRestored", Texts::releasedRowsNotRestored(w));
     arabic("returnsRecordForeign", Texts::returnsRecordForeign(w),
            {u"Files"_qs, u"Backup"_qs, u"returns"_qs, u"db"_qs});
     arabic("returnsRecordInUse", Texts::returnsRecordInUse(w));
