@@ -2,6 +2,7 @@
 
 #include "common/texts.h"
 #include "returns/recordfault.h"
+#include "returns/sqlitestatement.h"
 #include "store/dailybackup.h"
 
 #include <QDir>
@@ -10,52 +11,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-// A prepared statement that finalizes itself.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        ok_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) == SQLITE_OK;
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool ok() const { return ok_; }
-    void bind(int i, const QString& text) {
-        const QByteArray utf8 = text.toUtf8();
-        ok_ = ok_ && sqlite3_bind_text(stmt_, i, utf8.constData(), static_cast<int>(utf8.size()),
-                                       SQLITE_TRANSIENT) == SQLITE_OK;
-    }
-    void bind(int i, double value) { ok_ = ok_ && sqlite3_bind_double(stmt_, i, value) == SQLITE_OK; }
-    void bind(int i, qint64 value) { ok_ = ok_ && sqlite3_bind_int64(stmt_, i, value) == SQLITE_OK; }
-    void bindNull(int i) { ok_ = ok_ && sqlite3_bind_null(stmt_, i) == SQLITE_OK; }
-    /// True while a row is there; ok() turns false on an error.
-    bool next() {
-        if (!ok_)
-            return false;
-        const int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_ROW)
-            return true;
-        ok_ = rc == SQLITE_DONE;
-        return false;
-    }
-    bool run() {
-        next();
-        return ok_;
-    }
-    QString text(int column) const {
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
-                                 sqlite3_column_bytes(stmt_, column));
-    }
-    double real(int column) const { return sqlite3_column_double(stmt_, column); }
-    qint64 integer(int column) const { return sqlite3_column_int64(stmt_, column); }
-    bool isNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-    bool ok_ = false;
-};
 
 constexpr const char* Schema = R"(
 CREATE TABLE returns(
@@ -89,7 +44,7 @@ PRAGMA user_version = 2;
 // return_rows' key. Anything else (a trigger that changes what is recorded,
 // a view, a table of another program) makes the database foreign.
 bool onlyRecordObjects(sqlite3* db, bool& ok) {
-    Statement objects(db, "SELECT type, name FROM sqlite_schema");
+    SqlStatement objects(db, "SELECT type, name FROM sqlite_schema");
     int tables = 0;
     bool ours = true;
     while (objects.next()) {
@@ -115,7 +70,7 @@ QString isoDate(const QDate& date) {
 }
 
 int pragmaNumber(sqlite3* db, const char* pragma, bool& ok) {
-    Statement number(db, pragma);
+    SqlStatement number(db, pragma);
     ok = number.next();
     return ok ? static_cast<int>(number.integer(0)) : 0;
 }
@@ -183,13 +138,13 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResu
         result = FileResult::failure(FileFault::NewerFormat, Texts::returnsRecordNewer(shown));
         return nullptr;
     }
-    Statement check(db, "PRAGMA quick_check");
+    SqlStatement check(db, "PRAGMA quick_check");
     if (!check.next() || check.text(0) != QStringLiteral("ok")) {
         refuse(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
         return nullptr;
     }
     if (version == 0) {
-        Statement objects(db, "SELECT count(*) FROM sqlite_schema");
+        SqlStatement objects(db, "SELECT count(*) FROM sqlite_schema");
         if (!objects.next()) {
             refuse(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
             return nullptr;
@@ -264,8 +219,8 @@ FileResult ReturnsRecord::failure() const {
 
 FileResult ReturnsRecord::load(std::vector<RecordedReturn>& returns) const {
     returns.clear();
-    Statement heads(db_, "SELECT id, company, handed_over, credit_number, credit_date, credit_amount "
-                         "FROM returns ORDER BY id");
+    SqlStatement heads(db_, "SELECT id, company, handed_over, credit_number, credit_date, credit_amount "
+                            "FROM returns ORDER BY id");
     while (heads.next()) {
         RecordedReturn r;
         r.id = heads.integer(0);
@@ -281,8 +236,8 @@ FileResult ReturnsRecord::load(std::vector<RecordedReturn>& returns) const {
     }
     if (!heads.ok())
         return failure();
-    Statement rows(db_, "SELECT return_id, page, name, expire, quantity, price, company, released "
-                        "FROM return_rows ORDER BY return_id, position");
+    SqlStatement rows(db_, "SELECT return_id, page, name, expire, quantity, price, company, released "
+                           "FROM return_rows ORDER BY return_id, position");
     std::size_t at = 0;
     while (rows.next()) {
         const qint64 id = rows.integer(0);
@@ -307,7 +262,7 @@ FileResult ReturnsRecord::addHandOver(const QString& company, const QDate& day,
     const FileResult backup = BackUpReportOncePerDay(path_, today);
     if (!execute("BEGIN IMMEDIATE"))
         return failure();
-    Statement head(db_, "INSERT INTO returns(company, handed_over) VALUES(?, ?)");
+    SqlStatement head(db_, "INSERT INTO returns(company, handed_over) VALUES(?, ?)");
     head.bind(1, company);
     head.bind(2, isoDate(day));
     bool ok = head.run();
@@ -316,9 +271,9 @@ FileResult ReturnsRecord::addHandOver(const QString& company, const QDate& day,
     for (const RecordedRow& row : rows) {
         if (!ok)
             break;
-        Statement insert(db_,
-                         "INSERT INTO return_rows(return_id, position, page, name, expire, quantity, price, "
-                         "company) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+        SqlStatement insert(
+            db_, "INSERT INTO return_rows(return_id, position, page, name, expire, quantity, price, "
+                 "company) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
         insert.bind(1, id);
         insert.bind(2, ++position);
         insert.bind(3, qint64(row.page));
@@ -338,7 +293,7 @@ FileResult ReturnsRecord::removeReturn(qint64 id, const QDate& today) {
         return failure();
     FileResult refused = FileResult::success();
     {
-        Statement state(db_, "SELECT credit_number IS NOT NULL FROM returns WHERE id = ?");
+        SqlStatement state(db_, "SELECT credit_number IS NOT NULL FROM returns WHERE id = ?");
         state.bind(1, id);
         if (!state.next())
             refused = state.ok()
@@ -351,9 +306,9 @@ FileResult ReturnsRecord::removeReturn(qint64 id, const QDate& today) {
         execute("ROLLBACK");
         return refused;
     }
-    Statement rows(db_, "DELETE FROM return_rows WHERE return_id = ?");
+    SqlStatement rows(db_, "DELETE FROM return_rows WHERE return_id = ?");
     rows.bind(1, id);
-    Statement head(db_, "DELETE FROM returns WHERE id = ?");
+    SqlStatement head(db_, "DELETE FROM returns WHERE id = ?");
     head.bind(1, id);
     return commit(rows.run() && head.run(), backup);
 }
@@ -361,8 +316,8 @@ FileResult ReturnsRecord::removeReturn(qint64 id, const QDate& today) {
 FileResult ReturnsRecord::setCredited(qint64 id, const QString& number, const QDate& date, double amount,
                                       const QDate& today) {
     const FileResult backup = BackUpReportOncePerDay(path_, today);
-    Statement update(db_,
-                     "UPDATE returns SET credit_number = ?, credit_date = ?, credit_amount = ? WHERE id = ?");
+    SqlStatement update(
+        db_, "UPDATE returns SET credit_number = ?, credit_date = ?, credit_amount = ? WHERE id = ?");
     update.bind(1, number);
     update.bind(2, isoDate(date));
     update.bind(3, amount);
@@ -383,7 +338,7 @@ FileResult ReturnsRecord::setReleased(const std::vector<RecordedRowRef>& rows, c
         return failure();
     bool ok = true;
     for (const RecordedRowRef& row : rows) {
-        Statement update(db_, "UPDATE return_rows SET released = ? WHERE return_id = ? AND position = ?");
+        SqlStatement update(db_, "UPDATE return_rows SET released = ? WHERE return_id = ? AND position = ?");
         if (day.isValid())
             update.bind(1, isoDate(day));
         else
