@@ -3,6 +3,7 @@
 #include "returns/returnsrecord.h"
 #include "store/dailybackup.h"
 
+#include "support/testdatabase.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -15,17 +16,12 @@
 
 namespace {
 
+using testdatabase::makeDatabase;
+
 const KnownPack Panadol{.gtin = QStringLiteral("06285074000963"),
                         .name = QStringLiteral("Panadol Extra"),
                         .company = QStringLiteral("شركة النور"),
                         .record = 12};
-
-void makeDatabase(const QString& path, const char* sql) {
-    sqlite3* db = nullptr;
-    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-}
 
 } // namespace
 

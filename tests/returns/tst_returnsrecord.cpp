@@ -1,6 +1,7 @@
 #include "returns/returnsrecord.h"
 #include "store/dailybackup.h"
 
+#include "support/testdatabase.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -12,20 +13,14 @@
 
 namespace {
 
+using testdatabase::makeDatabase;
+
 std::vector<RecordedRow> sampleRows() {
     return {
         {1, QStringLiteral("Panadol"), QStringLiteral("06-2015"), 3, 12.35f, QStringLiteral("Alpha Pharma")},
         {7, QStringLiteral("شراب الكحة"), QStringLiteral("11-2016"), 1, 0.1f, QStringLiteral("Alpha Pharma")},
         {7, QStringLiteral("شراب الكحة"), QStringLiteral("11-2016"), 1, 0.1f,
          QStringLiteral("Alpha Pharma")}};
-}
-
-// A database made by other means than the record: for foreign and newer files.
-void makeDatabase(const QString& path, const char* sql) {
-    sqlite3* db = nullptr;
-    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
 }
 
 } // namespace
