@@ -994,6 +994,35 @@ QString packCatalogueWriteFailed(const QString& path, const QString& reason) {
     return QStringLiteral("لم يحفظ التغيير في فهرس العبوات \"%1\": %2\nبقي الفهرس كما كان قبله.")
         .arg(path, reason);
 }
+QString packMarksCannotOpen(const QString& path, const QString& reason) {
+    return QStringLiteral(
+               "تعذر فتح ملف التشغيلات والأرقام التسلسلية \"%1\": %2\n"
+               "الدفتر يعمل كما هو، لكن تشغيلة العبوة الممسوحة ورقمها التسلسلي لا يحفظان حتى يحل ذلك.")
+        .arg(path, reason);
+}
+QString packMarksDamaged(const QString& path) {
+    return QStringLiteral(
+               "ملف التشغيلات والأرقام التسلسلية \"%1\" تالف أو ليس من ملفات البرنامج، فلم يفتح ولم "
+               "يغير.\nالدفتر يعمل كما هو. يمكن استرجاع نسخة يومية منه من المجلد Files/Backup "
+               "(packmarks-السنة-الشهر-اليوم.db).")
+        .arg(path);
+}
+QString packMarksNewer(const QString& path) {
+    return QStringLiteral("ملف التشغيلات والأرقام التسلسلية \"%1\" كتبته نسخة أحدث من البرنامج، فلم يفتح ولم "
+                          "يغير.\nالدفتر يعمل كما هو.")
+        .arg(path);
+}
+QString packMarksWriteFailed(const QString& path, const QString& reason) {
+    return QStringLiteral("لم يحفظ التغيير في ملف التشغيلات والأرقام التسلسلية \"%1\": %2\nبقي الملف كما كان "
+                          "قبله.")
+        .arg(path, reason);
+}
+QString serialScannedAgainQuestion(int page, int row, const QString& drug, const QString& serial) {
+    // Each line begins in Arabic, so that each reads right to left.
+    return QStringLiteral("هذه العبوة مسحت من قبل: رقمها التسلسلي \u2066%1\u2069 محفوظ للسطر \u2066%2\u2069 "
+                          "من الصفحة \u2066%3\u2069:\n%4\nهل تريد إضافة العبوة نفسها مرة أخرى؟")
+        .arg(serial, QString::number(row), QString::number(page), drug);
+}
 QString supplierSheetNoCompany() {
     return QStringLiteral("بدون شركة");
 }
@@ -1004,9 +1033,9 @@ QString supplierSheetDateLabel() {
     return QStringLiteral("التاريخ");
 }
 QStringList supplierSheetColumns() {
-    return {QStringLiteral("م"),      QStringLiteral("الصنف"), QStringLiteral("الصلاحية"),
-            QStringLiteral("الكمية"), QStringLiteral("السعر"), QStringLiteral("القيمة"),
-            QStringLiteral("الصفحة"), QStringLiteral("السطر")};
+    return {QStringLiteral("م"),        QStringLiteral("الصنف"),  QStringLiteral("التشغيلة"),
+            QStringLiteral("الصلاحية"), QStringLiteral("الكمية"), QStringLiteral("السعر"),
+            QStringLiteral("القيمة"),   QStringLiteral("الصفحة"), QStringLiteral("السطر")};
 }
 QString supplierSheetItemCount() {
     return QStringLiteral("عدد الأصناف");
@@ -1327,6 +1356,18 @@ QString returnCreditedDone(qint64 id, const QString& amount, const QString& diff
 }
 QString returnsCsvTitle() {
     return QStringLiteral("حفظ المرتجعات كملف CSV");
+}
+QString returnRowsCsvButton() {
+    return QStringLiteral("أصناف المرتجعات CSV...");
+}
+QString returnRowsCsvTitle() {
+    return QStringLiteral("حفظ أصناف المرتجعات كملف CSV");
+}
+QStringList returnRowsCsvColumns() {
+    return {QStringLiteral("رقم المرتجع"), QStringLiteral("الشركة"),     QStringLiteral("تاريخ التسليم"),
+            QStringLiteral("الصفحة"),      QStringLiteral("الصنف"),      QStringLiteral("التشغيلة"),
+            QStringLiteral("الصلاحية"),    QStringLiteral("الكمية"),     QStringLiteral("السعر"),
+            QStringLiteral("القيمة"),      QStringLiteral("شركة الصنف"), QStringLiteral("تاريخ فك الارتباط")};
 }
 QString returnWaitingSheetButton() {
     return QStringLiteral("ورقة الأصناف المنتظرة PDF...");

@@ -541,6 +541,14 @@ QString packCatalogueCannotOpen(const QString& path, const QString& reason);
 QString packCatalogueDamaged(const QString& path);
 QString packCatalogueNewer(const QString& path);
 QString packCatalogueWriteFailed(const QString& path, const QString& reason);
+/// The file of the scanned packs' batches and serials (Files/packmarks.db).
+QString packMarksCannotOpen(const QString& path, const QString& reason);
+QString packMarksDamaged(const QString& path);
+QString packMarksNewer(const QString& path);
+QString packMarksWriteFailed(const QString& path, const QString& reason);
+/// A pack scanned again whose serial is kept for a row of the book: the
+/// page and row it stands on, its drug and the serial. No by default.
+QString serialScannedAgainQuestion(int page, int row, const QString& drug, const QString& serial);
 
 // ---------------------------------------------------------------------------
 // Returned-drugs sheets per supplier: the sheets, the window's buttons and the
@@ -675,6 +683,10 @@ QString returnCreditDateAfterToday(const QString& date, const QString& today);
 QString returnsRecordBadCredit(qint64 id);
 QString returnCreditedDone(qint64 id, const QString& amount, const QString& difference);
 QString returnsCsvTitle();
+/// The CSV export of every recorded row of the returns, with its batch.
+QString returnRowsCsvButton();
+QString returnRowsCsvTitle();
+QStringList returnRowsCsvColumns();
 
 QString returnWaitingSheetButton();
 

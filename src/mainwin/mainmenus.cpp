@@ -119,6 +119,8 @@ void MainMenus::openReturns(const ExpirePages& savedBook, QWidget* parent, const
         prompter_.message(opened.error);
         return;
     }
+    // The waiting sheets and the hand-overs show the batches of scanned packs.
+    ledger.setBatches(session_.savedBookBatches());
     ReturnsWindow window(savedBook, ledger, prompter_, parent);
     window.setExportFolder(exportFolder);
     FitDialogToScreen(&window);
@@ -137,7 +139,7 @@ void MainMenus::buildToolsMenu() {
         if (!session_.confirmSavedForOutput())
             return;
         const ExpirePages saved = session_.savedBook();
-        SupplierReportWindow report(saved, window_);
+        SupplierReportWindow report(saved, window_, QDate::currentDate(), session_.savedBookBatches());
         report.setDataFolder(session_.appFolder());
         FitDialogToScreen(&report);
         report.sheetsPanel()->setPrinting(printers_, prompter_);

@@ -277,7 +277,8 @@ void MainWindow::runSearchDialog(const QString& gtin, const QString& expire) {
         [this](const DrugChoice& choice) { return session_.addChosenDrug(choice); }, this,
         [this] { return session_.reserveNextRow(); });
     new ScanKeys(&search, [this, &search](const QString& scanned) {
-        if (const std::optional<PackCode> pack = session_.readScan(scanned))
+        if (const std::optional<PackCode> pack = session_.readScan(scanned);
+            pack && session_.confirmSerialNotKept(*pack))
             search.takeScannedPack(pack->gtin, pack->expire, session_.knownPackRecord(pack->gtin));
     });
     if (!gtin.isEmpty())

@@ -29,7 +29,8 @@ QString overallText(const PageTotals& t) {
 
 } // namespace
 
-SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* parent, const QDate& date)
+SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* parent, const QDate& date,
+                                           const RowBatches& batches)
     : QDialog(parent), date_(date), exportFolder_(QDir::homePath()) {
     setObjectName(QStringLiteral("SupplierReportWindow"));
     setWindowTitle(Texts::supplierReportTitle());
@@ -97,8 +98,8 @@ SupplierReportWindow::SupplierReportWindow(const ExpirePages& book, QWidget* par
     layout->addLayout(buttons);
 
     sheets_ = new SupplierSheetsPanel(
-        BuildSupplierSheetSets(book), {BookPharmacyName(book), date}, [this] { return chosenCompanyKeys(); },
-        this);
+        BuildSupplierSheetSets(book, batches), {BookPharmacyName(book), date},
+        [this] { return chosenCompanyKeys(); }, this);
     layout->insertWidget(layout->count() - 1, sheets_);
     setExportFolder(exportFolder_);
 }

@@ -3,6 +3,7 @@
 #include "common/datafile.h"
 
 #include "reports/supplierreport.h"
+#include "reports/suppliersheetsets.h"
 
 #include <QDate>
 #include <QDialog>
@@ -23,9 +24,10 @@ class SupplierReportWindow : public QDialog {
     Q_OBJECT
 public:
     /// Builds the report from the stored pages of `book` as they are now.
-    /// `date` is the date the PDF is headed with.
+    /// `date` is the date the PDF is headed with; the sheets show the rows'
+    /// `batches`.
     explicit SupplierReportWindow(const ExpirePages& book, QWidget* parent = nullptr,
-                                  const QDate& date = QDate::currentDate());
+                                  const QDate& date = QDate::currentDate(), const RowBatches& batches = {});
 
     /// The folder the file dialogs open in (the home folder unless set).
     void setExportFolder(const QString& folder);

@@ -52,9 +52,11 @@ constexpr int RuleDots = 6;
 constexpr int FrameDots = 8;
 constexpr quint32 HeaderGrey = 0xD8D8D8;
 
-// Column widths from the right: serial, name, expiry, quantity, price, value, page, row.
-constexpr std::array<double, 8> ColumnWidths = {9, 82, 18, 16, 18, 22, 13, 12};
-enum Column { Serial, Name, Expiry, Quantity, Price, Value, Page, Row };
+// Column widths from the right: serial, name, batch, expiry, quantity, price,
+// value, page, row. The batch takes its room from the name: a batch of up to
+// 10 characters fits at 9 pt, one of 20 at 6 pt is cut.
+constexpr std::array<double, 9> ColumnWidths = {9, 62, 20, 18, 16, 18, 22, 13, 12};
+enum Column { Serial, Name, Batch, Expiry, Quantity, Price, Value, Page, Row };
 
 double columnRight(int column) {
     double right = Right;
@@ -184,6 +186,8 @@ void drawRows(SheetCanvas& canvas, const SupplierSheetSet& set, const SupplierSh
         const double y = FirstRowTop + RowPitch * i + TextDrop;
         drawNumber(canvas, Serial, y, QString::number(index + 1));
         drawStored(canvas, columnLeft(Name), ColumnWidths[Name], y, row.name);
+        if (!row.batch.isEmpty())
+            drawStored(canvas, columnLeft(Batch), ColumnWidths[Batch], y, row.batch);
         drawNumber(canvas, Expiry, y, row.expire);
         drawNumber(canvas, Quantity, y, GridNumberText(row.quantity));
         drawNumber(canvas, Price, y, GridNumberText(row.price));

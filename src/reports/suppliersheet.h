@@ -32,7 +32,7 @@ QSizeF SupplierSheetExtent();
 /// Draws sheet `sheet` (0-based) of a company's set, laid out right to left:
 /// the heading "تقرير ادوية مرتجعة" with the company's name large, the
 /// pharmacy and the date; the ruled table of the sheet's rows (serial
-/// number, trade name, expiry, quantity, price, value, page, row); on the
+/// number, trade name, batch (empty where unknown), expiry, quantity, price, value, page, row); on the
 /// last sheet the item count, total quantity and total value, then signature
 /// lines for the pharmacist and the supplier's representative; and
 /// "صفحة x من y" at the foot. Stored texts read in their own direction;

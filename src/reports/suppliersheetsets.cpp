@@ -21,7 +21,7 @@ std::int32_t expiryOrder(const QString& expire) {
 
 } // namespace
 
-std::vector<SupplierSheetSet> BuildSupplierSheetSets(const ExpirePages& book) {
+std::vector<SupplierSheetSet> BuildSupplierSheetSets(const ExpirePages& book, const RowBatches& batches) {
     std::vector<SupplierSheetSet> sets;
     QHash<QString, std::size_t> indexOfKey;
     for (int page = 1; page <= ExpirePages::PageCount; ++page) {
@@ -40,7 +40,7 @@ std::vector<SupplierSheetSet> BuildSupplierSheetSets(const ExpirePages& book) {
             const PageTotals totals = StoredRowTotals(p.Quantities[i], p.Prices[i]);
             SupplierSheetSet& set = sets[*found];
             set.rows.push_back({page, r, p.Names[i].text(), p.Expires[i].text(), p.Quantities[i], p.Prices[i],
-                                totals.value});
+                                totals.value, batches.value(RowSpot(page, r))});
             set.totals += totals;
         }
     }

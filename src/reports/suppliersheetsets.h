@@ -3,6 +3,7 @@
 #include "store/pagetotals.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -18,8 +19,16 @@ struct SupplierSheetRow {
     QString expire;
     float quantity = 0;
     float price = 0;
-    Money value; ///< RowValue: what the sheet shows and the totals add up
+    Money value;        ///< RowValue: what the sheet shows and the totals add up
+    QString batch = {}; ///< of the scanned pack that added the row; empty where unknown
 };
+
+/// A row of the book by its page and row, as a key.
+inline quint32 RowSpot(int page, int row) {
+    return quint32(page) << 8 | quint32(row);
+}
+/// The batches of the book's rows that have one, by RowSpot.
+using RowBatches = QHash<quint32, QString>;
 
 /// Every named row of one company, from every page of the book.
 struct SupplierSheetSet {
@@ -40,7 +49,8 @@ struct SupplierSheetHeading {
 /// first, equal values in the order met. Within a set the rows go by expiry
 /// month (ExpireSortKey), earliest first; rows whose expiry is not a valid
 /// month come last; rows of the same month keep the book's order (page, row).
-std::vector<SupplierSheetSet> BuildSupplierSheetSets(const ExpirePages& book);
+/// Each row takes its batch from `batches`.
+std::vector<SupplierSheetSet> BuildSupplierSheetSets(const ExpirePages& book, const RowBatches& batches = {});
 
 /// The pharmacy the sheets are made for: the name on the last page that has one.
 QString BookPharmacyName(const ExpirePages& book);

@@ -49,12 +49,14 @@ FileResult ReturnsLedger::handOver(const ExpirePages& savedBook, const QString& 
                                    qint64& id) {
     if (FileResult opened = open(); !opened.ok())
         return opened;
-    const SupplierSheetSet waiting = WaitingSheetSet(savedBook, returns_, companyKey);
+    const SupplierSheetSet waiting = WaitingSheetSet(savedBook, returns_, companyKey, batches_);
     if (waiting.rows.empty())
         return FileResult::failure(FileFault::BadInput, Texts::returnsNothingWaiting(waiting.company));
     std::vector<RecordedRow> rows;
-    for (const SupplierSheetRow& row : waiting.rows)
+    for (const SupplierSheetRow& row : waiting.rows) {
         rows.push_back(RecordedRowOf(savedBook, row.page, row.row));
+        rows.back().batch = row.batch;
+    }
     FileResult added = record_->addHandOver(waiting.company, day, rows, id);
     if (!added.ok())
         return added;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/datafile.h"
+#include "reports/suppliersheetsets.h"
 #include "returns/returnsrecord.h"
 
 #include <QDate>
@@ -30,9 +31,14 @@ public:
     /// The returns as last read, oldest first.
     const std::vector<RecordedReturn>& returns() const { return returns_; }
 
+    /// The batches of the saved book's rows (from the packs scanned into it),
+    /// which the waiting sheets show and a hand-over records.
+    void setBatches(RowBatches batches) { batches_ = std::move(batches); }
+    const RowBatches& batches() const { return batches_; }
+
     /// Records every row of the company (CompanyKey) that waits to be handed
-    /// over, as it stands in `savedBook`, as one return handed over on `day`.
-    /// Fails, recording nothing, when no row waits.
+    /// over, as it stands in `savedBook`, as one return handed over on `day`,
+    /// each with its batch. Fails, recording nothing, when no row waits.
     [[nodiscard]] FileResult handOver(const ExpirePages& savedBook, const QString& companyKey,
                                       const QDate& day, qint64& id);
     /// Marks a return credited, or corrects the credit of a credited one.
@@ -68,4 +74,5 @@ private:
     QString path_;
     std::unique_ptr<ReturnsRecord> record_;
     std::vector<RecordedReturn> returns_;
+    RowBatches batches_;
 };

@@ -30,14 +30,22 @@ CREATE TABLE return_rows(
   price REAL NOT NULL,
   company TEXT NOT NULL,
   released TEXT,
+  batch TEXT NOT NULL DEFAULT '',
   PRIMARY KEY(return_id, position));
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;
 )";
 
-// Format 1 to 2: the rows' released marks (none released).
+// Format 1 to 3: the rows' released marks (none released) and their batches (none known).
 constexpr const char* UpgradeFrom1 = R"(
 ALTER TABLE return_rows ADD COLUMN released TEXT;
-PRAGMA user_version = 2;
+ALTER TABLE return_rows ADD COLUMN batch TEXT NOT NULL DEFAULT '';
+PRAGMA user_version = 3;
+)";
+
+// Format 2 to 3: the rows' batches (none known).
+constexpr const char* UpgradeFrom2 = R"(
+ALTER TABLE return_rows ADD COLUMN batch TEXT NOT NULL DEFAULT '';
+PRAGMA user_version = 3;
 )";
 
 // What a record of this program holds: its two tables and the index of
@@ -171,8 +179,9 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResu
             refuse(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
         return nullptr;
     }
-    // A record of the old format is kept as the day's copy before it changes.
-    const FileResult backup = version == 1 ? BackUpReportOncePerDay(path, today) : FileResult::success();
+    // A record of an old format is kept as the day's copy before it changes.
+    const bool old = version < FormatVersion;
+    const FileResult backup = old ? BackUpReportOncePerDay(path, today) : FileResult::success();
     if (applicationId == 0) {
         // A record made before the id was set. Stamped when the folder can be
         // written; one that cannot is still read.
@@ -181,9 +190,9 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResu
             !record->execute("COMMIT"))
             record->execute("ROLLBACK");
     }
-    if (version == 1) {
-        if (!record->execute("BEGIN IMMEDIATE") || !record->execute(UpgradeFrom1) ||
-            !record->execute("COMMIT")) {
+    if (old) {
+        if (!record->execute("BEGIN IMMEDIATE") ||
+            !record->execute(version == 1 ? UpgradeFrom1 : UpgradeFrom2) || !record->execute("COMMIT")) {
             const FileResult failed = record->failure();
             record->execute("ROLLBACK");
             refuse(failed.cause, Texts::returnsRecordCannotOpen(shown, failed.error));
@@ -236,7 +245,7 @@ FileResult ReturnsRecord::load(std::vector<RecordedReturn>& returns) const {
     }
     if (!heads.ok())
         return failure();
-    SqlStatement rows(db_, "SELECT return_id, page, name, expire, quantity, price, company, released "
+    SqlStatement rows(db_, "SELECT return_id, page, name, expire, quantity, price, company, released, batch "
                            "FROM return_rows ORDER BY return_id, position");
     std::size_t at = 0;
     while (rows.next()) {
@@ -247,10 +256,10 @@ FileResult ReturnsRecord::load(std::vector<RecordedReturn>& returns) const {
             continue; // a row without its return cannot come from this program's writes
         // A row's place among its return's rows is its position: they are
         // written 1.. and only ever removed with their return.
-        returns[at].rows.push_back({static_cast<int>(rows.integer(1)), rows.text(2), rows.text(3),
-                                    static_cast<float>(rows.real(4)), static_cast<float>(rows.real(5)),
-                                    rows.text(6),
-                                    rows.isNull(7) ? QDate() : QDate::fromString(rows.text(7), Qt::ISODate)});
+        returns[at].rows.push_back(
+            {static_cast<int>(rows.integer(1)), rows.text(2), rows.text(3), static_cast<float>(rows.real(4)),
+             static_cast<float>(rows.real(5)), rows.text(6),
+             rows.isNull(7) ? QDate() : QDate::fromString(rows.text(7), Qt::ISODate), rows.text(8)});
     }
     if (!rows.ok())
         return failure();
@@ -273,7 +282,7 @@ FileResult ReturnsRecord::addHandOver(const QString& company, const QDate& day,
             break;
         SqlStatement insert(
             db_, "INSERT INTO return_rows(return_id, position, page, name, expire, quantity, price, "
-                 "company) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+                 "company, batch) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
         insert.bind(1, id);
         insert.bind(2, ++position);
         insert.bind(3, qint64(row.page));
@@ -282,6 +291,7 @@ FileResult ReturnsRecord::addHandOver(const QString& company, const QDate& day,
         insert.bind(6, double(row.quantity));
         insert.bind(7, double(row.price));
         insert.bind(8, row.company);
+        insert.bind(9, row.batch);
         ok = insert.run();
     }
     return commit(ok, backup);

@@ -24,6 +24,9 @@ struct RecordedRow {
     /// one. A released row stays on its return's sheet as it was signed, but
     /// holds no row of the book and counts in no state's totals.
     QDate released{};
+    /// The batch of the scanned pack that added the row, as the sheet showed
+    /// it; empty where unknown (and in records older than format 3).
+    QString batch{};
 
     bool isReleased() const { return released.isValid(); }
     bool operator==(const RecordedRow&) const = default;
@@ -63,9 +66,10 @@ struct RecordedReturn {
 class ReturnsRecord {
 public:
     /// The format this program writes (the database's user_version). A
-    /// record of format 1 (without the rows' released marks) is brought up to
-    /// it when opened, in one transaction, after the day's copy of it was made.
-    static constexpr int FormatVersion = 2;
+    /// record of format 1 (without the rows' released marks) or 2 (without
+    /// their batches) is brought up to it when opened, in one transaction,
+    /// after the day's copy of it was made.
+    static constexpr int FormatVersion = 3;
     /// SQLite's application_id of a record of this program ("ExRt"): set
     /// when the record is made. A record made before it was set is known by
     /// its tables and gets it when first opened.

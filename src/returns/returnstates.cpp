@@ -2,6 +2,7 @@
 
 #include "common/cleantext.h"
 #include "common/csvtext.h"
+#include "common/numbertext.h"
 #include "common/texts.h"
 #include "reports/supplierreport.h"
 #include "store/expirepage.h"
@@ -141,13 +142,13 @@ std::vector<RecordedRowRef> RecordedRowsNotInBook(const ExpirePages& book,
 }
 
 SupplierSheetSet WaitingSheetSet(const ExpirePages& book, const std::vector<RecordedReturn>& returns,
-                                 const QString& companyKey) {
+                                 const QString& companyKey, const RowBatches& batches) {
     // The book's sets with every row not waiting taken out, totals made again.
     QHash<quint32, bool> waiting;
     for (const BookRowState& state : MatchBookToReturns(book, returns))
         if (state.state == ReturnState::Waiting)
             waiting.insert(quint32(state.page) << 8 | quint32(state.row), true);
-    for (SupplierSheetSet& set : BuildSupplierSheetSets(book)) {
+    for (SupplierSheetSet& set : BuildSupplierSheetSets(book, batches)) {
         if (set.key != companyKey)
             continue;
         std::erase_if(set.rows, [&waiting](const SupplierSheetRow& row) {
@@ -212,4 +213,16 @@ QByteArray ReturnsCsv(const std::vector<RecordedReturn>& returns) {
     // Number, count, quantity, value, amount and difference are numbers; the
     // credit note's number is a text the user typed.
     return CsvDocument(Texts::returnsCsvColumns(), lines, {0, 3, 4, 5, 9, 10});
+}
+
+QByteArray ReturnRowsCsv(const std::vector<RecordedReturn>& returns) {
+    QList<QStringList> lines;
+    for (const RecordedReturn& recorded : returns)
+        for (const RecordedRow& row : recorded.rows)
+            lines.append({QString::number(recorded.id), recorded.company, isoDate(recorded.handedOver),
+                          QString::number(row.page), row.name, row.batch, row.expire,
+                          GridNumberText(row.quantity), GridNumberText(row.price),
+                          TotalText(RowTotals(StoredNumber(row.quantity), StoredNumber(row.price)).value),
+                          row.company, isoDate(row.released)});
+    return CsvDocument(Texts::returnRowsCsvColumns(), lines, {0, 3, 7, 8, 9});
 }

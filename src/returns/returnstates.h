@@ -62,8 +62,9 @@ std::vector<RecordedRowRef> RecordedRowsNotInBook(const ExpirePages& book,
 
 /// The rows of one company (CompanyKey) that wait to be handed over, as a
 /// sheet set (earliest expiry first), to print and record at the hand-over.
+/// Each row takes its batch from `batches`.
 SupplierSheetSet WaitingSheetSet(const ExpirePages& book, const std::vector<RecordedReturn>& returns,
-                                 const QString& companyKey);
+                                 const QString& companyKey, const RowBatches& batches = {});
 
 /// What one company stands at: the rows of the book waiting to be handed
 /// over, handed over and waiting for credit, and credited, each row in the
@@ -86,3 +87,9 @@ std::vector<CompanyReturns> SummarizeReturns(const ExpirePages& book,
 /// hand-over date, item count, quantity, sheet value, state, credit note
 /// number, credit date, credit amount and the difference from the sheet value.
 QByteArray ReturnsCsv(const std::vector<RecordedReturn>& returns);
+
+/// Every recorded row of the returns as CSV, return by return in the order of
+/// its sheet: the return's number, company and hand-over date, the row's
+/// page, name, batch (empty where unknown), expiry, quantity, price, value and
+/// company, and the day it was released (empty while it stands for its row).
+QByteArray ReturnRowsCsv(const std::vector<RecordedReturn>& returns);

@@ -113,14 +113,18 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     cancel->setObjectName(QStringLiteral("cancelHandOverButton"));
     auto* csv = new QPushButton(TextDirection::Embedded(Texts::saveAsCsvButton(), Qt::RightToLeft), this);
     csv->setObjectName(QStringLiteral("returnsCsvButton"));
+    auto* rowsCsv =
+        new QPushButton(TextDirection::Embedded(Texts::returnRowsCsvButton(), Qt::RightToLeft), this);
+    rowsCsv->setObjectName(QStringLiteral("returnRowsCsvButton"));
     auto* close = new QPushButton(Texts::closeButton(), this);
-    for (QPushButton* b : {handOver, waitingSheet, credit, cancel, csv, close})
+    for (QPushButton* b : {handOver, waitingSheet, credit, cancel, csv, rowsCsv, close})
         b->setAutoDefault(false);
     connect(handOver, &QPushButton::clicked, this, &ReturnsWindow::handOverSelected);
     connect(waitingSheet, &QPushButton::clicked, this, &ReturnsWindow::saveWaitingSheet);
     connect(credit, &QPushButton::clicked, this, &ReturnsWindow::creditSelected);
     connect(cancel, &QPushButton::clicked, this, &ReturnsWindow::cancelSelected);
     connect(csv, &QPushButton::clicked, this, &ReturnsWindow::exportCsv);
+    connect(rowsCsv, &QPushButton::clicked, this, &ReturnsWindow::exportRowsCsv);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     // Each table on a page of its own, so that each has the window's height.
@@ -150,6 +154,8 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(status_, 1);
+    // Every recorded row with its batch, whichever page is on show.
+    bottom->addWidget(rowsCsv);
     bottom->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_, 1);
@@ -242,7 +248,7 @@ void ReturnsWindow::handOverSelected() {
         return;
     }
     const QString key = companies_->item(selected.first()->row(), 0)->data(Qt::UserRole).toString();
-    const SupplierSheetSet waiting = WaitingSheetSet(book_, ledger_.returns(), key);
+    const SupplierSheetSet waiting = WaitingSheetSet(book_, ledger_.returns(), key, ledger_.batches());
     if (waiting.rows.empty()) {
         prompter_.message(Texts::returnsNothingWaiting(stored(waiting.company)));
         return;
@@ -367,6 +373,22 @@ void ReturnsWindow::exportCsv() {
     status_->setText(Texts::savedIn(shownPath(path)));
 }
 
+void ReturnsWindow::exportRowsCsv() {
+    const QString path =
+        askExportPath("ReturnRowsCsvDialog", Texts::returnRowsCsvTitle(),
+                      QStringLiteral("return-rows-%1.csv").arg(today_.toString(QStringLiteral("yyyy-MM-dd"))),
+                      QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const FileResult saved =
+        WriteDataFileAtomically(path, ReturnRowsCsv(ledger_.returns()), WriteRole::Export);
+    if (!saved.ok()) {
+        prompter_.message(saved.error);
+        return;
+    }
+    status_->setText(Texts::savedIn(shownPath(path)));
+}
+
 void ReturnsWindow::saveWaitingSheet() {
     const QList<QTableWidgetItem*> selected = companies_->selectedItems();
     if (selected.isEmpty()) {
@@ -374,7 +396,8 @@ void ReturnsWindow::saveWaitingSheet() {
         return;
     }
     const QString key = companies_->item(selected.first()->row(), 0)->data(Qt::UserRole).toString();
-    const std::vector<SupplierSheetSet> sets = {WaitingSheetSet(book_, ledger_.returns(), key)};
+    const std::vector<SupplierSheetSet> sets = {
+        WaitingSheetSet(book_, ledger_.returns(), key, ledger_.batches())};
     if (sets.front().rows.empty()) {
         prompter_.message(Texts::returnsNothingWaiting(stored(sets.front().company)));
         return;

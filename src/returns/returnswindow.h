@@ -45,6 +45,8 @@ public:
     /// Takes back the selected hand-over after asking; a credited one is refused.
     void cancelSelected();
     void exportCsv();
+    /// Saves every recorded row, with its batch, as CSV (ReturnRowsCsv).
+    void exportRowsCsv();
     /// Saves the sheets of the selected company's rows that wait to be handed
     /// over (what "سلمت للمندوب" would record) as a PDF file.
     void saveWaitingSheet();

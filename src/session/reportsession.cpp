@@ -12,6 +12,7 @@
 #include "common/typednumber.h"
 #include "drugs/drugsearch.h"
 #include "grid/sortgrid.h"
+#include "packs/packmarks.h"
 #include "packs/packshelf.h"
 #include "reports/bookcsv.h"
 #include "session/datafolderstart.h"
@@ -41,7 +42,7 @@ constexpr int ExpireFieldLength = int(decltype(ExpirePage::Expires)::value_type:
 ReportSession::ReportSession(QString appFolder, Prompter& prompter, QObject* parent)
     : QObject(parent), appFolder_(std::move(appFolder)), prompter_(prompter), grid_(51, 6),
       recovery_(RecoveryFilePath(QDir(appFolder_).filePath(QStringLiteral("Files"))), prompter),
-      packs_(std::make_unique<PackShelf>(appFolder_)) {
+      packs_(std::make_unique<PackShelf>(appFolder_)), marks_(std::make_unique<PackMarkShelf>(appFolder_)) {
     // Every change to the grid (an edit, a deletion, a sort, a page shown) is
     // mirrored into the recovery file before the next key.
     connect(&grid_, &TextGrid::layoutReset, this, &ReportSession::keepRecoveryCurrent);
@@ -206,6 +207,13 @@ bool ReportSession::writeBook(const QString& afterFailure) {
     FileResult result = SaveExpirePages(reportFilePath(), book_);
     if (result.ok()) {
         savedPages_.saved();
+        // The marks of rows edited or deleted let go of them. One that cannot
+        // be written is tried again at the next save; until then it may stand
+        // for an identical row typed later.
+        if (const FileResult let = marks_->releaseMarksNotIn(book_, QDate::currentDate()); !let.ok())
+            result.warning = let.error;
+        else if (result.warning.isEmpty())
+            result.warning = let.warning;
         Q_EMIT bookSaved();
     }
 #ifdef EXREPORT_RETURNS_RECORD
@@ -463,6 +471,7 @@ bool ReportSession::addChosenDrug(const DrugChoice& choice) {
                                      .price = SingleFromNumber(shown.price),
                                      .company = shown.company});
     if (stored && !choice.gtin.isEmpty()) {
+        keepPackMarks(choice.gtin, addTarget_.PageNo, addTarget_.RowNo);
         // The row is in; a pack that cannot be remembered is only scanned
         // through the search again next time.
         const FileResult remembered = packs_->remember({.gtin = choice.gtin,
@@ -491,13 +500,53 @@ std::optional<PackCode> ReportSession::readScan(const QString& scanned, const QD
     }
     if (read.hadSeparator)
         scanOptions_.separatorsKnownSent = true;
+    lastScan_ = read.code;
     return std::move(read.code);
+}
+
+bool ReportSession::confirmSerialNotKept(const PackCode& pack) {
+    if (pack.serial.isEmpty())
+        return true;
+    std::vector<PackMark> marks;
+    if (const FileResult loaded = marks_->load(marks); !loaded.ok()) {
+        prompter_.message(loaded.error);
+        return true;
+    }
+    const std::optional<MarkedRow> kept = RowWithSerial(savedBook(), marks, pack.gtin, pack.serial);
+    if (!kept)
+        return true;
+    const QString name = TextDirection::StoredForDisplay(kept->mark->name, Qt::RightToLeft);
+    return prompter_.askYesNo(Texts::serialScannedAgainQuestion(kept->page, kept->row, name, pack.serial),
+                              Prompter::DefaultAnswer::No);
+}
+
+RowBatches ReportSession::savedBookBatches() {
+    std::vector<PackMark> marks;
+    if (const FileResult loaded = marks_->load(marks); !loaded.ok()) {
+        prompter_.message(loaded.error);
+        return {};
+    }
+    return BatchesOfBook(savedBook(), marks);
+}
+
+void ReportSession::keepPackMarks(const QString& gtin, int page, int row) {
+    if (!lastScan_ || lastScan_->gtin != gtin || (lastScan_->batch.isEmpty() && lastScan_->serial.isEmpty()))
+        return;
+    PackMark mark = PackMarkOf(book_, page, row);
+    mark.gtin = gtin;
+    mark.batch = lastScan_->batch;
+    mark.serial = lastScan_->serial;
+    // Kept once: a second choice for the same scan keeps nothing more.
+    lastScan_.reset();
+    // The row is in; marks that cannot be kept leave it without its batch.
+    if (const FileResult kept = marks_->keep(mark); !kept.ok())
+        prompter_.message(kept.error);
 }
 
 void ReportSession::addScannedPack(const QString& scanned, const SearchForPackFn& search,
                                    const QDate& today) {
     const std::optional<PackCode> pack = readScan(scanned, today);
-    if (!pack || !confirmLeavePage() || !reserveRowForAdd())
+    if (!pack || !confirmLeavePage() || !confirmSerialNotKept(*pack) || !reserveRowForAdd())
         return;
     const int record = knownPackRecord(pack->gtin);
     if (record == 0) {
@@ -532,8 +581,10 @@ void ReportSession::addScannedPack(const QString& scanned, const SearchForPackFn
                      .expire = *expire,
                      .quantity = SingleFromNumber(*quantity),
                      .price = SingleFromNumber(drug.price),
-                     .company = drug.company}))
+                     .company = drug.company})) {
+        keepPackMarks(pack->gtin, addTarget_.PageNo, addTarget_.RowNo);
         showPage(addTarget_.PageNo);
+    }
 }
 
 bool ReportSession::storeNewRow(const ReportRow& row) {

@@ -7,6 +7,7 @@
 #include "drugs/druglist.h"
 #include "drugs/drugtable.h"
 #include "grid/textgrid.h"
+#include "reports/suppliersheetsets.h"
 #include "session/recoverykeeper.h"
 #include "store/expirepage.h"
 #include "store/reportrow.h"
@@ -20,6 +21,7 @@
 #include <memory>
 
 class DataFolderLock;
+class PackMarkShelf;
 class PackShelf;
 class ReturnsLedger;
 
@@ -136,7 +138,16 @@ public:
                         const QDate& today = QDate::currentDate());
     /// Reads what the scanner typed; a refused code is told, with what to
     /// check, and gives nothing.
+    /// The scan read last is the one whose batch and serial a row added for
+    /// its GTIN keeps (Files/packmarks.db).
     std::optional<PackCode> readScan(const QString& scanned, const QDate& today = QDate::currentDate());
+    /// Before a scanned pack is added: when its serial is kept for a row of
+    /// the book as saved, asks whether to add the same pack again (No by
+    /// default), naming the page and row. True when it may be added.
+    bool confirmSerialNotKept(const PackCode& pack);
+    /// The batch of each row of the book as saved that a scanned pack added
+    /// (by RowSpot); a file of marks that cannot be read gives none.
+    RowBatches savedBookBatches();
     /// The record of the drug remembered for a GTIN (14 digits); 0 when none
     /// is, or the drug database no longer holds it.
     int knownPackRecord(const QString& gtin);
@@ -228,6 +239,9 @@ private:
     /// The one place that tells the user how a save of the book and its daily
     /// backup went; true when the book was written.
     bool reportSave(const FileResult& result, const QString& afterFailure);
+    /// Keeps the batch and serial of the last scan of `gtin` beside row `row`
+    /// of page `page` as it is stored; a scan without them keeps nothing.
+    void keepPackMarks(const QString& gtin, int page, int row);
 
     std::unique_ptr<DataFolderLock> lock_;
     QString appFolder_;
@@ -253,6 +267,10 @@ private:
     RecoveryKeeper recovery_;
     // The packs scanned before and the drug chosen for each.
     std::unique_ptr<PackShelf> packs_;
+    // The batch and serial of each scanned row, kept beside the book.
+    std::unique_ptr<PackMarkShelf> marks_;
+    // The scan read last, whose batch and serial its row keeps.
+    std::optional<PackCode> lastScan_;
     // Once a scan carried a group separator, codes without one are read as they stand.
     PackCodeOptions scanOptions_;
     // The record of returns of the data folder, opened when its file is there.

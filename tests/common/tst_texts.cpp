@@ -285,6 +285,12 @@ std::vector<CatalogueText> catalogue() {
            {u"Files"_qs, u"Backup"_qs, u"packs"_qs, u"db"_qs});
     arabic("packCatalogueNewer", Texts::packCatalogueNewer(w));
     arabic("packCatalogueWriteFailed", Texts::packCatalogueWriteFailed(w, w));
+    arabic("packMarksCannotOpen", Texts::packMarksCannotOpen(w, w));
+    arabic("packMarksDamaged", Texts::packMarksDamaged(w),
+           {u"Files"_qs, u"Backup"_qs, u"packmarks"_qs, u"db"_qs});
+    arabic("packMarksNewer", Texts::packMarksNewer(w));
+    arabic("packMarksWriteFailed", Texts::packMarksWriteFailed(w, w));
+    arabic("serialScannedAgainQuestion", Texts::serialScannedAgainQuestion(3, 7, w, u"12345"_qs));
 
     arabic("restoreUnsavedWork", Texts::restoreUnsavedWork(7));
     arabic("restoreChangedPageIntoNewPage", Texts::restoreChangedPageIntoNewPage(7, 8));
@@ -462,6 +468,9 @@ std::vector<CatalogueText> catalogue() {
     arabic("returnsRecordBadCredit", Texts::returnsRecordBadCredit(7));
     arabic("returnCreditedDone", Texts::returnCreditedDone(7, u"12.5"_qs, u"-1"_qs));
     arabic("returnsCsvTitle", Texts::returnsCsvTitle(), {u"CSV"_qs});
+    arabic("returnRowsCsvButton", Texts::returnRowsCsvButton(), {u"CSV"_qs});
+    arabic("returnRowsCsvTitle", Texts::returnRowsCsvTitle(), {u"CSV"_qs});
+    arabicList("returnRowsCsvColumns", Texts::returnRowsCsvColumns());
     arabic("returnWaitingSheetButton", Texts::returnWaitingSheetButton(), {u"PDF"_qs});
     return all;
 }

@@ -382,13 +382,13 @@ private Q_SLOTS:
         const CanvasCall latin = drawn(QStringLiteral("Panadol"));
         const CanvasCall arabic = drawn(QStringLiteral("شراب"));
         const CanvasCall longName = drawn(QStringLiteral("WWW"));
-        // The name column spans 105..187 mm: a Latin name starts at its left,
+        // The name column spans 125..187 mm: a Latin name starts at its left,
         // an Arabic one ends at its right; a long one is cut to fit.
-        QCOMPARE(latin.x, 106.0);
+        QCOMPARE(latin.x, 126.0);
         QCOMPARE(arabic.x + canvas.modelWidth(arabic.text, arabic.font.size), 186.0);
-        QCOMPARE(longName.x, 106.0);
+        QCOMPARE(longName.x, 126.0);
         QVERIFY(bare(longName.text).endsWith(QStringLiteral("…")));
-        QVERIFY(canvas.modelWidth(longName.text, longName.font.size) <= 80);
+        QVERIFY(canvas.modelWidth(longName.text, longName.font.size) <= 60);
         QCOMPARE(latin.y, arabic.y - 5);
     }
 
@@ -400,7 +400,7 @@ private Q_SLOTS:
         SupplierSheetSet set = setOfRows(0);
         set.company = QString(60, u'C');
         set.rows.push_back(
-            {1, 1, QString(48, u'M'), QStringLiteral("01-2016"), 1, 1, Money::fromThousandths(1000)});
+            {1, 1, QString(36, u'M'), QStringLiteral("01-2016"), 1, 1, Money::fromThousandths(1000)});
         set.rows.push_back(
             {1, 2, QString(120, u'W'), QStringLiteral("02-2016"), 1, 1, Money::fromThousandths(1000)});
         RecordingCanvas canvas;
@@ -417,13 +417,13 @@ private Q_SLOTS:
         QCOMPARE(bare(company.text), QString(60, u'C'));
         QCOMPARE(company.font.size, 15.5);
         QCOMPARE(company.y, 11 + 4.5 * mmPerPoint * 0.905);
-        // 48 characters: 86.4 mm at 9 pt, 76.8 mm at 8 pt in the 80 mm cell.
+        // 36 characters: 64.8 mm at 9 pt, 57.6 mm at 8 pt in the 60 mm cell.
         const CanvasCall shrunk = drawn(QStringLiteral("MMM"));
-        QCOMPARE(bare(shrunk.text), QString(48, u'M'));
+        QCOMPARE(bare(shrunk.text), QString(36, u'M'));
         QCOMPARE(shrunk.font.size, 8.0);
         QCOMPARE(shrunk.y, 34.8 + 1 * mmPerPoint * 0.905);
         const CanvasCall cut = drawn(QStringLiteral("WWW"));
-        QCOMPARE(bare(cut.text), QString(65, u'W') + u"…"_qs);
+        QCOMPARE(bare(cut.text), QString(48, u'W') + u"…"_qs);
         QCOMPARE(cut.font.size, 6.0);
         QCOMPARE(drawn(QStringLiteral("01-2016")).font.size, 9.0);
         QCOMPARE(drawn(QStringLiteral("02-2016")).font.size, 9.0);
@@ -437,6 +437,61 @@ private Q_SLOTS:
                 QCOMPARE(bare(call.text), QString(78, u'C') + u"…"_qs);
                 QCOMPARE(call.font.size, 12.0);
             }
+    }
+
+    // The batch of a scanned pack stands in its own column, between the name
+    // and the expiry, read as it is written; a row without one leaves it
+    // empty, and a batch too wide is made smaller, then cut. Every title fits
+    // its column and nothing is drawn outside the table's width.
+    void batchHasItsColumn() {
+        auto book = std::make_unique<ExpirePages>();
+        putRow((*book)[2], 5, {.name = QStringLiteral("Tabrix"), .company = QStringLiteral("Nile")});
+        putRow((*book)[2], 6, {.name = QStringLiteral("Brufen"), .company = QStringLiteral("Nile")});
+        putRow((*book)[3], 1, {.name = QStringLiteral("Zantac"), .company = QStringLiteral("Nile")});
+        const RowBatches batches{{RowSpot(2, 5), QStringLiteral("AB12")},
+                                 {RowSpot(3, 1), QStringLiteral("LOT-20260914-XYZ0123")}};
+        const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book, batches);
+        QCOMPARE(sets.size(), std::size_t(1));
+        QCOMPARE(sets[0].rows[0].batch, QStringLiteral("AB12"));
+        QCOMPARE(sets[0].rows[1].batch, QString());
+        QCOMPARE(sets[0].rows[2].batch, QStringLiteral("LOT-20260914-XYZ0123"));
+
+        RecordingCanvas canvas;
+        DrawSupplierSheet(canvas, sets[0], {QStringLiteral("صيدلية"), QDate(2026, 12, 14)}, 0);
+        const QStringList texts = drawnTexts(canvas);
+        // Read from the right: serial, name, batch, expiry; the second row has no batch.
+        const qsizetype first = texts.indexOf(QStringLiteral("Tabrix"));
+        QCOMPARE(texts.mid(first - 1, 4), (QStringList{QStringLiteral("1"), QStringLiteral("Tabrix"),
+                                                       QStringLiteral("AB12"), QStringLiteral("06-2015")}));
+        const qsizetype second = texts.indexOf(QStringLiteral("Brufen"));
+        QCOMPARE(texts.at(second + 1), QStringLiteral("06-2015"));
+        const QStringList titles = Texts::supplierSheetColumns();
+        QCOMPARE(titles.size(), 9);
+        QCOMPARE(titles.at(2), QStringLiteral("التشغيلة"));
+
+        const QList<CanvasCall> calls = canvas.callsOf(CanvasCall::Text);
+        const auto drawn = [&calls](const QString& start) {
+            for (const CanvasCall& call : calls)
+                if (bare(call.text).startsWith(start))
+                    return call;
+            return CanvasCall{};
+        };
+        // The batch column spans 105..125 mm: a batch starts at its left, on its name's line.
+        const CanvasCall batch = drawn(QStringLiteral("AB12"));
+        QCOMPARE(batch.x, 106.0);
+        QCOMPARE(batch.y, drawn(QStringLiteral("Tabrix")).y);
+        QCOMPARE(batch.font.size, 9.0);
+        const CanvasCall cut = drawn(QStringLiteral("LOT-"));
+        QCOMPARE(cut.font.size, 6.0);
+        QVERIFY(bare(cut.text).endsWith(u"…"_qs));
+        QVERIFY(canvas.modelWidth(cut.text, cut.font.size) <= 18);
+        // The titles fit their columns (the title of the batch sits over it),
+        // and every text lies within the table's 6..196 mm.
+        const CanvasCall title = drawn(titles.at(2));
+        QVERIFY(title.x >= 105 && title.x + canvas.modelWidth(title.text, title.font.size) <= 125);
+        for (const CanvasCall& call : calls)
+            QVERIFY2(call.x >= 6 && call.x + canvas.modelWidth(call.text, call.font.size) <= 196,
+                     qPrintable(bare(call.text)));
     }
 
     void safeFileNames_data() {

@@ -2,6 +2,7 @@
 // grid shows them, editing or deleting one asks first, and a save lets its
 // recorded row go so that nothing is handed over twice and nothing typed
 // later counts as handed over.
+#include "reports/reporttestsupport.h"
 #include "support/scriptedprompter.h"
 #include "support/testbook.h"
 
@@ -99,6 +100,39 @@ class TestReturnsBook : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A hand-over records each row with the batch its sheet shows; the rows'
+    // CSV lists them, a row without a batch with an empty one.
+    void handOverKeepsTheBatches() {
+        Fixture f;
+        f.ledger->setBatches(
+            {{RowSpot(1, 1), QStringLiteral("AB12")}, {RowSpot(1, 3), QStringLiteral("Z-9")}});
+        const qint64 id = f.handOver(QStringLiteral("alpha"));
+        QVERIFY(id != 0);
+        const RecordedReturn* recorded = f.ledger->find(id);
+        QVERIFY(recorded);
+        QCOMPARE(recorded->rows.size(), std::size_t(2));
+        QCOMPARE(recorded->rows[0].name, QStringLiteral("Panadol"));
+        QCOMPARE(recorded->rows[0].batch, QStringLiteral("AB12"));
+        QCOMPARE(recorded->rows[1].batch, QString());
+        // Read back from the file, not only from memory.
+        ReturnsLedger again(f.path());
+        QVERIFY(again.open().ok());
+        QCOMPARE(again.find(id)->rows[0].batch, QStringLiteral("AB12"));
+
+        bool ok = false;
+        const QList<QStringList> lines = reporttest::parseCsv(ReturnRowsCsv(again.returns()), ok);
+        QVERIFY(ok);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], Texts::returnRowsCsvColumns());
+        QCOMPARE(lines[1],
+                 (QStringList{QString::number(id), QStringLiteral("Alpha"), QStringLiteral("2024-03-09"),
+                              QStringLiteral("1"), QStringLiteral("Panadol"), QStringLiteral("AB12"),
+                              QStringLiteral("06-2015"), QStringLiteral("1"), QStringLiteral("12.35"),
+                              QStringLiteral("12.35"), QStringLiteral("Alpha"), QString()}));
+        QCOMPARE(lines[2].at(5), QString());
+        QCOMPARE(lines[2].at(9), QStringLiteral("14"));
+    }
+
     void gridShowsHeldRows() {
         Fixture f;
         QCOMPARE(f.session->grid().rowMark(1).kind, 0); // no record yet: nothing is marked

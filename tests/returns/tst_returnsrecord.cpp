@@ -172,6 +172,7 @@ PRAGMA user_version = 1;)");
         QCOMPARE(returns[0].rows.size(), std::size_t(1));
         QVERIFY(!returns[0].rows[0].isReleased());
         QCOMPARE(returns[0].rows[0].price, 12.35f);
+        QCOMPARE(returns[0].rows[0].batch, QString());
         QVERIFY(record->setReleased({{4, 1}}, today, today).ok());
         record.reset();
         // Opened again it is of this format and nothing more changes.
@@ -179,6 +180,73 @@ PRAGMA user_version = 1;)");
         QVERIFY(record);
         QVERIFY(record->load(returns).ok());
         QCOMPARE(returns[0].rows[0].released, today);
+    }
+
+    // A record of the second format (rows without batches), made by that
+    // format's own statements, is brought up to date when opened, after the
+    // day's copy of it was made: its rows read with no batch, keep their
+    // released marks, and new hand-overs keep their rows' batches.
+    void upgradesTheSecondFormat() {
+        makeDatabase(path_, R"(
+CREATE TABLE returns(
+  id INTEGER PRIMARY KEY,
+  company TEXT NOT NULL,
+  handed_over TEXT NOT NULL,
+  credit_number TEXT,
+  credit_date TEXT,
+  credit_amount REAL);
+CREATE TABLE return_rows(
+  return_id INTEGER NOT NULL REFERENCES returns(id),
+  position INTEGER NOT NULL,
+  page INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  expire TEXT NOT NULL,
+  quantity REAL NOT NULL,
+  price REAL NOT NULL,
+  company TEXT NOT NULL,
+  released TEXT,
+  PRIMARY KEY(return_id, position));
+PRAGMA user_version = 2;
+PRAGMA application_id = 1165513332;
+INSERT INTO returns VALUES(4, 'Alpha', '2024-02-01', NULL, NULL, NULL);
+INSERT INTO return_rows VALUES(4, 1, 3, 'Panadol', '06-2015', 3, 12.35, 'Alpha', '2024-02-10');
+INSERT INTO return_rows VALUES(4, 2, 3, 'Brufen', '07-2015', 1, 4.5, 'Alpha', NULL);)");
+        const QByteArray before = testfiles::readAll(path_);
+        const QDate today(2024, 3, 9);
+        FileResult opened = FileResult::success();
+        auto record = ReturnsRecord::open(path_, opened, today);
+        QVERIFY2(record, qPrintable(opened.error));
+        QCOMPARE(testfiles::readAll(DailyBackupPath(path_, today)), before);
+        std::vector<RecordedReturn> returns;
+        QVERIFY(record->load(returns).ok());
+        QCOMPARE(returns.size(), std::size_t(1));
+        QCOMPARE(returns[0].rows.size(), std::size_t(2));
+        QCOMPARE(returns[0].rows[0].released, QDate(2024, 2, 10));
+        QVERIFY(!returns[0].rows[1].isReleased());
+        QCOMPARE(returns[0].rows[0].batch, QString());
+        QCOMPARE(returns[0].rows[1].batch, QString());
+
+        std::vector<RecordedRow> rows = sampleRows();
+        rows[0].batch = QStringLiteral("AB12");
+        qint64 id = 0;
+        QVERIFY(record->addHandOver(QStringLiteral("Alpha"), today, rows, id, today).ok());
+        record.reset();
+        // Opened again it is of this format and nothing more changes.
+        const QByteArray upgraded = testfiles::readAll(path_);
+        record = ReturnsRecord::open(path_, opened, today);
+        QVERIFY(record);
+        QCOMPARE(testfiles::readAll(path_), upgraded);
+        QVERIFY(record->load(returns).ok());
+        QCOMPARE(returns.size(), std::size_t(2));
+        QCOMPARE(returns[1].rows, rows);
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(path_.toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_stmt* version = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(version), SQLITE_ROW);
+        QCOMPARE(sqlite3_column_int(version, 0), ReturnsRecord::FormatVersion);
+        sqlite3_finalize(version);
+        sqlite3_close(db);
     }
 
     void refusesWhatItCannotUse_data() {
@@ -226,7 +294,7 @@ PRAGMA user_version = 1;)");
                                                     "DELETE FROM return_rows; END;"
                                                   : "CREATE VIEW everything AS SELECT * FROM returns;");
         } else if (kind == "newer") {
-            makeDatabase(path_, "CREATE TABLE returns(id INTEGER); PRAGMA user_version = 3;");
+            makeDatabase(path_, "CREATE TABLE returns(id INTEGER); PRAGMA user_version = 4;");
         } else if (kind == "damaged") {
             // A real record with bytes of its pages overwritten.
             {

@@ -20,9 +20,14 @@ using testbook::putRow;
 const QDate Today(2026, 12, 14);
 // GS1 element strings as a scanner sends them: a symbology identifier, the
 // GTIN, the expiry (day 00: the month's end), a batch and a serial.
+// Another box of the same pack has its own serial: Gs1Pack + u'2' ends the
+// serial with a digit more.
 const QString Gs1Pack = QStringLiteral("]d2010400638133393117281100") + QChar(GroupSeparator) +
                         QStringLiteral("10AB12") + QChar(GroupSeparator) + QStringLiteral("21X9");
 const QString Gs1Gtin = QStringLiteral("04006381333931");
+// Another pack of the same drug: its own expiry, batch and serial.
+const QString Gs1Other = QStringLiteral("010400638133393117290531") + QChar(GroupSeparator) +
+                         QStringLiteral("10CD34") + QChar(GroupSeparator) + QStringLiteral("21Y7");
 // An older pack: an EAN-13 without expiry.
 const QString Ean13Pack = QStringLiteral("5901234123457");
 const QString Ean13Gtin = QStringLiteral("05901234123457");
@@ -91,14 +96,14 @@ private Q_SLOTS:
         QVERIFY(f.prompter.prompts.isEmpty());
 
         f.prompter.inputs = {QStringLiteral("1"), QStringLiteral("3")};
-        QCOMPARE(f.scan(Gs1Pack), QStringList{});
+        QCOMPARE(f.scan(Gs1Pack + u'2'), QStringList{});
         QCOMPARE(f.prompter.prompts,
                  QStringList{Texts::scanQuantityPrompt(
                      TextDirection::StoredForDisplay(QStringLiteral("Tabrix 20mg"), Qt::RightToLeft),
                      QStringLiteral("11-2028"))});
         QCOMPARE(f.prompter.defaults, QStringList{QStringLiteral("1")});
         // The same pack scanned without its symbology identifier, several boxes of it.
-        QCOMPARE(f.scan(Gs1Pack.mid(3)), QStringList{});
+        QCOMPARE(f.scan((Gs1Pack + u'3').mid(3)), QStringList{});
         const ExpirePage page = f.stored();
         for (int row : {3, 4}) {
             QCOMPARE(page.Names[row].text(), QStringLiteral("Tabrix 20mg"));
@@ -165,7 +170,7 @@ private Q_SLOTS:
 
         // Cancel on the quantity: no row.
         f.prompter.inputs = {std::nullopt};
-        QCOMPARE(f.scan(Gs1Pack), QStringList{});
+        QCOMPARE(f.scan(Gs1Pack + u'2'), QStringList{});
         // The search dialog left without a choice: no row, nothing remembered.
         QCOMPARE(f.scan(Ean13Pack), QStringList{Ean13Gtin + u' '});
         QCOMPARE(f.session->knownPackRecord(Ean13Gtin), 0);
@@ -176,7 +181,7 @@ private Q_SLOTS:
             f.session->grid().setText(row, ColName, QStringLiteral("Filler %1").arg(row));
         QVERIFY(f.session->savePage());
         f.prompter.messages.clear();
-        QCOMPARE(f.scan(Gs1Pack), QStringList{});
+        QCOMPARE(f.scan(Gs1Pack + u'3'), QStringList{});
         QCOMPARE(f.prompter.messages, QStringList{Texts::pageFull()});
         QVERIFY(f.prompter.unexpected.isEmpty());
     }
@@ -190,10 +195,10 @@ private Q_SLOTS:
         f.putDrug(300, QStringLiteral("Tabrix 20mg"), QStringLiteral("Nile Pharma"), 13.0f);
         QCOMPARE(f.session->knownPackRecord(Gs1Gtin), 300);
         f.prompter.inputs = {QStringLiteral("1")};
-        QCOMPARE(f.scan(Gs1Pack), QStringList{});
+        QCOMPARE(f.scan(Gs1Pack + u'2'), QStringList{});
         QCOMPARE(f.stored().Prices[3], 13.0f); // today's price
         f.session->drugs()[300] = DrugRecord{};
-        QCOMPARE(f.scan(Gs1Pack), QStringList{Gs1Gtin + QStringLiteral(" 11-2028")});
+        QCOMPARE(f.scan(Gs1Pack + u'3'), QStringList{Gs1Gtin + QStringLiteral(" 11-2028")});
     }
 
 #ifdef EXREPORT_RETURNS_RECORD
@@ -207,6 +212,101 @@ private Q_SLOTS:
         QCOMPARE(f.prompter.messages.size(), 2); // on looking up, and on remembering
         for (const QString& message : f.prompter.messages)
             QVERIFY2(message.contains(QStringLiteral("فهرس العبوات")), qPrintable(message));
+    }
+
+    // A scanned pack's batch and serial stay beside its row, whether the
+    // search found its drug or the pack was known; the row edited, they go at
+    // the save and do not come back with the row typed back as it was.
+    void batchesStayBesideTheirRows() {
+        Fixture f;
+        QCOMPARE(f.scan(Gs1Pack, 7), QStringList{Gs1Gtin + QStringLiteral(" 11-2028")});
+        f.prompter.inputs = {QStringLiteral("2")};
+        QCOMPARE(f.scan(Gs1Other), QStringList{});
+        // A pack without batch or serial keeps nothing.
+        QCOMPARE(f.scan(Ean13Pack, 9), QStringList{Ean13Gtin + u' '});
+        RowBatches batches = f.session->savedBookBatches();
+        QCOMPARE(batches.size(), 2);
+        QCOMPARE(batches.value(RowSpot(1, 2)), QStringLiteral("AB12"));
+        QCOMPARE(batches.value(RowSpot(1, 3)), QStringLiteral("CD34"));
+        QVERIFY2(f.prompter.messages.isEmpty(), qPrintable(f.prompter.messages.join(u'\n')));
+
+        // Sorted, the rows keep their batches where they went.
+        const auto expiryOfBatch = [&f] {
+            QStringList seen;
+            const ExpirePage page = f.stored();
+            const RowBatches now = f.session->savedBookBatches();
+            for (auto it = now.cbegin(); it != now.cend(); ++it)
+                seen << it.value() + u' ' + page.Expires[it.key() & 0xFFu].text();
+            seen.sort();
+            return seen;
+        };
+        const QStringList both{QStringLiteral("AB12 11-2028"), QStringLiteral("CD34 05-2029")};
+        f.session->sortByQuantity(); // the quantity 2 first
+        QVERIFY(f.session->savePage());
+        QCOMPARE(f.stored().Quantities[1], 2.0f);
+        QCOMPARE(expiryOfBatch(), both);
+        QCOMPARE(f.session->savedBookBatches().value(RowSpot(1, 1)), QStringLiteral("CD34"));
+        f.session->sortByExpire();
+        QVERIFY(f.session->savePage());
+        QCOMPARE(expiryOfBatch(), both);
+
+        // Edited and saved: gone; typed back: still gone.
+        const int cd34 = static_cast<int>(f.session->savedBookBatches().key(QStringLiteral("CD34")) & 0xFFu);
+        f.session->grid().setText(cd34, ColQuantity, QStringLiteral("5"));
+        QVERIFY(f.session->savePage());
+        QCOMPARE(expiryOfBatch(), QStringList{QStringLiteral("AB12 11-2028")});
+        f.session->grid().setText(cd34, ColQuantity, QStringLiteral("2"));
+        QVERIFY(f.session->savePage());
+        QCOMPARE(expiryOfBatch(), QStringList{QStringLiteral("AB12 11-2028")});
+        // Kept in the data folder: a new run finds the one left.
+        f.session.reset();
+        ReportSession again(f.path(), f.prompter);
+        QVERIFY(again.startUp());
+        QCOMPARE(again.savedBookBatches().size(), 1);
+        QVERIFY(f.prompter.unexpected.isEmpty());
+    }
+
+    // A pack whose serial is kept for a row of the book is asked about,
+    // naming the page and row; No, the default, adds nothing. Once that row
+    // is changed, the serial is free again.
+    void serialScannedTwiceIsAsked() {
+        Fixture f;
+        QCOMPARE(f.scan(Gs1Pack, 7), QStringList{Gs1Gtin + QStringLiteral(" 11-2028")});
+        const QByteArray before = f.reportBytes();
+        const QString question = Texts::serialScannedAgainQuestion(
+            1, 2, TextDirection::StoredForDisplay(QStringLiteral("Tabrix 20mg"), Qt::RightToLeft),
+            QStringLiteral("X9"));
+
+        f.prompter.answers = {false};
+        QCOMPARE(f.scan(Gs1Pack), QStringList{});
+        QCOMPARE(f.prompter.questions, QStringList{question});
+        QCOMPARE(f.prompter.questionDefaults,
+                 std::vector<Prompter::DefaultAnswer>{Prompter::DefaultAnswer::No});
+        QVERIFY(f.prompter.prompts.isEmpty()); // no quantity asked
+        QCOMPARE(f.reportBytes(), before);
+
+        // Another serial of the drug is not asked about.
+        f.prompter.inputs = {QStringLiteral("1")};
+        QCOMPARE(f.scan(Gs1Other), QStringList{});
+        QCOMPARE(f.prompter.questions.size(), 1);
+
+        // Yes adds the same pack again.
+        f.prompter.answers = {true};
+        f.prompter.inputs = {QStringLiteral("1")};
+        QCOMPARE(f.scan(Gs1Pack), QStringList{});
+        QCOMPARE(f.prompter.questions.size(), 2);
+        QCOMPARE(f.stored().Names[4].text(), QStringLiteral("Tabrix 20mg"));
+        QCOMPARE(f.stored().Expires[4].text(), QStringLiteral("11-2028"));
+
+        // Both rows of that serial changed: scanned again, it is not asked about.
+        f.session->grid().setText(2, ColQuantity, QStringLiteral("4"));
+        f.session->grid().setText(4, ColQuantity, QStringLiteral("4"));
+        QVERIFY(f.session->savePage());
+        f.prompter.inputs = {QStringLiteral("1")};
+        QCOMPARE(f.scan(Gs1Pack), QStringList{});
+        QCOMPARE(f.prompter.questions.size(), 2);
+        QCOMPARE(f.stored().Names[5].text(), QStringLiteral("Tabrix 20mg"));
+        QVERIFY(f.prompter.unexpected.isEmpty());
     }
 #endif
 };
