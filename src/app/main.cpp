@@ -1,6 +1,7 @@
 #include "common/programoptions.h"
 #include "common/texts.h"
 #include "mainwin/mainwindow.h"
+#include "packs/packmarks.h"
 #include "reports/suppliersheetscommand.h"
 #include "session/datafolderstart.h"
 #include "session/programend.h"
@@ -16,7 +17,7 @@
 int main(int argc, char* argv[]) {
     // Decided before any application object: that mode needs no display.
     if (IsSupplierSheetsCommand(argc, argv))
-        return SupplierSheetsMain(argc, argv);
+        return SupplierSheetsMain(argc, argv, ReadBatchesOfDataFolder);
     // A command line it cannot follow ends the program before any window,
     // as the sheets' command does: a script sees status 2, not a window.
     QStringList arguments;

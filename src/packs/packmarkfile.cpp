@@ -51,7 +51,7 @@ QDate dateOf(const QString& iso) {
 
 } // namespace
 
-std::unique_ptr<PackMarkFile> PackMarkFile::open(const QString& path, FileResult& result) {
+std::unique_ptr<PackMarkFile> PackMarkFile::open(const QString& path, FileResult& result, bool readOnly) {
     result = FileResult::success();
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
@@ -66,9 +66,10 @@ std::unique_ptr<PackMarkFile> PackMarkFile::open(const QString& path, FileResult
         return nullptr;
     }
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int rc = sqlite3_open_v2(
+        path.toUtf8().constData(), &db,
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOFOLLOW,
+        nullptr);
     if (rc != SQLITE_OK) {
         const FaultReason reason =
             FileFaultReason(path, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
@@ -78,7 +79,8 @@ std::unique_ptr<PackMarkFile> PackMarkFile::open(const QString& path, FileResult
     }
     std::unique_ptr<PackMarkFile> file(new PackMarkFile(path, db));
     sqlite3_busy_timeout(db, 5000);
-    file->execute("PRAGMA synchronous = FULL");
+    if (!readOnly)
+        file->execute("PRAGMA synchronous = FULL");
 
     bool ok = false;
     const int applicationId = pragmaNumber(db, "PRAGMA application_id", ok);
@@ -103,6 +105,8 @@ std::unique_ptr<PackMarkFile> PackMarkFile::open(const QString& path, FileResult
             result = FileResult::failure(FileFault::Damaged, Texts::packMarksDamaged(shown));
             return nullptr;
         }
+        if (readOnly)
+            return nullptr; // an empty database: no mark
         const QByteArray stamp = "PRAGMA application_id = " + QByteArray::number(ApplicationId);
         if (!file->execute("BEGIN IMMEDIATE") || !file->execute(Schema) ||
             !file->execute(stamp.constData()) || !file->execute("COMMIT")) {

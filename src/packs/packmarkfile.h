@@ -24,8 +24,10 @@ public:
     static constexpr int ApplicationId = 0x4578504D;
 
     /// `result` says why not: Damaged (not this program's file of marks, or
-    /// damaged pages), NewerFormat, or the cause of the file's fault.
-    static std::unique_ptr<PackMarkFile> open(const QString& path, FileResult& result);
+    /// damaged pages), NewerFormat, or the cause of the file's fault. Opened
+    /// `readOnly`, nothing is made or written, and an empty database gives
+    /// null with `result` ok: it holds no mark.
+    static std::unique_ptr<PackMarkFile> open(const QString& path, FileResult& result, bool readOnly = false);
     ~PackMarkFile();
     PackMarkFile(const PackMarkFile&) = delete;
     PackMarkFile& operator=(const PackMarkFile&) = delete;

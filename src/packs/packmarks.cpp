@@ -98,6 +98,35 @@ std::optional<MarkedRow> RowWithSerial(const ExpirePages& book, const std::vecto
     return std::nullopt;
 }
 
+#ifdef EXREPORT_RETURNS_RECORD
+
+RowBatches ReadBatchesOfDataFolder(const QString& dataFolder, const ExpirePages& book, QString& warning) {
+    warning.clear();
+    const QString path = QDir(dataFolder).filePath(QStringLiteral("Files/packmarks.db"));
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return {};
+    FileResult opened = FileResult::success();
+    const std::unique_ptr<PackMarkFile> file = PackMarkFile::open(path, opened, true);
+    std::vector<PackMark> marks;
+    FileResult loaded = opened;
+    if (file)
+        loaded = file->load(marks);
+    if (!loaded.ok()) {
+        warning = loaded.error;
+        return {};
+    }
+    return BatchesOfBook(book, marks);
+}
+
+#else
+
+RowBatches ReadBatchesOfDataFolder(const QString&, const ExpirePages&, QString& warning) {
+    warning.clear();
+    return {};
+}
+
+#endif
+
 PackMarkShelf::PackMarkShelf(const QString& dataFolder)
     : path_(QDir(dataFolder).filePath(QStringLiteral("Files/packmarks.db"))) {}
 

@@ -62,6 +62,12 @@ RowBatches BatchesOfBook(const ExpirePages& book, const std::vector<PackMark>& m
 std::optional<MarkedRow> RowWithSerial(const ExpirePages& book, const std::vector<PackMark>& marks,
                                        const QString& gtin, const QString& serial);
 
+/// The batches of the rows of `book`, the book of the data folder
+/// `dataFolder`, from its marks, read without writing anything in the folder
+/// (the command line only reads); none while the file is not there. A file
+/// that cannot be read gives none and says why in `warning`.
+RowBatches ReadBatchesOfDataFolder(const QString& dataFolder, const ExpirePages& book, QString& warning);
+
 /// The marks of one data folder (Files/packmarks.db), opened when first
 /// needed. A build without SQLite keeps none.
 class PackMarkShelf {

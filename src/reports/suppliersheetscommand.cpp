@@ -89,7 +89,7 @@ bool IsSupplierSheetsCommand(int argc, const char* const* argv) {
 }
 
 int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTextStream& err,
-                             const QDate& date) {
+                             const QDate& date, const SheetBatchesFn& batchesOf) {
     const CommandLine line = parse(arguments);
     if (!line.error.isEmpty()) {
         err << line.error << '\n' << Texts::supplierSheetsUsage() << '\n';
@@ -125,7 +125,14 @@ int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTe
         }
     }
 
-    const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book);
+    RowBatches batches;
+    if (batchesOf) {
+        QString warning;
+        batches = batchesOf(dataFolder, *book, warning);
+        if (!warning.isEmpty())
+            err << warning << '\n';
+    }
+    const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book, batches);
     QStringList unknown;
     const std::vector<SupplierSheetSet> chosen = SelectSupplierSheetSets(sets, line.companies, unknown);
     if (!unknown.isEmpty()) {
@@ -158,7 +165,7 @@ void keepSeriousMessages(QtMsgType type, const QMessageLogContext&, const QStrin
 
 } // namespace
 
-int SupplierSheetsMain(int argc, char* argv[]) {
+int SupplierSheetsMain(int argc, char* argv[], const SheetBatchesFn& batchesOf) {
     qInstallMessageHandler(keepSeriousMessages);
 #ifndef Q_OS_WIN
     // Scripts run it where there is no display; the PDF writer needs none.
@@ -171,5 +178,6 @@ int SupplierSheetsMain(int argc, char* argv[]) {
     Theme::InstallProgramFonts();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return RunSupplierSheetsCommand(QCoreApplication::arguments().mid(1), out, err);
+    return RunSupplierSheetsCommand(QCoreApplication::arguments().mid(1), out, err, QDate::currentDate(),
+                                    batchesOf);
 }

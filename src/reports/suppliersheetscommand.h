@@ -1,9 +1,18 @@
 #pragma once
 
+#include "reports/suppliersheetsets.h"
+
 #include <QDate>
 #include <QStringList>
 
+#include <functional>
+
 class QTextStream;
+
+/// The batches of the book of a data folder, read without writing there; a
+/// file that cannot be read gives none and its message in `warning`.
+using SheetBatchesFn =
+    std::function<RowBatches(const QString& dataFolder, const ExpirePages& book, QString& warning)>;
 
 /// True when the command line (argv as the system gives it) asks for the
 /// supplier sheets with --supplier-sheets: then no window opens.
@@ -17,11 +26,13 @@ bool IsSupplierSheetsCommand(int argc, const char* const* argv);
 /// Faults go to `err` in Arabic. Returns the exit status: 0 done (also for a
 /// book without rows), 1 a bad folder, an unknown company (nothing written
 /// then) or a file that could not be written, 2 a command line it cannot
-/// follow. Needs a QGuiApplication (fonts).
+/// follow. Needs a QGuiApplication (fonts). The sheets show the rows'
+/// batches that `batchesOf` gives; one it cannot read is told on `err` and
+/// the sheets are written without them.
 int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTextStream& err,
-                             const QDate& date = QDate::currentDate());
+                             const QDate& date = QDate::currentDate(), const SheetBatchesFn& batchesOf = {});
 
 /// The whole program in that mode: makes a QGuiApplication (on the offscreen
 /// platform where none is set outside Windows, so that no display is
 /// needed), registers the fonts and runs the command on its arguments.
-int SupplierSheetsMain(int argc, char* argv[]);
+int SupplierSheetsMain(int argc, char* argv[], const SheetBatchesFn& batchesOf = {});

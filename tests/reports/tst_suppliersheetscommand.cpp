@@ -1,3 +1,4 @@
+#include "packs/packmarks.h"
 #include "reports/suppliersheetscommand.h"
 #include "store/expirepage.h"
 
@@ -49,11 +50,11 @@ struct Run {
     QString err;
 };
 
-Run runCommand(const QStringList& arguments) {
+Run runCommand(const QStringList& arguments, const SheetBatchesFn& batchesOf = {}) {
     Run run;
     QTextStream out(&run.out);
     QTextStream err(&run.err);
-    run.status = RunSupplierSheetsCommand(arguments, out, err, QDate(2024, 3, 9));
+    run.status = RunSupplierSheetsCommand(arguments, out, err, QDate(2024, 3, 9), batchesOf);
     out.flush();
     err.flush();
     return run;
@@ -122,6 +123,46 @@ private Q_SLOTS:
         }
         QCOMPARE(snapshot(data_), before);
     }
+
+#ifdef EXREPORT_RETURNS_RECORD
+    // The sheets show the batches of the packs scanned into the book, read
+    // from the data folder's marks without changing anything there; marks
+    // that cannot be read are told and the sheets written without them.
+    void showsTheBatchesReadingOnly() {
+        auto book = std::make_unique<ExpirePages>();
+        QVERIFY(LoadExpirePages(data_ + QStringLiteral("/Files/Expire.Rpt"), *book).ok());
+        {
+            PackMarkShelf shelf(data_);
+            PackMark mark = PackMarkOf(*book, 2, 2);
+            mark.batch = QStringLiteral("AB12");
+            QVERIFY(shelf.keep(mark, QDate(2024, 3, 1)).ok());
+        }
+        const QStringList before = snapshot(data_);
+        RowBatches seen;
+        QString told;
+        const SheetBatchesFn spy = [&](const QString& folder, const ExpirePages& read, QString& warning) {
+            seen = ReadBatchesOfDataFolder(folder, read, warning);
+            told = warning;
+            return seen;
+        };
+        Run run =
+            runCommand({QStringLiteral("--data"), data_, QStringLiteral("--supplier-sheets"), out_}, spy);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        QCOMPARE(seen, (RowBatches{{ RowSpot(2, 2), QStringLiteral("AB12") }}));
+        QCOMPARE(snapshot(data_), before);
+
+        QVERIFY(reporttest::writeAll(data_ + QStringLiteral("/Files/packmarks.db"), QByteArray(4096, 'x')));
+        const QStringList damaged = snapshot(data_);
+        run = runCommand({QStringLiteral("--data"), data_, QStringLiteral("--supplier-sheets"), out_}, spy);
+        QCOMPARE(run.status, 0);
+        QVERIFY(seen.isEmpty());
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(run.err.trimmed(), told);
+        QCOMPARE(pdfsWritten().size(), 4);
+        QCOMPARE(snapshot(data_), damaged);
+    }
+#endif
 
     void writesTheCompaniesNamed() {
         const Run run = runCommand({QStringLiteral("--data=") + data_,
