@@ -2,11 +2,11 @@
 
 #include "common/texts.h"
 #include "returns/recordfault.h"
+#include "returns/sqlitefile.h"
 #include "returns/sqlitestatement.h"
 #include "store/dailybackup.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -48,25 +48,6 @@ ALTER TABLE return_rows ADD COLUMN batch TEXT NOT NULL DEFAULT '';
 PRAGMA user_version = 3;
 )";
 
-// What a record of this program holds: its two tables and the index of
-// return_rows' key. Anything else (a trigger that changes what is recorded,
-// a view, a table of another program) makes the database foreign.
-bool onlyRecordObjects(sqlite3* db, bool& ok) {
-    SqlStatement objects(db, "SELECT type, name FROM sqlite_schema");
-    int tables = 0;
-    bool ours = true;
-    while (objects.next()) {
-        const QString type = objects.text(0);
-        const QString name = objects.text(1);
-        if (type == u"table" && (name == u"returns" || name == u"return_rows"))
-            ++tables;
-        else if (!(type == u"index" && name.startsWith(u"sqlite_autoindex_return")))
-            ours = false;
-    }
-    ok = objects.ok();
-    return ours && tables == 2;
-}
-
 // Another connection holds the file: busy beyond the timeout, or locked.
 bool heldByAnother(sqlite3* db) {
     const int code = sqlite3_errcode(db);
@@ -75,12 +56,6 @@ bool heldByAnother(sqlite3* db) {
 
 QString isoDate(const QDate& date) {
     return date.toString(Qt::ISODate);
-}
-
-int pragmaNumber(sqlite3* db, const char* pragma, bool& ok) {
-    SqlStatement number(db, pragma);
-    ok = number.next();
-    return ok ? static_cast<int>(number.integer(0)) : 0;
 }
 
 // A change that went through; a day's copy that could not be made is told
@@ -102,87 +77,24 @@ PageTotals RecordedReturn::totals() const {
 
 std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResult& result,
                                                    const QDate& today) {
-    result = FileResult::success();
-    const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        const FaultReason reason = FileFaultReason(path, {});
-        result = FileResult::failure(reason.cause, Texts::returnsRecordCannotOpen(shown, reason.text));
+    static const SqliteFileKind kind{.applicationId = ApplicationId,
+                                     .formatVersion = FormatVersion,
+                                     .schema = Schema,
+                                     .tables = {QStringLiteral("returns"), QStringLiteral("return_rows")},
+                                     .cannotOpen = Texts::returnsRecordCannotOpen,
+                                     .damaged = Texts::returnsRecordDamaged,
+                                     .foreign = Texts::returnsRecordForeign,
+                                     .newer = Texts::returnsRecordNewer,
+                                     .inUse = Texts::returnsRecordInUse,
+                                     .reason = RecordFaultReason};
+    const OpenedSqliteFile opened = OpenSqliteFile(path, kind, result);
+    if (!opened.db)
         return nullptr;
-    }
-    sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        const FaultReason reason = RecordFaultReason(path, db ? sqlite3_extended_errcode(db) : rc);
-        sqlite3_close(db);
-        result = FileResult::failure(reason.cause, Texts::returnsRecordCannotOpen(shown, reason.text));
-        return nullptr;
-    }
-    std::unique_ptr<ReturnsRecord> record(new ReturnsRecord(path, db));
-    sqlite3_busy_timeout(db, 5000);
-    // Every commit reaches the disk before the program says it is done.
-    record->execute("PRAGMA synchronous = FULL");
-
-    // Every refusal below leaves the file as it was.
-    const auto refuse = [&result, &shown, db](FileFault cause, QString message) {
-        if (heldByAnother(db))
-            result = FileResult::failure(FileFault::InUse, Texts::returnsRecordInUse(shown));
-        else
-            result = FileResult::failure(cause, std::move(message));
-    };
-    bool ok = false;
-    const int applicationId = pragmaNumber(db, "PRAGMA application_id", ok);
-    const int version = ok ? pragmaNumber(db, "PRAGMA user_version", ok) : 0;
-    if (!ok) {
-        refuse(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
-        return nullptr;
-    }
-    if (applicationId != 0 && applicationId != ApplicationId) {
-        result = FileResult::failure(FileFault::Damaged, Texts::returnsRecordForeign(shown));
-        return nullptr;
-    }
-    if (version > FormatVersion) {
-        result = FileResult::failure(FileFault::NewerFormat, Texts::returnsRecordNewer(shown));
-        return nullptr;
-    }
-    SqlStatement check(db, "PRAGMA quick_check");
-    if (!check.next() || check.text(0) != QStringLiteral("ok")) {
-        refuse(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
-        return nullptr;
-    }
-    if (version == 0) {
-        SqlStatement objects(db, "SELECT count(*) FROM sqlite_schema");
-        if (!objects.next()) {
-            refuse(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
-            return nullptr;
-        }
-        if (objects.integer(0) != 0) {
-            // A database of something else: it is not ours to change.
-            result = FileResult::failure(FileFault::Damaged, Texts::returnsRecordForeign(shown));
-            return nullptr;
-        }
-        const QByteArray stamp = "PRAGMA application_id = " + QByteArray::number(ApplicationId);
-        if (!record->execute("BEGIN IMMEDIATE") || !record->execute(Schema) ||
-            !record->execute(stamp.constData()) || !record->execute("COMMIT")) {
-            const FileResult failed = record->failure();
-            refuse(failed.cause, Texts::returnsRecordCannotOpen(shown, failed.error));
-            record->execute("ROLLBACK");
-            return nullptr;
-        }
-        return record;
-    }
-    if (!onlyRecordObjects(db, ok)) {
-        if (ok)
-            result = FileResult::failure(FileFault::Damaged, Texts::returnsRecordForeign(shown));
-        else
-            refuse(FileFault::Damaged, Texts::returnsRecordDamaged(shown));
-        return nullptr;
-    }
+    std::unique_ptr<ReturnsRecord> record(new ReturnsRecord(path, opened.db));
     // A record of an old format is kept as the day's copy before it changes.
-    const bool old = version < FormatVersion;
+    const bool old = opened.version < FormatVersion;
     const FileResult backup = old ? BackUpReportOncePerDay(path, today) : FileResult::success();
-    if (applicationId == 0) {
+    if (opened.applicationId == 0) {
         // A record made before the id was set. Stamped when the folder can be
         // written; one that cannot is still read.
         const QByteArray stamp = "PRAGMA application_id = " + QByteArray::number(ApplicationId);
@@ -192,10 +104,15 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResu
     }
     if (old) {
         if (!record->execute("BEGIN IMMEDIATE") ||
-            !record->execute(version == 1 ? UpgradeFrom1 : UpgradeFrom2) || !record->execute("COMMIT")) {
+            !record->execute(opened.version == 1 ? UpgradeFrom1 : UpgradeFrom2) ||
+            !record->execute("COMMIT")) {
             const FileResult failed = record->failure();
+            const bool busy = heldByAnother(opened.db);
             record->execute("ROLLBACK");
-            refuse(failed.cause, Texts::returnsRecordCannotOpen(shown, failed.error));
+            const QString shown = QDir::toNativeSeparators(path);
+            result =
+                busy ? FileResult::failure(FileFault::InUse, Texts::returnsRecordInUse(shown))
+                     : FileResult::failure(failed.cause, Texts::returnsRecordCannotOpen(shown, failed.error));
             return nullptr;
         }
         result = doneAfter(backup);

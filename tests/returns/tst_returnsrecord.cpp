@@ -5,6 +5,7 @@
 #include "support/testfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -272,6 +273,10 @@ INSERT INTO return_rows VALUES(4, 2, 3, 'Brufen', '07-2015', 1, 4.5, 'Alpha', NU
             << QByteArray("view") << int(FileFault::Damaged) << foreign;
         QTest::newRow("a folder in its place")
             << QByteArray("folder") << int(FileFault::FolderInTheWay) << QStringLiteral("تعذر فتح");
+#ifdef Q_OS_UNIX
+        QTest::newRow("a link to a record")
+            << QByteArray("link") << int(FileFault::LinkInTheWay) << QStringLiteral("تعذر فتح");
+#endif
     }
     void refusesWhatItCannotUse() {
         QFETCH(QByteArray, kind);
@@ -311,6 +316,14 @@ INSERT INTO return_rows VALUES(4, 2, 3, 'Brufen', '07-2015', 1, 4.5, 'Alpha', NU
             for (qsizetype i = 4096; i < bytes.size(); ++i)
                 bytes[i] = char(0x5A);
             QVERIFY(testfiles::writeAll(path_, bytes));
+        } else if (kind == "link") {
+            // Whatever it leads to, the record is not read or written through a link.
+            const QString elsewhere = path_ + QStringLiteral(".elsewhere");
+            {
+                FileResult opened = FileResult::success();
+                QVERIFY(ReturnsRecord::open(elsewhere, opened));
+            }
+            QVERIFY(QFile::link(elsewhere, path_));
         } else {
             QVERIFY(QDir().mkpath(path_));
         }
