@@ -4,7 +4,12 @@
 #include "common/linkfreefiles.h"
 #include "common/texts.h"
 #include "drugs/classification.h"
+#include "drugs/drugdatabaseupdate.h"
 #include "drugs/drugtable.h"
+#include "packs/knownpack.h"
+#ifdef EXREPORT_RETURNS_RECORD
+#include "packs/packcatalogue.h"
+#endif
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,11 +49,47 @@ bool writeFile(const QString& path, const QByteArray& content, QTextStream& err,
 
 } // namespace
 
-int BuildDrugDatabaseCommand(const QString& csvPath, const QString& databasePath, QTextStream& err) {
+int BuildDrugDatabaseCommand(const QString& csvPath, const QString& databasePath, QTextStream& err,
+                             const QString& packsPath) {
     DrugList list;
     if (!readCheckedList(csvPath, list, err))
         return 1;
-    return writeFile(databasePath, DrugDatabaseBytes(list.drugs), err) ? 0 : 1;
+#ifdef EXREPORT_RETURNS_RECORD
+    std::unique_ptr<PackCatalogue> catalogue;
+    if (!packsPath.isEmpty()) {
+        FileResult opened = FileResult::success();
+        catalogue = PackCatalogue::open(packsPath, opened);
+        if (!catalogue) {
+            err << opened.error << '\n';
+            return 1;
+        }
+    }
+#else
+    if (!packsPath.isEmpty()) {
+        err << Texts::dataToolNoPackCatalogue() << '\n';
+        return 1;
+    }
+#endif
+    const QByteArray bytes = DrugDatabaseBytes(list.drugs);
+    if (!writeFile(databasePath, bytes, err))
+        return 1;
+    if (const QString skipped = SkippedPackCodesText(list.skippedCodes, list.skippedCodeCount);
+        !skipped.isEmpty())
+        err << skipped << '\n';
+#ifdef EXREPORT_RETURNS_RECORD
+    if (catalogue) {
+        std::vector<ListedPackCode> codes;
+        for (std::size_t i = 0; i < list.drugs.size(); ++i)
+            for (const QString& gtin : list.drugs[i].Gtins)
+                codes.push_back({.gtin = gtin, .record = static_cast<int>(i) + 1});
+        const FileResult kept = catalogue->rememberAll(KnownPacksOfList(*DrugTableOfBytes(bytes), codes));
+        if (!kept.ok()) {
+            err << kept.error << '\n';
+            return 1;
+        }
+    }
+#endif
+    return 0;
 }
 
 int DumpDrugDatabaseCommand(const QString& databasePath, const QString& csvPath, QTextStream& err) {
@@ -133,6 +174,8 @@ int LayoutDataFolderCommand(const QString& csvPath, const QString& filesDir, QTe
 }
 
 int RunDataTool(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (arguments.size() == 5 && arguments.at(0) == u"build" && arguments.at(3) == u"--packs")
+        return BuildDrugDatabaseCommand(arguments.at(1), arguments.at(2), err, arguments.at(4));
     if (arguments.size() != 3) {
         err << Texts::dataToolUsage();
         return 2;

@@ -14,8 +14,14 @@
 /// (then nothing was written), 2 a wrong command line. Faults go to `err`, the
 /// files written to `out`.
 
-/// build <csv> <DEB.Dll>: the drug database from a CSV drug list.
-int BuildDrugDatabaseCommand(const QString& csvPath, const QString& databasePath, QTextStream& err);
+/// build <csv> <DEB.Dll> [--packs <packs.db>]: the drug database from a CSV
+/// drug list. The codes of the list's barcode column that are left out are
+/// told on `err` (the build still succeeds). With `packsPath`, the pack
+/// catalogue there (made when missing) also remembers the drug of each code,
+/// in one transaction; a catalogue that cannot be opened stops the build
+/// before the database is written.
+int BuildDrugDatabaseCommand(const QString& csvPath, const QString& databasePath, QTextStream& err,
+                             const QString& packsPath = {});
 
 /// dump <DEB.Dll> <csv>: a drug database back to a CSV drug list.
 int DumpDrugDatabaseCommand(const QString& databasePath, const QString& csvPath, QTextStream& err);

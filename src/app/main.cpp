@@ -1,3 +1,5 @@
+#include "barcode/scannersettings.h"
+#include "common/datafolder.h"
 #include "common/programoptions.h"
 #include "common/texts.h"
 #include "mainwin/mainwindow.h"
@@ -42,6 +44,8 @@ int main(int argc, char* argv[]) {
         return 1;
 
     ReportSession session(dataFolder, prompter);
+    // Scans are read with the separator's substitute set under Tools.
+    session.useSeparatorSubstitute(RememberedSeparatorSubstitute(UserSettingsFile()));
     // A log-out, a shutdown or a kill request from outside: the unsaved work
     // goes to the recovery file and the lock is let go before the end.
     ProgramEndWatcher endWatcher;

@@ -759,21 +759,43 @@ QString drugListWithoutHeader() {
 QString drugListMissing() {
     return QStringLiteral("الملف غير موجود");
 }
-QString barcodeNotGtin(const QString& column, const QString& code) {
-    return QStringLiteral("الرمز \u202A%2\u202C في العمود %1 ليس رقم عبوة صحيحا: 8 أو 12 أو 13 أو 14 "
-                          "رقما آخرها رقم التحقق. افصل بين رموز الدواء الواحد بالعلامة \u202A|\u202C")
-        .arg(column, code);
+QString skippedPackCode(qint64 line, const QString& code, bool ofTwoDrugs) {
+    return (ofTwoDrugs ? QStringLiteral("السطر %1: \u202A%2\u202C (مكتوب لأكثر من دواء)")
+                       : QStringLiteral("السطر %1: \u202A%2\u202C"))
+        .arg(QString::number(line), code);
 }
-QString barcodeOfTwoDrugs(const QString& code, qint64 firstLine) {
-    return QStringLiteral("رمز العبوة \u202A%1\u202C مكتوب لدواء آخر في السطر %2: للرمز دواء واحد")
-        .arg(code, QString::number(firstLine));
+QString moreSkippedPackCodes(qint64 count) {
+    return QStringLiteral("و%1 غيره").arg(countOfPackCodes(count));
+}
+QString packCodesSkipped(qint64 count, const QString& codes) {
+    return QStringLiteral("لم يحفظ في فهرس العبوات %1 من عمود الباركود: ليس رقم عبوة صحيحا (8 أو 12 أو 13 "
+                          "أو 14 رقما آخرها رقم التحقق، والرموز يفصل بينها \u202A|\u202C) أو مكتوب لأكثر "
+                          "من دواء:\n%2")
+        .arg(countOfPackCodes(count), codes);
+}
+QString packCodesKept(qint64 count) {
+    return QStringLiteral("حفظ في فهرس العبوات %1، فتضاف عبواتها بالمسح دون بحث.")
+        .arg(countOfPackCodes(count));
+}
+QString packCodesNotKept(const QString& error) {
+    return QStringLiteral("لم تحفظ رموز العبوات من القائمة، فتطلب العبوة البحث عند مسحها أول مرة:\n%1")
+        .arg(error);
+}
+QString countOfPackCodes(qint64 count) {
+    return counted(count, {QStringLiteral("رمز عبوة واحد"), QStringLiteral("رمزا عبوة"),
+                           QStringLiteral("%1 رموز عبوات"), QStringLiteral("%1 رمز عبوة"),
+                           QStringLiteral("%1 رمز عبوة")});
 }
 QString dataToolUsage() {
     return QStringLiteral(
         "الاستعمال:\n"
-        "  ex-datatool build <drugs.csv> <DEB.Dll>     يبني قاعدة الأدوية من قائمة CSV\n"
+        "  ex-datatool build <drugs.csv> <DEB.Dll> [--packs <packs.db>]\n"
+        "      يبني قاعدة الأدوية من قائمة CSV، ومع --packs يحفظ رموز عبواتها في فهرس العبوات\n"
         "  ex-datatool dump <DEB.Dll> <drugs.csv>      يكتب قاعدة الأدوية قائمة CSV\n"
         "  ex-datatool layout <drugs.csv> <Files>      ينشئ ما ينقص من ملفات المجلد Files\n");
+}
+QString dataToolNoPackCatalogue() {
+    return QStringLiteral("هذه النسخة من الأداة بنيت دون SQLite، فلا تكتب فهرس العبوات (--packs).");
 }
 QString dataToolMoreFaults(qint64 faults) {
     return counted(faults, {QStringLiteral("... وخطأ واحد آخر لم يكتب هنا."),
@@ -1023,6 +1045,39 @@ QString serialScannedAgainQuestion(int page, int row, const QString& drug, const
                           "من الصفحة \u2066%3\u2069:\n%4\nهل تريد إضافة العبوة نفسها مرة أخرى؟")
         .arg(serial, QString::number(row), QString::number(page), drug);
 }
+QString forgetPackQuestion(const QString& gtin, const QString& drug) {
+    return QStringLiteral("ينسى البرنامج أن العبوة \u202A%1\u202C هي الدواء %2، فيطلب مسحها القادم البحث "
+                          "عنه. هل تريد ذلك؟")
+        .arg(gtin, drug);
+}
+QString separatorSubstituteMenuItem() {
+    return QStringLiteral("بديل فاصل الماسح...");
+}
+QString separatorSubstitutePrompt() {
+    return QStringLiteral("الحرف الذي يرسله الماسح بدل الفاصل GS بين حقول الباركود (مثل \u202A~\u202C "
+                          "أو \u202A^\u202C)، كما ضبط في دليل الماسح.\n"
+                          "اتركه فارغًا إذا كان الماسح يرسل الفاصل نفسه.");
+}
+QString separatorSubstituteRefused(const QString& typed) {
+    return QStringLiteral("الحرف \u202A%1\u202C لا يصلح بديلًا للفاصل: قد يكون جزءًا من الباركود نفسه. "
+                          "اختر رمزًا لا يكون رقمًا ولا حرفًا ولا \u202A-\u202C ولا مسافة.")
+        .arg(typed);
+}
+QString separatorSubstituteNotKept(const QString& settingsFile) {
+    return QStringLiteral("يعمل المسح بالبديل الجديد الآن، لكن تعذر حفظه في ملف الإعدادات \"%1\"، "
+                          "فيعود البديل السابق في التشغيل القادم.")
+        .arg(settingsFile);
+}
+QString forgetPackButton() {
+    return QStringLiteral("نسيان العبوة");
+}
+QString packCatalogueInUse(const QString& path) {
+    return QStringLiteral("فهرس العبوات \"%1\" يستعمله برنامج آخر الآن (برنامج نسخ احتياطي أو مزامنة، أو "
+                          "برنامج فتح الفهرس)، فلم يفتح.\n"
+                          "الفهرس سليم ولم يتغير: أغلق ذلك البرنامج أو انتظر قليلًا ثم حاول مرة أخرى؛ "
+                          "إلى ذلك الحين أضف الدواء من قاعدة الأدوية.")
+        .arg(path);
+}
 QString supplierSheetNoCompany() {
     return QStringLiteral("بدون شركة");
 }
@@ -1202,7 +1257,7 @@ QString recordFault() {
 QString heldRowQuestion(bool deleting, const QString& state, qint64 id, const QString& day,
                         const QString& name) {
     const QString head =
-        QStringLiteral("هذا الدواء في المرتجع رقم \u2066%1\u2069 (%2، التسليم في \u2066%3\u2069):\n%4\n")
+        QStringLiteral("هذا الدواء في المرتجع رقم \u202A%1\u202C (%2، التسليم في \u202A%3\u202C):\n%4\n")
             .arg(QString::number(id), state, day, name);
     if (deleting)
         return head + QStringLiteral("إذا حذفته بقي في ورقة ذلك المرتجع كما وقعت، لكنه لا يحسب له بعد الآن، "
@@ -1211,7 +1266,7 @@ QString heldRowQuestion(bool deleting, const QString& state, qint64 id, const QS
                                  "وصار الدواء بعد التعديل بانتظار التسليم.\nهل تريد تعديله؟");
 }
 QString heldRowNote(const QString& state, qint64 id, const QString& day) {
-    return QStringLiteral("%1: المرتجع رقم \u2066%2\u2069، التسليم في \u2066%3\u2069")
+    return QStringLiteral("%1: المرتجع رقم \u202A%2\u202C، التسليم في \u202A%3\u202C")
         .arg(state, QString::number(id), day);
 }
 QString bookNotSavedForRecord() {

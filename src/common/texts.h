@@ -429,15 +429,25 @@ QString priceNotNumber(const QString& price);
 QString tradeNameEmpty(const QString& column);
 QString drugListWithoutHeader();
 QString drugListMissing();
-/// A code of the barcode column that is no GTIN (8, 12, 13 or 14 digits with their check digit).
-QString barcodeNotGtin(const QString& column, const QString& code);
-/// The same pack code given to another drug on an earlier line.
-QString barcodeOfTwoDrugs(const QString& code, qint64 firstLine);
+/// A pack code of the barcode column left out: "السطر 4: 12345"; a GTIN
+/// written for two drugs says so.
+QString skippedPackCode(qint64 line, const QString& code, bool ofTwoDrugs);
+/// The skipped codes that are not named.
+QString moreSkippedPackCodes(qint64 count);
+/// After the update: the pack codes left out (no GTIN, or of two drugs), named one a line.
+QString packCodesSkipped(qint64 count, const QString& codes);
+/// After the update: the pack codes of the list, kept in the pack catalogue.
+QString packCodesKept(qint64 count);
+/// After the update: the catalogue could not take the codes (`error` says why).
+QString packCodesNotKept(const QString& error);
+QString countOfPackCodes(qint64 count);
 
 // ---------------------------------------------------------------------------
 // Data tool: the command-line tool that builds and dumps the data files.
 
 QString dataToolUsage();
+/// build --packs in a build without SQLite.
+QString dataToolNoPackCatalogue();
 /// After the faults it wrote: the faults it left out.
 QString dataToolMoreFaults(qint64 faults);
 /// The last line of a list with faults.
@@ -549,6 +559,19 @@ QString packMarksWriteFailed(const QString& path, const QString& reason);
 /// A pack scanned again whose serial is kept for a row of the book: the
 /// page and row it stands on, its drug and the serial. No by default.
 QString serialScannedAgainQuestion(int page, int row, const QString& drug, const QString& serial);
+/// Asked before a GTIN's drug is forgotten (No by default).
+QString forgetPackQuestion(const QString& gtin, const QString& drug);
+/// The Tools menu's item and the box that sets the separator's substitute.
+QString separatorSubstituteMenuItem();
+QString separatorSubstitutePrompt();
+/// A character that cannot stand for the separator (a digit, a letter, "-", a space).
+QString separatorSubstituteRefused(const QString& typed);
+/// The setting is used but could not be kept in the settings file.
+QString separatorSubstituteNotKept(const QString& settingsFile);
+/// The search dialog's button that forgets the drug remembered for a pack.
+QString forgetPackButton();
+/// Another program holds the catalogue busy; nothing is wrong with it.
+QString packCatalogueInUse(const QString& path);
 
 // ---------------------------------------------------------------------------
 // Returned-drugs sheets per supplier: the sheets, the window's buttons and the

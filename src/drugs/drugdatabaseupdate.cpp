@@ -160,8 +160,23 @@ QString DrugUpdateQuestion(const DrugUpdateCounts& counts) {
     return Texts::drugUpdateAsk(before, DrugListFormText(counts.listForm), warning);
 }
 
+std::unique_ptr<DrugTable> DrugTableOfBytes(const QByteArray& bytes) {
+    return tableOf(bytes);
+}
+
 QString DrugUpdateDoneMessage(int drugCount) {
     return Texts::drugUpdateDone(drugCount);
+}
+
+QString SkippedPackCodesText(const std::vector<SkippedPackCode>& codes, std::size_t count) {
+    if (count == 0)
+        return {};
+    QStringList named;
+    for (const SkippedPackCode& code : codes)
+        named.append(Texts::skippedPackCode(code.line, code.code, code.ofTwoDrugs));
+    if (count > codes.size())
+        named.append(Texts::moreSkippedPackCodes(static_cast<qint64>(count - codes.size())));
+    return Texts::packCodesSkipped(static_cast<qint64>(count), named.join(u'\n'));
 }
 
 DrugUpdateOutcome UpdateDrugDatabase(const QString& csvPath, const QString& dbPath, DrugTable& table,
@@ -219,5 +234,10 @@ DrugUpdateOutcome UpdateDrugDatabase(const QString& csvPath, const QString& dbPa
     table.entries.swap(fresh->entries);
     pruneBackups(dbPath, backupPath);
     outcome.drugCount = static_cast<int>(list.drugs.size());
+    for (std::size_t i = 0; i < list.drugs.size(); ++i)
+        for (const QString& gtin : list.drugs[i].Gtins)
+            outcome.packCodes.push_back({.gtin = gtin, .record = static_cast<int>(i) + 1});
+    outcome.skippedCodes = std::move(list.skippedCodes);
+    outcome.skippedCodeCount = list.skippedCodeCount;
     return outcome;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 struct DrugTable;
 
@@ -38,11 +40,22 @@ struct DrugUpdateOptions {
     QDateTime now;
 };
 
+/// A pack code of the list (the barcode column) and the record of its drug.
+struct ListedPackCode {
+    QString gtin; ///< 14 digits
+    int record = 0;
+};
+
 struct DrugUpdateOutcome {
     /// Not ok: why, as the user's message; Declined when the user said No
     /// (nothing changed, nothing more to tell).
     FileResult result;
     int drugCount = 0; ///< the drugs of the new list, after a good update
+    /// After a good update: the pack codes of the list, for the pack
+    /// catalogue, and the codes left out (see DrugList::skippedCodes).
+    std::vector<ListedPackCode> packCodes;
+    std::vector<SkippedPackCode> skippedCodes;
+    std::size_t skippedCodeCount = 0;
 };
 
 /// Replaces the drug database file with one built from a CSV drug list (see
@@ -77,5 +90,13 @@ QStringList DrugDatabaseBackups(const QString& dbPath);
 /// how many more), and what to do.
 QString DrugListFaultMessage(const QString& csvPath, const DrugList& list);
 
+/// The drug table of a database file's bytes (as DrugDatabaseBytes makes
+/// them), each price read back as the program reads it.
+std::unique_ptr<DrugTable> DrugTableOfBytes(const QByteArray& bytes);
+
 /// The message after a good update: "تم تحديث قاعدة الأدوية: 1234 دواء".
 QString DrugUpdateDoneMessage(int drugCount);
+
+/// The paragraph that names the pack codes a list left out (the first few,
+/// with their lines) and counts them; empty when none was.
+QString SkippedPackCodesText(const std::vector<SkippedPackCode>& codes, std::size_t count);

@@ -207,38 +207,47 @@ FileResult listReadFailure(const QIODevice& csv) {
                                csv.errorString());
 }
 
+// A pack code that is not kept, told in the update's summary.
+void skipCode(DrugList& list, int line, const QString& code, bool ofTwoDrugs) {
+    ++list.skippedCodeCount;
+    if (list.skippedCodes.size() < KeptSkippedCodes)
+        list.skippedCodes.push_back({.line = line, .code = code.left(40), .ofTwoDrugs = ofTwoDrugs});
+}
+
 // The pack codes of one drug: GTINs separated by "|", each checked and made
-// 14 digits. A code already given to another drug is a fault; the same code
+// 14 digits. A code that is no GTIN is skipped, never guessed; the same code
 // twice for one drug counts once.
-bool readBarcodes(const QString& text, const QString& column, int line, QHash<QString, int>& codeLines,
-                  DrugList& list, QStringList& gtins) {
-    bool good = true;
+void readBarcodes(const QString& text, int line, DrugList& list, QStringList& gtins) {
     for (const QString& piece : text.split(u'|', Qt::SkipEmptyParts)) {
         const QString code = ToAsciiDigits(TrimSpaces(piece));
         if (code.isEmpty())
             continue;
         const QString gtin = Gtin14(code);
-        if (gtin.isEmpty()) {
-            addProblem(list, line, [&] { return Texts::barcodeNotGtin(quoted(column), code.left(40)); });
-            good = false;
-            continue;
-        }
-        if (gtins.contains(gtin))
-            continue;
-        if (const auto first = codeLines.constFind(gtin); first != codeLines.cend()) {
-            addProblem(list, line, [&] { return Texts::barcodeOfTwoDrugs(code, *first); });
-            good = false;
-            continue;
-        }
-        codeLines.insert(gtin, line);
-        gtins.append(gtin);
+        if (gtin.isEmpty())
+            skipCode(list, line, code, false);
+        else if (!gtins.contains(gtin))
+            gtins.append(gtin);
     }
-    return good;
+}
+
+// A code given to two drugs or more is kept for none of them: which drug its
+// pack is cannot be told.
+void dropCodesOfTwoDrugs(DrugList& list) {
+    QHash<QString, int> uses;
+    for (const DrugListEntry& drug : list.drugs)
+        for (const QString& gtin : drug.Gtins)
+            ++uses[gtin];
+    for (DrugListEntry& drug : list.drugs)
+        drug.Gtins.removeIf([&](const QString& gtin) {
+            if (uses.value(gtin) < 2)
+                return false;
+            skipCode(list, drug.line, gtin, true);
+            return true;
+        });
 }
 
 DrugList parseText(QIODevice& csv, const DrugListForm& form, const DrugListOptions& options) {
     DrugList list;
-    QHash<QString, int> codeLines; // each pack code and the line of its drug
     list.form = form;
     ByteStream bytes(csv, form.encoding, options.progress, MaxCsvBytes);
     CsvReader reader(bytes, form.separator);
@@ -292,8 +301,7 @@ DrugList parseText(QIODevice& csv, const DrugListForm& form, const DrugListOptio
             }
             const QString text = TrimSpaces(*decoded);
             if (column == BarcodeCol) {
-                if (!readBarcodes(text, name, record.line, codeLines, list, entry.Gtins))
-                    good = false;
+                readBarcodes(text, record.line, list, entry.Gtins);
                 continue;
             }
             if (column == PriceCol) {
@@ -334,6 +342,7 @@ DrugList parseText(QIODevice& csv, const DrugListForm& form, const DrugListOptio
         list.read = FileResult::failure(FileFault::TooLarge, tooLargeText());
     } else if (!haveHeader)
         addProblem(list, 1, [] { return Texts::drugListWithoutHeader(); });
+    dropCodesOfTwoDrugs(list);
     return list;
 }
 

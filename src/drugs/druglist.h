@@ -51,6 +51,17 @@ struct DrugListProblem {
     QString message;
 };
 
+/// A pack code of the barcode column that was not kept: no GTIN, or a GTIN
+/// written for more than one drug.
+struct SkippedPackCode {
+    int line = 0;
+    QString code; ///< as written (its first 40 characters), or the GTIN given to two drugs
+    bool ofTwoDrugs = false;
+};
+
+/// How many of the skipped codes a list keeps to name them.
+constexpr std::size_t KeptSkippedCodes = 5;
+
 /// The checked list: the drugs in list order (drug i becomes record i + 1) and
 /// the faults found. A list with faults must not be written anywhere.
 struct DrugList {
@@ -65,6 +76,10 @@ struct DrugList {
     FileResult read;
     /// How the text was read.
     DrugListForm form;
+    /// The pack codes left out (the first KeptSkippedCodes of them) and how
+    /// many there were in all; they are no fault of the list.
+    std::vector<SkippedPackCode> skippedCodes;
+    std::size_t skippedCodeCount = 0;
 
     bool ok() const { return problemCount == 0 && read.ok(); }
 };
@@ -88,8 +103,9 @@ struct DrugListOptions {
 /// matter); trade_name and price are required, the others may be left out.
 /// A list may also have a barcode column, headed `GTIN` or `Barcode`: the
 /// codes on the drug's packs, several separated by "|", each an EAN-8,
-/// UPC-A, EAN-13 or GTIN-14 with its check digit; a code may belong to one
-/// drug only.
+/// UPC-A, EAN-13 or GTIN-14 with its check digit. A code that is none of
+/// them, or one written for two drugs, is left out and counted in
+/// `DrugList::skippedCodes`, not a fault of the list.
 QStringList DrugListColumns();
 
 /// Reads and checks a CSV text, first finding its encoding and separator (see

@@ -199,6 +199,40 @@ void DrugSearchDialog::buildChoiceRow() {
     palette.setColor(QPalette::WindowText, Theme::TitleGreen);
     addAndNextBox_->setPalette(palette);
     PlaceWidget(addAndNextBox_, 285, 6270, 4000, 270);
+
+    // Beside it, while the chosen drug has a remembered pack.
+    forgetPackButton_ = new QPushButton(Texts::forgetPackButton(), this);
+    forgetPackButton_->setObjectName(QStringLiteral("forgetPackButton"));
+    forgetPackButton_->setAutoDefault(false);
+    PlaceWidget(forgetPackButton_, 4400, 6240, 2400, 300);
+    forgetPackButton_->hide();
+    connect(forgetPackButton_, &QPushButton::clicked, this, &DrugSearchDialog::forgetChosenPacks);
+}
+
+void DrugSearchDialog::setPackCommands(KnownPacksFn known, ForgetPackFn forget) {
+    knownPacks_ = std::move(known);
+    forgetPack_ = std::move(forget);
+    showForgetPack();
+}
+
+QStringList DrugSearchDialog::forgettablePacks() const {
+    if (!knownPacks_ || !forgetPack_ || chosenRecord_ < 1)
+        return {};
+    QStringList known = knownPacks_(chosenRecord_);
+    if (!scannedGtin_.isEmpty() && known.contains(scannedGtin_))
+        return {scannedGtin_};
+    return known;
+}
+
+void DrugSearchDialog::showForgetPack() {
+    forgetPackButton_->setVisible(!forgettablePacks().isEmpty());
+}
+
+void DrugSearchDialog::forgetChosenPacks() {
+    for (const QString& gtin : forgettablePacks())
+        if (forgetPack_(gtin) && gtin == scannedGtin_)
+            scannedGtin_.clear();
+    showForgetPack();
 }
 
 bool DrugSearchDialog::addAndNext() const {
@@ -307,6 +341,7 @@ void DrugSearchDialog::clearForNextDrug() {
     chosenDrugLabel_->clear();
     chosenRecord_ = -1;
     scannedGtin_.clear();
+    showForgetPack();
     tradeNameBox_->setFocus();
 }
 
@@ -318,6 +353,7 @@ void DrugSearchDialog::takeScannedPack(const QString& gtin, const QString& expir
         // Found by the search as any drug; the pack's drug is then remembered.
         chosenRecord_ = -1;
         chosenDrugLabel_->clear();
+        showForgetPack();
         tradeNameBox_->setFocus();
         return;
     }
@@ -350,6 +386,7 @@ void DrugSearchDialog::chooseGridRow(int r) {
     bool ok = false;
     const int record = grid_.text(r, 0).toInt(&ok);
     chosenRecord_ = ok && record >= 1 && record <= DrugTable::EntryCount ? record : -1;
+    showForgetPack();
     quantityBox_->setFocus();
 }
 

@@ -5,6 +5,9 @@
 #include "grid/textgrid.h"
 
 #include <QDialog>
+#include <QStringList>
+
+#include <functional>
 
 class TextGridModel;
 class Prompter;
@@ -54,6 +57,20 @@ public:
     /// drug remembered for it (`record`, 0 when none) is listed and chosen.
     void takeScannedPack(const QString& gtin, const QString& expire, int record = 0);
 
+    /// The GTINs remembered for the drug of a record (none: no pack is).
+    using KnownPacksFn = std::function<QStringList(int record)>;
+    /// Forgets a GTIN after asking; false when it was not forgotten.
+    using ForgetPackFn = std::function<bool(const QString& gtin)>;
+    /// With these the dialog offers to forget the pack of the chosen drug
+    /// (the button "نسيان العبوة", shown while there is one): the scanned
+    /// pack when it is remembered for that drug, else each pack remembered
+    /// for it, one question each. A forgotten scanned pack is not remembered
+    /// again by this dialog's add.
+    void setPackCommands(KnownPacksFn known, ForgetPackFn forget);
+    /// The button's command.
+    void forgetChosenPacks();
+    QPushButton* forgetPackButton() const { return forgetPackButton_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +95,9 @@ private:
     void openHelp();
     void chooseRow(const QModelIndex& index);
     void chooseGridRow(int row);
+    /// The GTINs the forget button would forget for the chosen drug.
+    QStringList forgettablePacks() const;
+    void showForgetPack();
 
     const DrugTable& drugs_;
     Prompter& prompter_;
@@ -95,6 +115,9 @@ private:
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QCheckBox* addAndNextBox_ = nullptr;
+    QPushButton* forgetPackButton_ = nullptr;
+    KnownPacksFn knownPacks_;
+    ForgetPackFn forgetPack_;
     PrepareNextFn next_;
     int chosenRecord_ = -1;
     QString scannedGtin_;

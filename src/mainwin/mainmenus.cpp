@@ -2,6 +2,7 @@
 #include "mainwin/mainmenus.h"
 
 #include "common/about.h"
+#include "common/datafolder.h"
 #include "common/texts.h"
 #include "printing/reportprinting.h"
 #include "reports/supplierreportwindow.h"
@@ -181,6 +182,8 @@ void MainMenus::buildToolsMenu() {
         if (!path.isEmpty())
             commands_.updateDrugDatabase(path);
     });
+    addMenuAction(tools, "separatorSubstituteAction", Texts::separatorSubstituteMenuItem(), {},
+                  [this] { session_.chooseSeparatorSubstitute(UserSettingsFile()); });
     tools->addSeparator();
     addMenuAction(tools, "openDataFolderAction", Texts::openOtherDataFolder(), {},
                   [this] { commands_.openOtherDataFolder(); });

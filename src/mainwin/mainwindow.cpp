@@ -281,6 +281,8 @@ void MainWindow::runSearchDialog(const QString& gtin, const QString& expire) {
             pack && session_.confirmSerialNotKept(*pack))
             search.takeScannedPack(pack->gtin, pack->expire, session_.knownPackRecord(pack->gtin));
     });
+    search.setPackCommands([this](int record) { return session_.knownPacksOf(record); },
+                           [this](const QString& packGtin) { return session_.forgetPack(packGtin); });
     if (!gtin.isEmpty())
         search.takeScannedPack(gtin, expire);
     // "Add and next" stays as the user left it last time.

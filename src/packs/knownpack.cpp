@@ -1,5 +1,6 @@
 #include "packs/knownpack.h"
 
+#include "drugs/drugdatabaseupdate.h"
 #include "drugs/drugsearch.h"
 #include "drugs/drugtable.h"
 
@@ -14,4 +15,15 @@ int FindPackDrug(const DrugTable& drugs, const KnownPack& pack) {
         if (HasTradeName(drugs[record]) && same(record))
             return record;
     return 0;
+}
+
+std::vector<KnownPack> KnownPacksOfList(const DrugTable& drugs, const std::vector<ListedPackCode>& codes) {
+    std::vector<KnownPack> packs;
+    packs.reserve(codes.size());
+    for (const ListedPackCode& code : codes) {
+        const DrugResult drug = DrugResultOf(drugs, code.record);
+        packs.push_back(
+            {.gtin = code.gtin, .name = drug.tradeName, .company = drug.company, .record = code.record});
+    }
+    return packs;
 }

@@ -1,11 +1,11 @@
 #include "packs/packcatalogue.h"
 
 #include "common/texts.h"
+#include "returns/sqlitefile.h"
 #include "returns/sqlitestatement.h"
 #include "store/dailybackup.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -21,15 +21,9 @@ CREATE TABLE packs(
 PRAGMA user_version = 1;
 )";
 
-int pragmaNumber(sqlite3* db, const char* pragma, bool& ok) {
-    SqlStatement number(db, pragma);
-    ok = number.next();
-    return ok ? static_cast<int>(number.integer(0)) : 0;
-}
-
-bool hasPacksTable(sqlite3* db) {
-    SqlStatement table(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'packs'");
-    return table.next() && table.integer(0) == 1;
+// The reason of a fault SQLite reported, as the state of the file and its disk tells it.
+FaultReason catalogueFaultReason(const QString& path, int resultCode) {
+    return FileFaultReason(path, QString::fromUtf8(sqlite3_errstr(resultCode)));
 }
 
 FileResult doneAfter(const FileResult& backup) {
@@ -41,75 +35,21 @@ FileResult doneAfter(const FileResult& backup) {
 } // namespace
 
 std::unique_ptr<PackCatalogue> PackCatalogue::open(const QString& path, FileResult& result) {
-    result = FileResult::success();
-    const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        // Whatever it leads to, the catalogue is not read or written through a link.
-        result = FileResult::failure(FileFault::LinkInTheWay,
-                                     Texts::packCatalogueCannotOpen(shown, Texts::linkInTheWay()));
+    // A catalogue made before its id was set is known by its table.
+    static const SqliteFileKind kind{.applicationId = ApplicationId,
+                                     .formatVersion = FormatVersion,
+                                     .schema = Schema,
+                                     .tables = {QStringLiteral("packs")},
+                                     .cannotOpen = Texts::packCatalogueCannotOpen,
+                                     .damaged = Texts::packCatalogueDamaged,
+                                     .foreign = Texts::packCatalogueDamaged,
+                                     .newer = Texts::packCatalogueNewer,
+                                     .inUse = Texts::packCatalogueInUse,
+                                     .reason = catalogueFaultReason};
+    const OpenedSqliteFile opened = OpenSqliteFile(path, kind, result);
+    if (!opened.db)
         return nullptr;
-    }
-    if (info.exists() && !info.isFile()) {
-        const FaultReason reason = FileFaultReason(path, {});
-        result = FileResult::failure(reason.cause, Texts::packCatalogueCannotOpen(shown, reason.text));
-        return nullptr;
-    }
-    sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
-    if (rc != SQLITE_OK) {
-        const FaultReason reason =
-            FileFaultReason(path, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
-        sqlite3_close(db);
-        result = FileResult::failure(reason.cause, Texts::packCatalogueCannotOpen(shown, reason.text));
-        return nullptr;
-    }
-    std::unique_ptr<PackCatalogue> catalogue(new PackCatalogue(path, db));
-    sqlite3_busy_timeout(db, 5000);
-    catalogue->execute("PRAGMA synchronous = FULL");
-
-    bool ok = false;
-    const int applicationId = pragmaNumber(db, "PRAGMA application_id", ok);
-    const int version = ok ? pragmaNumber(db, "PRAGMA user_version", ok) : 0;
-    if (!ok || (applicationId != 0 && applicationId != ApplicationId)) {
-        // Another program's database, or another file of this program (the
-        // record of returns) in its place.
-        result = FileResult::failure(FileFault::Damaged, Texts::packCatalogueDamaged(shown));
-        return nullptr;
-    }
-    if (version > FormatVersion) {
-        result = FileResult::failure(FileFault::NewerFormat, Texts::packCatalogueNewer(shown));
-        return nullptr;
-    }
-    SqlStatement check(db, "PRAGMA quick_check");
-    if (!check.next() || check.text(0) != QStringLiteral("ok")) {
-        result = FileResult::failure(FileFault::Damaged, Texts::packCatalogueDamaged(shown));
-        return nullptr;
-    }
-    if (version == 0) {
-        SqlStatement tables(db, "SELECT count(*) FROM sqlite_schema");
-        if (!tables.next() || tables.integer(0) != 0) {
-            // A database of something else: it is not ours to change.
-            result = FileResult::failure(FileFault::Damaged, Texts::packCatalogueDamaged(shown));
-            return nullptr;
-        }
-        const QByteArray stamp =
-            "PRAGMA application_id = " + QByteArray::number(PackCatalogue::ApplicationId);
-        if (!catalogue->execute("BEGIN IMMEDIATE") || !catalogue->execute(Schema) ||
-            !catalogue->execute(stamp.constData()) || !catalogue->execute("COMMIT")) {
-            const FileResult failed = catalogue->failure();
-            result = FileResult::failure(failed.cause, Texts::packCatalogueCannotOpen(shown, failed.error));
-            catalogue->execute("ROLLBACK");
-            return nullptr;
-        }
-    } else if (!hasPacksTable(db)) {
-        // Another file of this program (the record of returns) in its place.
-        result = FileResult::failure(FileFault::Damaged, Texts::packCatalogueDamaged(shown));
-        return nullptr;
-    }
-    return catalogue;
+    return std::unique_ptr<PackCatalogue>(new PackCatalogue(path, opened.db));
 }
 
 PackCatalogue::~PackCatalogue() {
@@ -140,6 +80,19 @@ FileResult PackCatalogue::find(const QString& gtin, std::optional<KnownPack>& pa
     return FileResult::success();
 }
 
+FileResult PackCatalogue::all(std::vector<KnownPack>& packs) const {
+    packs.clear();
+    SqlStatement query(db_, "SELECT gtin, name, company, record FROM packs ORDER BY gtin");
+    while (query.next())
+        packs.push_back(KnownPack{.gtin = query.text(0),
+                                  .name = query.text(1),
+                                  .company = query.text(2),
+                                  .record = static_cast<int>(query.integer(3))});
+    if (!query.ok())
+        return failure();
+    return FileResult::success();
+}
+
 FileResult PackCatalogue::remember(const KnownPack& pack, const QDate& today) {
     const FileResult backup = BackUpReportOncePerDay(path_, today);
     // One statement outside a transaction is a transaction of its own.
@@ -152,6 +105,36 @@ FileResult PackCatalogue::remember(const KnownPack& pack, const QDate& today) {
     insert.bind(5, today.toString(Qt::ISODate));
     if (!insert.run())
         return failure();
+    return doneAfter(backup);
+}
+
+FileResult PackCatalogue::rememberAll(const std::vector<KnownPack>& packs, const QDate& today) {
+    if (packs.empty())
+        return FileResult::success();
+    const FileResult backup = BackUpReportOncePerDay(path_, today);
+    if (!execute("BEGIN IMMEDIATE"))
+        return failure();
+    bool ok = true;
+    {
+        SqlStatement insert(db_, "INSERT OR REPLACE INTO packs(gtin, name, company, record, remembered) "
+                                 "VALUES(?, ?, ?, ?, ?)");
+        const QString day = today.toString(Qt::ISODate);
+        for (const KnownPack& pack : packs) {
+            if (!ok)
+                break;
+            insert.bind(1, pack.gtin);
+            insert.bind(2, pack.name);
+            insert.bind(3, pack.company);
+            insert.bind(4, qint64(pack.record));
+            insert.bind(5, day);
+            ok = insert.run() && insert.reset();
+        }
+    }
+    if (!ok || !execute("COMMIT")) {
+        FileResult failed = failure();
+        execute("ROLLBACK");
+        return failed;
+    }
     return doneAfter(backup);
 }
 

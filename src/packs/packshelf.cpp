@@ -28,10 +28,27 @@ FileResult PackShelf::find(const QString& gtin, std::optional<KnownPack>& pack) 
     return catalogue_->find(gtin, pack);
 }
 
+FileResult PackShelf::all(std::vector<KnownPack>& packs) {
+    packs.clear();
+    if (FileResult opened = open(); !opened.ok())
+        return opened;
+    return catalogue_->all(packs);
+}
+
 FileResult PackShelf::remember(const KnownPack& pack, const QDate& today) {
     if (FileResult opened = open(); !opened.ok())
         return opened;
     return catalogue_->remember(pack, today);
+}
+
+FileResult PackShelf::rememberAll(const std::vector<KnownPack>& packs, const QDate& today) {
+    if (FileResult opened = open(); !opened.ok())
+        return opened;
+    return catalogue_->rememberAll(packs, today);
+}
+
+bool PackShelf::remembersPacks() {
+    return true;
 }
 
 FileResult PackShelf::forget(const QString& gtin, const QDate& today) {
@@ -47,8 +64,21 @@ FileResult PackShelf::find(const QString&, std::optional<KnownPack>& pack) {
     return FileResult::success();
 }
 
+FileResult PackShelf::all(std::vector<KnownPack>& packs) {
+    packs.clear();
+    return FileResult::success();
+}
+
 FileResult PackShelf::remember(const KnownPack&, const QDate&) {
     return FileResult::success();
+}
+
+FileResult PackShelf::rememberAll(const std::vector<KnownPack>&, const QDate&) {
+    return FileResult::success();
+}
+
+bool PackShelf::remembersPacks() {
+    return false;
 }
 
 FileResult PackShelf::forget(const QString&, const QDate&) {

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class PackCatalogue;
 
@@ -26,8 +27,16 @@ public:
 
     /// The pack with this GTIN (14 digits), or nothing when it is not known.
     [[nodiscard]] FileResult find(const QString& gtin, std::optional<KnownPack>& pack);
+    /// Every pack remembered.
+    [[nodiscard]] FileResult all(std::vector<KnownPack>& packs);
     /// Remembers (or corrects) the drug of `pack.gtin`.
     [[nodiscard]] FileResult remember(const KnownPack& pack, const QDate& today = QDate::currentDate());
+    /// Remembers the drugs of all `packs` in one transaction (see
+    /// PackCatalogue::rememberAll).
+    [[nodiscard]] FileResult rememberAll(const std::vector<KnownPack>& packs,
+                                         const QDate& today = QDate::currentDate());
+    /// Whether this build remembers packs at all (one without SQLite does not).
+    static bool remembersPacks();
     /// Forgets a GTIN.
     [[nodiscard]] FileResult forget(const QString& gtin, const QDate& today = QDate::currentDate());
 

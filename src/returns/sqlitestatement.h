@@ -39,6 +39,11 @@ public:
         next();
         return ok_;
     }
+    /// Ready to run again with new values bound.
+    bool reset() {
+        ok_ = ok_ && sqlite3_reset(stmt_) == SQLITE_OK && sqlite3_clear_bindings(stmt_) == SQLITE_OK;
+        return ok_;
+    }
     QString text(int column) const {
         return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column)),
                                  sqlite3_column_bytes(stmt_, column));

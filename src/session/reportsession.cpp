@@ -1,5 +1,6 @@
 #include "session/reportsession.h"
 
+#include "barcode/scannersettings.h"
 #include "common/cleantext.h"
 #include "common/codepage.h"
 #include "common/datafolderlock.h"
@@ -492,6 +493,60 @@ int ReportSession::knownPackRecord(const QString& gtin) {
     return known ? FindPackDrug(*drugs_, *known) : 0;
 }
 
+QStringList ReportSession::knownPacksOf(int record) {
+    std::vector<KnownPack> known;
+    if (!packs_->all(known).ok())
+        return {}; // told when a scan looks the pack up
+
+    QStringList gtins;
+    for (const KnownPack& pack : known)
+        if (record != 0 && FindPackDrug(*drugs_, pack) == record)
+            gtins.append(pack.gtin);
+    return gtins;
+}
+
+bool ReportSession::forgetPack(const QString& gtin, const QDate& today) {
+    std::optional<KnownPack> known;
+    if (const FileResult found = packs_->find(gtin, known); !found.ok()) {
+        prompter_.message(found.error);
+        return false;
+    }
+    if (!known)
+        return false;
+    const QString drug = TextDirection::StoredForDisplay(known->name, Qt::RightToLeft);
+    if (!prompter_.askYesNo(Texts::forgetPackQuestion(gtin, drug), Prompter::DefaultAnswer::No))
+        return false;
+    const FileResult forgotten = packs_->forget(gtin, today);
+    if (!forgotten.ok()) {
+        prompter_.message(forgotten.error);
+        return false;
+    }
+    if (!forgotten.warning.isEmpty())
+        prompter_.message(forgotten.warning);
+    return true;
+}
+
+bool ReportSession::chooseSeparatorSubstitute(const QString& settingsFile) {
+    const QChar current = scanOptions_.separatorSubstitute;
+    const std::optional<QString> answer = prompter_.askUntilAccepted(
+        Texts::separatorSubstitutePrompt(), current.isNull() ? QString() : QString(current),
+        InputFormat{.maxLength = 1}, [](const QString& typed) {
+            const QString kept = typed.trimmed();
+            if (kept.isEmpty() || (kept.size() == 1 && IsUsableSeparatorSubstitute(kept.front())))
+                return QString();
+            return Texts::separatorSubstituteRefused(kept);
+        });
+    if (!answer)
+        return false;
+    const QString kept = answer->trimmed();
+    scanOptions_.separatorSubstitute = kept.isEmpty() ? QChar() : kept.front();
+    if (!RememberSeparatorSubstitute(settingsFile, scanOptions_.separatorSubstitute)) {
+        prompter_.message(Texts::separatorSubstituteNotKept(QDir::toNativeSeparators(settingsFile)));
+        return false;
+    }
+    return true;
+}
+
 std::optional<PackCode> ReportSession::readScan(const QString& scanned, const QDate& today) {
     PackCodeResult read = ReadPackCode(scanned, today, scanOptions_);
     if (!read.ok()) {
@@ -681,5 +736,5 @@ bool ReportSession::exportPageFile(const QString& path, const PageFileWriter& wr
 }
 
 bool ReportSession::updateDrugDatabase(const QString& csvPath, const DrugListProgress& progress) {
-    return RunDrugUpdate(prompter_, csvPath, drugFilePath(), *drugs_, progress);
+    return RunDrugUpdate(prompter_, csvPath, drugFilePath(), *drugs_, *packs_, progress);
 }

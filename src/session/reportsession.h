@@ -151,6 +151,23 @@ public:
     /// The record of the drug remembered for a GTIN (14 digits); 0 when none
     /// is, or the drug database no longer holds it.
     int knownPackRecord(const QString& gtin);
+    /// The GTINs remembered for the drug of `record`, as FindPackDrug finds
+    /// their drug in the drug database now; none when the catalogue cannot
+    /// be read (told when a scan looks a pack up, not here).
+    QStringList knownPacksOf(int record);
+    /// Forgets what was remembered for a GTIN, after asking (No by default).
+    /// False when the user said No or it could not be forgotten (told).
+    bool forgetPack(const QString& gtin, const QDate& today = QDate::currentDate());
+    /// The character the scanner sends instead of the group separator (none:
+    /// it sends the separator itself); scans are read with it.
+    QChar separatorSubstitute() const { return scanOptions_.separatorSubstitute; }
+    void useSeparatorSubstitute(QChar substitute) { scanOptions_.separatorSubstitute = substitute; }
+    /// Asks for the separator's substitute, the one in use offered: a single
+    /// character that IsUsableSeparatorSubstitute takes (another is refused
+    /// with a message and asked again), or nothing for none. It is used at
+    /// once and kept in `settingsFile` for the next start. False when the user
+    /// cancelled or it could not be kept (told; it is used all the same).
+    bool chooseSeparatorSubstitute(const QString& settingsFile);
     void editCurrentCell();
     void deleteCurrentRow();
     /// Stores the pharmacy name and the grid into the page and writes the book. False on failure,

@@ -291,6 +291,13 @@ std::vector<CatalogueText> catalogue() {
     arabic("packMarksNewer", Texts::packMarksNewer(w));
     arabic("packMarksWriteFailed", Texts::packMarksWriteFailed(w, w));
     arabic("serialScannedAgainQuestion", Texts::serialScannedAgainQuestion(3, 7, w, u"12345"_qs));
+    arabic("packCatalogueInUse", Texts::packCatalogueInUse(w));
+    arabic("forgetPackQuestion", Texts::forgetPackQuestion(u"04006381333931"_qs, w));
+    arabic("separatorSubstituteMenuItem", Texts::separatorSubstituteMenuItem());
+    arabic("separatorSubstitutePrompt", Texts::separatorSubstitutePrompt(), {u"GS"_qs});
+    arabic("separatorSubstituteRefused", Texts::separatorSubstituteRefused(u"A"_qs), {u"A"_qs});
+    arabic("separatorSubstituteNotKept", Texts::separatorSubstituteNotKept(w));
+    arabic("forgetPackButton", Texts::forgetPackButton());
 
     arabic("restoreUnsavedWork", Texts::restoreUnsavedWork(7));
     arabic("restoreChangedPageIntoNewPage", Texts::restoreChangedPageIntoNewPage(7, 8));
@@ -333,12 +340,18 @@ std::vector<CatalogueText> catalogue() {
     arabic("tradeNameEmpty", Texts::tradeNameEmpty(w));
     arabic("drugListWithoutHeader", Texts::drugListWithoutHeader());
     arabic("drugListMissing", Texts::drugListMissing());
-    arabic("barcodeNotGtin", Texts::barcodeNotGtin(w, u"12345"_qs));
-    arabic("barcodeOfTwoDrugs", Texts::barcodeOfTwoDrugs(u"4006381333931"_qs, 12));
+    arabic("skippedPackCode", Texts::skippedPackCode(4, u"12345"_qs, false));
+    arabic("skippedPackCode/two drugs", Texts::skippedPackCode(4, u"04006381333931"_qs, true));
+    arabic("moreSkippedPackCodes", Texts::moreSkippedPackCodes(7));
+    arabic("packCodesSkipped", Texts::packCodesSkipped(3, w), {u"|"_qs});
+    arabic("packCodesKept", Texts::packCodesKept(12));
+    arabic("packCodesNotKept", Texts::packCodesNotKept(w));
+    arabic("countOfPackCodes", Texts::countOfPackCodes(11));
 
     arabic("dataToolUsage", Texts::dataToolUsage(),
            {u"ex"_qs, u"datatool"_qs, u"build"_qs, u"dump"_qs, u"layout"_qs, u"drugs"_qs, u"csv"_qs,
-            u"CSV"_qs, u"DEB"_qs, u"Dll"_qs, u"Files"_qs});
+            u"CSV"_qs, u"DEB"_qs, u"Dll"_qs, u"Files"_qs, u"packs"_qs, u"db"_qs});
+    arabic("dataToolNoPackCatalogue", Texts::dataToolNoPackCatalogue(), {u"SQLite"_qs, u"packs"_qs});
     arabic("dataToolMoreFaults", Texts::dataToolMoreFaults(7));
     arabic("dataToolFaults", Texts::dataToolFaults(7));
 

@@ -2,8 +2,12 @@
 #include "drugs/classification.h"
 #include "drugs/drugtable.h"
 #include "drugtestsupport.h"
+#ifdef EXREPORT_RETURNS_RECORD
+#include "packs/packcatalogue.h"
+#endif
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -44,12 +48,56 @@ class TestDataTool : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void buildWritesNothingForABadList();
+    void buildKeepsThePackCodes();
     void dumpOfAMissingFileCreatesNothing();
     void layoutCreatesTheDataFolder();
     void layoutNeverOverwrites();
     void layoutWithABadListWritesNothing();
     void commandLine();
 };
+
+// The barcode column changes nothing in the database; with --packs its codes
+// fill a pack catalogue, and codes that are no GTIN are named, not guessed.
+void TestDataTool::buildKeepsThePackCodes() {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.csv"));
+    const QString coded = dir.filePath(QStringLiteral("coded.csv"));
+    const QString database = dir.filePath(QStringLiteral("DEB.Dll"));
+    const QString packs = dir.filePath(QStringLiteral("packs.db"));
+    QVERIFY(writeFile(plain, GoodList));
+    QByteArray withCodes = GoodList;
+    withCodes.replace("class_path\n", "class_path,Barcode\n");
+    withCodes.replace("Analgesics\n", "Analgesics,4006381333931|4006381333932\n");
+    withCodes.replace("Cephalosporins\n", "Cephalosporins,\n");
+    QVERIFY(writeFile(coded, withCodes));
+
+    QCOMPARE(runTool({QStringLiteral("build"), plain, database}).code, 0);
+    const QByteArray built = readFile(database);
+#ifdef EXREPORT_RETURNS_RECORD
+    const Run run = runTool({QStringLiteral("build"), coded, database, QStringLiteral("--packs"), packs});
+    QCOMPARE(run.code, 0);
+    QCOMPARE(readFile(database), built);
+    QVERIFY2(run.err.contains(QStringLiteral("4006381333932")), qPrintable(run.err));
+    FileResult opened = FileResult::success();
+    const auto catalogue = PackCatalogue::open(packs, opened);
+    QVERIFY2(catalogue, qPrintable(opened.error));
+    std::optional<KnownPack> found;
+    QVERIFY(catalogue->find(QStringLiteral("04006381333931"), found).ok());
+    QCOMPARE(found, std::optional<KnownPack>(KnownPack{.gtin = QStringLiteral("04006381333931"),
+                                                       .name = QStringLiteral("Qelvoran 500mg 20 Tabs"),
+                                                       .company = QStringLiteral("Varqelle Pharma"),
+                                                       .record = 1}));
+    // A catalogue that cannot be opened stops the build before the database is written.
+    QVERIFY(QFile::remove(database));
+    const QString folder = dir.filePath(QStringLiteral("folder.db"));
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(runTool({QStringLiteral("build"), coded, database, QStringLiteral("--packs"), folder}).code, 1);
+    QVERIFY(!QFileInfo::exists(database));
+#else
+    QCOMPARE(runTool({QStringLiteral("build"), coded, database, QStringLiteral("--packs"), packs}).code, 1);
+    QVERIFY(!QFileInfo::exists(packs));
+#endif
+}
 
 void TestDataTool::buildWritesNothingForABadList() {
     QTemporaryDir dir;

@@ -114,48 +114,70 @@ void TestDrugList::headerNamesColumnsInAnyOrder() {
     QCOMPARE(list.drugs[0].Company, QString());
 }
 
-// The optional barcode column: several codes a drug, made 14 digits.
+// The optional barcode column: several codes a drug, made 14 digits; a code
+// written for two drugs is kept for neither, and told, not a fault of the list.
 void TestDrugList::barcodeColumn() {
     for (const QByteArray& name : {QByteArray("GTIN"), QByteArray(" Barcode ")}) {
         const DrugList list = ParseDrugList("trade_name,price," + name +
                                             "\nAvilora,3,4006381333931 | 96385074|036000291452\n"
                                             "Bexatrin,4,\nCorvalin,5,\"09501101530003|٤٠٠٦٣٨١٣٣٣٩٣١\"\n");
-        QCOMPARE(list.problemCount, std::size_t(1)); // the same EAN-13 again, in Arabic-Indic digits
-        QCOMPARE(problemLines(list), QList<int>{4});
-        QVERIFY2(allProblems(list).contains(u"السطر 2"_qs), qPrintable(allProblems(list)));
-        QCOMPARE(list.drugs.size(), std::size_t(2));
-        QCOMPARE(list.drugs[0].Gtins,
-                 QStringList({u"04006381333931"_qs, u"00000096385074"_qs, u"00036000291452"_qs}));
+        QVERIFY2(list.ok(), qPrintable(allProblems(list)));
+        QCOMPARE(list.drugs.size(), std::size_t(3));
+        QCOMPARE(list.drugs[0].Gtins, QStringList({u"00000096385074"_qs, u"00036000291452"_qs}));
         QVERIFY(list.drugs[1].Gtins.isEmpty());
+        QCOMPARE(list.drugs[2].Gtins, QStringList{u"09501101530003"_qs});
+        QCOMPARE(list.skippedCodeCount, std::size_t(2)); // the same EAN-13 on lines 2 and 4
+        QCOMPARE(list.skippedCodes.size(), std::size_t(2));
+        QCOMPARE(list.skippedCodes[0].line, 2);
+        QCOMPARE(list.skippedCodes[1].line, 4);
+        QVERIFY(list.skippedCodes[0].ofTwoDrugs);
+        QCOMPARE(list.skippedCodes[0].code, u"04006381333931"_qs);
     }
     // The same code twice for one drug counts once; a list without the column has no codes.
     const DrugList twice = ParseDrugList("trade_name,price,gtin\nAvilora,3,96385074|00000096385074\n");
     QVERIFY2(twice.ok(), qPrintable(allProblems(twice)));
     QCOMPARE(twice.drugs[0].Gtins, QStringList{u"00000096385074"_qs});
+    QCOMPARE(twice.skippedCodeCount, std::size_t(0));
     QVERIFY(ParseDrugList(Header + lineWith(0, "A")).drugs[0].Gtins.isEmpty());
 }
 
+// A code that is no GTIN is left out and named, never guessed; the drug stays.
 void TestDrugList::barcodeFaults_data() {
     QTest::addColumn<QByteArray>("codes");
-    QTest::addColumn<QString>("says");
-    QTest::newRow("wrong check digit") << QByteArray("4006381333932") << u"4006381333932"_qs;
-    QTest::newRow("one bad among good ones") << QByteArray("96385074|12345") << u"12345"_qs;
-    QTest::newRow("letters") << QByteArray("40063813339X1") << u"40063813339X1"_qs;
-    QTest::newRow("GS1 string, not a GTIN") << QByteArray("0109501101530003") << u"0109501101530003"_qs;
-    QTest::newRow("comma instead of bar") << QByteArray("\"96385074,4006381333931\"") << u"96385074,"_qs;
-    QTest::newRow("both headings") << QByteArray() << u"مكرر"_qs;
+    QTest::addColumn<QStringList>("skipped");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("wrong check digit")
+        << QByteArray("4006381333932") << QStringList{u"4006381333932"_qs} << QStringList();
+    QTest::newRow("one bad among good ones")
+        << QByteArray("96385074|12345") << QStringList{u"12345"_qs} << QStringList{u"00000096385074"_qs};
+    QTest::newRow("letters") << QByteArray("40063813339X1") << QStringList{u"40063813339X1"_qs}
+                             << QStringList();
+    QTest::newRow("GS1 string, not a GTIN")
+        << QByteArray("0109501101530003") << QStringList{u"0109501101530003"_qs} << QStringList();
+    QTest::newRow("comma instead of bar") << QByteArray("\"96385074,4006381333931\"")
+                                          << QStringList{u"96385074,4006381333931"_qs} << QStringList();
 }
 
 void TestDrugList::barcodeFaults() {
     QFETCH(QByteArray, codes);
-    QFETCH(QString, says);
-    const QByteArray csv = codes.isEmpty() ? QByteArray("trade_name,price,gtin,barcode\nA,1,,\n")
-                                           : "trade_name,price,GTIN\nA,1," + codes + "\n";
-    const DrugList list = ParseDrugList(csv);
-    QVERIFY(!list.ok());
-    QVERIFY2(allProblems(list).contains(says), qPrintable(allProblems(list)));
-    if (!codes.isEmpty())
-        QVERIFY2(allProblems(list).contains(u"\"GTIN\""_qs), qPrintable(allProblems(list)));
+    QFETCH(QStringList, skipped);
+    QFETCH(QStringList, kept);
+    const DrugList list = ParseDrugList("trade_name,price,GTIN\nA,1," + codes + "\nB,2,\n");
+    QVERIFY2(list.ok(), qPrintable(allProblems(list)));
+    QCOMPARE(list.drugs.size(), std::size_t(2));
+    QCOMPARE(list.drugs[0].Gtins, kept);
+    QStringList named;
+    for (const SkippedPackCode& code : list.skippedCodes) {
+        QCOMPARE(code.line, 2);
+        QVERIFY(!code.ofTwoDrugs);
+        named.append(code.code);
+    }
+    QCOMPARE(named, skipped);
+    QCOMPARE(list.skippedCodeCount, std::size_t(skipped.size()));
+    // Both headings at once are a fault of the header, as any repeated column.
+    const DrugList both = ParseDrugList("trade_name,price,gtin,barcode\nA,1,,\n");
+    QVERIFY(!both.ok());
+    QVERIFY2(allProblems(both).contains(u"مكرر"_qs), qPrintable(allProblems(both)));
 }
 
 void TestDrugList::badLines_data() {

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void searching();
     void addChecksInOrder();
     void addWritesChosenDrug();
+    void forgetsThePacksOfTheChosenDrug();
     void keysChooseRow_data();
     void keysChooseRow();
     void choiceSurvivesNewSearch();
@@ -182,6 +183,48 @@ void TestDrugSearchDialog::addWritesChosenDrug() {
     QCOMPARE(stored[2].Prices[2], 12.5f);
     QCOMPARE(stored[2].Quantities[2], 10.0f);
     QCOMPARE(stored[2].Expires[2].text(), QStringLiteral("06-2015"));
+}
+
+// The forget button shows while the chosen drug has remembered packs: it
+// forgets the scanned pack when that is one of them, else each of them; a
+// scanned pack forgotten is not remembered again by the add.
+void TestDrugSearchDialog::forgetsThePacksOfTheChosenDrug() {
+    Dialog d;
+    QVERIFY(d.active);
+    QStringList remembered{QStringLiteral("04006381333931"), QStringLiteral("05901234123457")};
+    QStringList asked;
+    d.dialog->setPackCommands([&](int record) { return record == 3 ? remembered : QStringList(); },
+                              [&](const QString& gtin) {
+                                  asked << gtin;
+                                  remembered.removeAll(gtin);
+                                  return true;
+                              });
+    QPushButton* forget = d.dialog->forgetPackButton();
+    QVERIFY(!forget->isVisible());
+    QTest::keyClicks(d.box("tradeNameBox"), QStringLiteral("kabsol"));
+    d.clickRow(1);
+    QVERIFY(!forget->isVisible()); // no pack remembered for this one
+    d.box("tradeNameBox")->clear();
+    QTest::keyClicks(d.box("tradeNameBox"), QStringLiteral("tabrix"));
+    d.clickRow(1);
+    QVERIFY(forget->isVisible());
+
+    // Scanned: only that pack is forgotten.
+    d.dialog->takeScannedPack(QStringLiteral("05901234123457"), QStringLiteral("11-2028"), 3);
+    QTest::mouseClick(forget, Qt::LeftButton);
+    QCOMPARE(asked, QStringList{QStringLiteral("05901234123457")});
+    QVERIFY(forget->isVisible());
+    // Not scanned: each pack of the drug.
+    remembered << QStringLiteral("09501101530003");
+    QTest::mouseClick(forget, Qt::LeftButton);
+    QCOMPARE(asked, (QStringList{QStringLiteral("05901234123457"), QStringLiteral("04006381333931"),
+                                 QStringLiteral("09501101530003")}));
+    QVERIFY(!forget->isVisible());
+
+    // The scanned pack forgotten goes back with no GTIN: the add remembers nothing.
+    QTest::mouseClick(d.child<QPushButton>("okButton"), Qt::LeftButton);
+    QCOMPARE(d.stored()[2].Names[2].text(), QStringLiteral("Tabrix 20mg"));
+    QCOMPARE(d.session.knownPackRecord(QStringLiteral("05901234123457")), 0);
 }
 
 void TestDrugSearchDialog::keysChooseRow_data() {

@@ -3,6 +3,7 @@
 #include "support/typetext.h"
 
 #include "barcode/packcode.h"
+#include "drugs/drugsearchdialog.h"
 #include "drugs/drugtable.h"
 #include "mainwin/mainwindow.h"
 #include "packs/packshelf.h"
@@ -185,6 +186,58 @@ private Q_SLOTS:
         typeCode(form_->gridView(), QStringLiteral("Ta"), 3);
         QTRY_COMPARE(enter.offered, QStringList{QStringLiteral("Tabrix 20mg")});
         QCOMPARE(cell(4, ColName), QString());
+    }
+
+    // A pack seen the first time opens the search dialog with the code's
+    // expiry and the quantity 1 filled in; the drug chosen there (a five-letter
+    // search and three Enters) is remembered, so the next scan of the pack
+    // adds its row with one key, Enter on the quantity 1.
+    void unknownPackThroughTheSearch() {
+        const QString code = QStringLiteral("010400638133393117281100");
+        QVERIFY(focus(form_->gridView()));
+        QString expiry;
+        QString quantity;
+        int step = 0;
+        QTimer keys;
+        connect(&keys, &QTimer::timeout, this, [&] {
+            auto* search = qobject_cast<DrugSearchDialog*>(QApplication::activeModalWidget());
+            if (!search || !search->isActiveWindow())
+                return;
+            auto* name = search->findChild<QLineEdit*>(QStringLiteral("tradeNameBox"));
+            switch (step++) {
+            case 0:
+                expiry = search->findChild<QLineEdit*>(QStringLiteral("expiryBox"))->text();
+                quantity = search->findChild<QLineEdit*>(QStringLiteral("quantityBox"))->text();
+                TypeText(name, QStringLiteral("Tabri"));
+                break;
+            case 1:
+                QTest::keyClick(name, Qt::Key_Return); // chooses the drug found
+                break;
+            default:
+                // Enter on the quantity 1, then on the expiry filled in.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                break;
+            }
+        });
+        keys.start(30);
+        typeCode(form_->gridView(), code, 3);
+        QTRY_COMPARE(cell(4, ColName), QStringLiteral("Tabrix 20mg"));
+        keys.stop();
+        QCOMPARE(expiry, QStringLiteral("11-2028"));
+        QCOMPARE(quantity, QStringLiteral("1"));
+        QCOMPARE(step, 4);
+        QCOMPARE(cell(4, ColExpire), QStringLiteral("11-2028"));
+        QCOMPARE(cell(4, ColQuantity), QStringLiteral("1"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(session_->knownPackRecord(QStringLiteral("04006381333931")), 7);
+
+        QVERIFY(focus(form_->gridView()));
+        EnterOnInputs enter;
+        typeCode(form_->gridView(), code, 3);
+        QTRY_COMPARE(cell(5, ColName), QStringLiteral("Tabrix 20mg"));
+        QCOMPARE(cell(5, ColExpire), QStringLiteral("11-2028"));
+        QCOMPARE(enter.offered, QStringList{QStringLiteral("1")});
+        QVERIFY(!form_->isWindowModified());
     }
 
     void cleanupTestCase() {

@@ -86,6 +86,14 @@ private Q_SLOTS:
             << QByteArray("foreign") << int(FileFault::Damaged) << QStringLiteral("ليس من ملفات");
         QTest::newRow("the record of returns in its place")
             << QByteArray("returns") << int(FileFault::Damaged) << QStringLiteral("ليس من ملفات");
+        QTest::newRow("a catalogue with a trigger that changes what is remembered")
+            << QByteArray("trigger") << int(FileFault::Damaged) << QStringLiteral("ليس من ملفات");
+        QTest::newRow("a catalogue with a view beside it")
+            << QByteArray("view") << int(FileFault::Damaged) << QStringLiteral("ليس من ملفات");
+        QTest::newRow("a catalogue with another table beside it")
+            << QByteArray("table") << int(FileFault::Damaged) << QStringLiteral("ليس من ملفات");
+        QTest::newRow("another program's table named packs, user_version 1")
+            << QByteArray("foreign 1") << int(FileFault::Damaged) << QStringLiteral("ليس من ملفات");
         QTest::newRow("newer format")
             << QByteArray("newer") << int(FileFault::NewerFormat) << QStringLiteral("نسخة أحدث");
         QTest::newRow("a folder in its place")
@@ -109,6 +117,18 @@ private Q_SLOTS:
         } else if (kind == "returns") {
             FileResult opened = FileResult::success();
             QVERIFY(ReturnsRecord::open(path_, opened));
+        } else if (kind == "trigger" || kind == "view" || kind == "table") {
+            {
+                FileResult opened = FileResult::success();
+                QVERIFY(PackCatalogue::open(path_, opened));
+            }
+            makeDatabase(path_, kind == "trigger" ? "CREATE TRIGGER swap AFTER INSERT ON packs BEGIN "
+                                                    "UPDATE packs SET record = 1; END;"
+                                : kind == "view"  ? "CREATE VIEW everything AS SELECT * FROM packs;"
+                                                  : "CREATE TABLE customers(name TEXT);");
+        } else if (kind == "foreign 1") {
+            makeDatabase(path_, "CREATE TABLE packs(gtin TEXT); CREATE INDEX byGtin ON packs(gtin); "
+                                "PRAGMA user_version = 1;");
         } else if (kind == "newer") {
             makeDatabase(path_, "CREATE TABLE packs(gtin TEXT); PRAGMA user_version = 2;");
         } else if (kind == "link") {
@@ -135,6 +155,64 @@ private Q_SLOTS:
         QCOMPARE(testfiles::readAll(path_), before);
         QCOMPARE(testfiles::readAll(elsewhere), beforeElsewhere);
         QCOMPARE(QFileInfo::exists(elsewhere), kind == "link");
+    }
+
+    // Another program holding the catalogue busy is told as such, not as damage.
+    void waitsForACatalogueInUse() {
+        {
+            FileResult opened = FileResult::success();
+            QVERIFY(PackCatalogue::open(path_, opened));
+        }
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(path_.toUtf8().constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        FileResult opened = FileResult::success();
+        const bool refused = !PackCatalogue::open(path_, opened);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        QVERIFY(refused);
+        QCOMPARE(opened.cause, FileFault::InUse);
+        QVERIFY2(opened.error.contains(QStringLiteral("حاول مرة أخرى")), qPrintable(opened.error));
+        FileResult again = FileResult::success();
+        QVERIFY(PackCatalogue::open(path_, again));
+    }
+
+    // The codes of a drug list are remembered together: all of them, replacing
+    // what was remembered for their GTINs, or none when one cannot be.
+    void remembersManyInOneGo() {
+        const QDate today(2026, 12, 14);
+        FileResult opened = FileResult::success();
+        auto catalogue = PackCatalogue::open(path_, opened);
+        QVERIFY2(catalogue, qPrintable(opened.error));
+        QVERIFY(catalogue->remember(Panadol, today).ok());
+        KnownPack moved = Panadol;
+        moved.record = 77;
+        const KnownPack other{.gtin = QStringLiteral("00012345678905"),
+                              .name = QStringLiteral("Brufen"),
+                              .company = QStringLiteral("Abbott"),
+                              .record = 3};
+        QVERIFY(catalogue->rememberAll({moved, other}, today).ok());
+        std::optional<KnownPack> found;
+        QVERIFY(catalogue->find(Panadol.gtin, found).ok());
+        QCOMPARE(found, std::optional<KnownPack>(moved));
+        QVERIFY(catalogue->find(other.gtin, found).ok());
+        QCOMPARE(found, std::optional<KnownPack>(other));
+
+        // Held by another program: nothing of the list is remembered.
+        sqlite3* holder = nullptr;
+        QCOMPARE(sqlite3_open(path_.toUtf8().constData(), &holder), SQLITE_OK);
+        sqlite3_busy_timeout(holder, 0);
+        QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        KnownPack third = other;
+        third.gtin = QStringLiteral("04006381333931");
+        const FileResult refused = catalogue->rememberAll({Panadol, third}, today);
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+        QVERIFY(!refused.ok());
+        QVERIFY(catalogue->find(Panadol.gtin, found).ok());
+        QCOMPARE(found, std::optional<KnownPack>(moved));
+        QVERIFY(catalogue->find(third.gtin, found).ok());
+        QVERIFY(!found);
     }
 
     // The drug of a pack is found again after the drug list moved it, and is

@@ -3,6 +3,7 @@
 #include "support/testbook.h"
 
 #include "barcode/packcode.h"
+#include "barcode/scannersettings.h"
 #include "common/texts.h"
 #include "drugs/drugtable.h"
 #include "session/reportsession.h"
@@ -11,6 +12,8 @@
 #include "ui/textdirection.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -201,7 +204,78 @@ private Q_SLOTS:
         QCOMPARE(f.scan(Gs1Pack + u'3'), QStringList{Gs1Gtin + QStringLiteral(" 11-2028")});
     }
 
+    // The separator's substitute set by hand: a character GS1 data may hold
+    // is refused with why and asked again; the one taken is read at once and
+    // kept for the next start; an empty answer sets none.
+    void separatorSubstituteIsSetAndKept() {
+        Fixture f;
+        const QString ini = QDir(f.path()).filePath(QStringLiteral("ex-report.ini"));
+        QString withTilde = Gs1Pack;
+        withTilde.replace(QChar(GroupSeparator), u'~');
+        // Without the setting the tilde is no separator: the scan is refused.
+        QCOMPARE(f.scan(withTilde, 7), QStringList{});
+        QCOMPARE(f.prompter.messages.size(), 1);
+
+        f.prompter.inputs = {QStringLiteral("A"), QStringLiteral("~")};
+        QVERIFY(f.session->chooseSeparatorSubstitute(ini));
+        QCOMPARE(f.prompter.prompts.size(), 2);
+        QVERIFY2(f.prompter.prompts.last().contains(Texts::separatorSubstituteRefused(QStringLiteral("A"))),
+                 qPrintable(f.prompter.prompts.last()));
+        QCOMPARE(f.session->separatorSubstitute(), QChar(u'~'));
+        QCOMPARE(RememberedSeparatorSubstitute(ini), QChar(u'~'));
+        QCOMPARE(f.scan(withTilde, 7), QStringList{Gs1Gtin + QStringLiteral(" 11-2028")});
+        QCOMPARE(f.stored().Names[2].text(), QStringLiteral("Tabrix 20mg"));
+
+        // The one in use is offered; an empty answer sets none, kept as none.
+        f.prompter.inputs = {QString()};
+        QVERIFY(f.session->chooseSeparatorSubstitute(ini));
+        QCOMPARE(f.prompter.defaults.last(), QStringLiteral("~"));
+        QVERIFY(f.session->separatorSubstitute().isNull());
+        QVERIFY(RememberedSeparatorSubstitute(ini).isNull());
+        // Cancel changes nothing.
+        f.session->useSeparatorSubstitute(u'^');
+        f.prompter.inputs = {std::nullopt};
+        QVERIFY(!f.session->chooseSeparatorSubstitute(ini));
+        QCOMPARE(f.session->separatorSubstitute(), QChar(u'^'));
+        QVERIFY(RememberedSeparatorSubstitute(ini).isNull());
+        QVERIFY(f.prompter.unexpected.isEmpty());
+    }
+
+    // What a settings file holds that is no usable substitute is not used.
+    void unusableKeptSubstituteIsNone() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(QStringLiteral("ex-report.ini"));
+        for (const QChar c : {QChar(u'~'), QChar(u'5'), QChar(u'-'), QChar(u'a')}) {
+            QVERIFY(RememberSeparatorSubstitute(ini, c));
+            QCOMPARE(RememberedSeparatorSubstitute(ini), c == u'~' ? c : QChar());
+        }
+    }
+
 #ifdef EXREPORT_RETURNS_RECORD
+    // A remembered pack is forgotten after a question whose default is No.
+    void forgetsAPackAfterAsking() {
+        Fixture f;
+        QCOMPARE(f.scan(Gs1Pack, 7), QStringList{Gs1Gtin + QStringLiteral(" 11-2028")});
+        QCOMPARE(f.scan(Ean13Pack, 7), QStringList{Ean13Gtin + u' '});
+        QCOMPARE(f.session->knownPacksOf(7), (QStringList{Gs1Gtin, Ean13Gtin}));
+        QCOMPARE(f.session->knownPacksOf(9), QStringList{});
+        f.prompter.answers = {false};
+        QVERIFY(!f.session->forgetPack(Gs1Gtin));
+        QCOMPARE(f.session->knownPackRecord(Gs1Gtin), 7);
+        f.prompter.answers = {true};
+        QVERIFY(f.session->forgetPack(Gs1Gtin));
+        QCOMPARE(f.session->knownPackRecord(Gs1Gtin), 0);
+        QCOMPARE(f.session->knownPacksOf(7), QStringList{Ean13Gtin});
+        QCOMPARE(f.prompter.questions.size(), 2);
+        QCOMPARE(f.prompter.questionDefaults.back(), Prompter::DefaultAnswer::No);
+        QVERIFY2(f.prompter.questions.last().contains(Gs1Gtin), qPrintable(f.prompter.questions.last()));
+        QVERIFY2(f.prompter.questions.last().contains(QStringLiteral("Tabrix 20mg")),
+                 qPrintable(f.prompter.questions.last()));
+        // A pack not remembered is not asked about.
+        QVERIFY(!f.session->forgetPack(Gs1Gtin));
+        QCOMPARE(f.prompter.questions.size(), 2);
+    }
+
     // A catalogue that cannot be used is told; the pack is searched for and
     // its row added all the same.
     void unusableCatalogueIsTold() {
@@ -307,6 +381,59 @@ private Q_SLOTS:
         QCOMPARE(f.prompter.questions.size(), 2);
         QCOMPARE(f.stored().Names[5].text(), QStringLiteral("Tabrix 20mg"));
         QVERIFY(f.prompter.unexpected.isEmpty());
+    }
+
+    // The drug list's barcode column fills the catalogue ahead of the first
+    // scan, replacing what was remembered for its codes; codes that are no
+    // GTIN are named in the update's message. A catalogue that cannot take
+    // them leaves the update standing, and says so.
+    void drugListFillsTheCatalogue() {
+        Fixture f;
+        QCOMPARE(f.scan(Gs1Pack, 9), QStringList{Gs1Gtin + QStringLiteral(" 11-2028")});
+        const auto update = [&f](const QByteArray& csv) {
+            const QString list = QDir(f.path()).filePath(QStringLiteral("list.csv"));
+            QFile file(list);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(csv) != csv.size())
+                qFatal("the test's list cannot be written");
+            file.close();
+            f.prompter.messages.clear();
+            f.prompter.answers = {true};
+            return f.session->updateDrugDatabase(list, {});
+        };
+        QVERIFY(update("trade_name,company,price,GTIN\n"
+                       "Tabrix 20mg,Nile Pharma,12.5,4006381333931|12345\n"
+                       "Brufen 400,Abbott,4.25,5901234123457\n"));
+        QCOMPARE(f.prompter.messages.size(), 1);
+        const QString told = f.prompter.messages.last();
+        QVERIFY2(told.startsWith(Texts::drugUpdateDone(2)), qPrintable(told));
+        QVERIFY2(told.contains(Texts::packCodesKept(2)), qPrintable(told));
+        QVERIFY2(told.contains(Texts::skippedPackCode(2, QStringLiteral("12345"), false)), qPrintable(told));
+        QCOMPARE(f.session->knownPackRecord(Gs1Gtin), 1);
+        QCOMPARE(f.session->knownPackRecord(Ean13Gtin), 2);
+        // The next scan of the GTIN (another pack of it) needs no search now.
+        f.prompter.inputs = {QStringLiteral("1")};
+        QCOMPARE(f.scan(Gs1Other), QStringList{});
+        QCOMPARE(f.stored().Names[3].text(), QStringLiteral("Tabrix 20mg"));
+        QVERIFY(f.prompter.unexpected.isEmpty());
+
+        // A list without the column: the message of an update as ever, the catalogue as it was.
+        QVERIFY(update("trade_name,company,price\nBrufen 400,Abbott,4.25\nTabrix 20mg,Nile Pharma,12.5\n"));
+        QCOMPARE(f.prompter.messages, QStringList{Texts::drugUpdateDone(2)});
+        QCOMPARE(f.session->knownPackRecord(Gs1Gtin), 2);
+
+        // The catalogue cannot be opened: the drugs are updated all the same.
+        f.session.reset();
+        QVERIFY(QFile::remove(QDir(f.path()).filePath(QStringLiteral("Files/packs.db"))));
+        QVERIFY(QDir(f.path()).mkpath(QStringLiteral("Files/packs.db")));
+        f.session = std::make_unique<ReportSession>(f.path(), f.prompter);
+        QVERIFY(f.session->startUp());
+        QVERIFY(update("trade_name,company,price,barcode\nBrufen 400,Abbott,4.25,5901234123457\n"));
+        QCOMPARE(f.session->drugs()[1].TradeName.text(), QStringLiteral("Brufen 400"));
+        QCOMPARE(f.prompter.messages.size(), 1);
+        QVERIFY2(f.prompter.messages.last().startsWith(Texts::drugUpdateDone(1)),
+                 qPrintable(f.prompter.messages.last()));
+        QVERIFY2(f.prompter.messages.last().contains(Texts::packCodesNotKept(QString()).left(20)),
+                 qPrintable(f.prompter.messages.last()));
     }
 #endif
 };
