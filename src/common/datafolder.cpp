@@ -2,12 +2,12 @@
 
 #include "common/linkfreefiles.h"
 #include "common/texts.h"
+#include "common/usersettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
@@ -137,15 +137,11 @@ FileResult LayOutSampleData(const QString& sampleFolder, const QString& folder) 
 }
 
 QString RememberedDataFolder(const QString& settingsFile) {
-    const QSettings settings(settingsFile, QSettings::IniFormat);
-    return settings.value(rememberedKey()).toString();
+    return ReadUserSetting(settingsFile, rememberedKey());
 }
 
-bool RememberDataFolder(const QString& settingsFile, const QString& folder) {
-    QSettings settings(settingsFile, QSettings::IniFormat);
-    settings.setValue(rememberedKey(), absolute(folder));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+FileResult RememberDataFolder(const QString& settingsFile, const QString& folder) {
+    return WriteUserSetting(settingsFile, rememberedKey(), absolute(folder));
 }
 
 QString UserSettingsFile() {

@@ -61,8 +61,9 @@ FileResult LayOutSampleData(const QString& sampleFolder, const QString& folder);
 
 /// The folder remembered in the settings file; empty when none.
 QString RememberedDataFolder(const QString& settingsFile);
-/// Remembers `folder` for the next start. False when it cannot be written.
-bool RememberDataFolder(const QString& settingsFile, const QString& folder);
+/// Remembers `folder` for the next start (WriteUserSetting); the failure
+/// says why it could not be written.
+FileResult RememberDataFolder(const QString& settingsFile, const QString& folder);
 
 /// Where this user's settings and data live: the standard places of a
 /// program named "ex-report" (`~/.config/ex-report`, `~/.local/share/ex-report`;

@@ -75,6 +75,9 @@ QString cannotRememberDataFolder(const QString& folder) {
                           "سيفتح البرنامج هذا المجلد هذه المرة فقط.")
         .arg(folder);
 }
+QString settingsNotWritten(const QString& file) {
+    return QStringLiteral("تعذر حفظ الإعدادات في الملف:\n%1").arg(file);
+}
 QString cannotOpenDataFolder(const QString& folder) {
     return QStringLiteral("تعذر فتح البرنامج على مجلد البيانات:\n%1\nما زال المجلد الحالي مفتوحا.")
         .arg(folder);

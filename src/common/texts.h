@@ -73,6 +73,9 @@ QString openOtherDataFolder();
 QString chooseDataFolder();
 /// The chosen folder could not be written into the settings.
 QString cannotRememberDataFolder(const QString& folder);
+/// The user's settings file could not be written (its folder could not be
+/// made, or the setting's name is not one of the program's).
+QString settingsNotWritten(const QString& file);
 /// The program could not be started again on the chosen folder.
 QString cannotOpenDataFolder(const QString& folder);
 

@@ -114,8 +114,9 @@ QString SwitchToDataFolder(const QString& picked, const QString& current, const 
         return {};
     if (!OfferSampleLayout(folder, sampleFolder, prompter))
         return {};
-    if (!RememberDataFolder(settingsFile, folder))
-        prompter.message(Texts::cannotRememberDataFolder(QDir::toNativeSeparators(folder)));
+    if (const FileResult remembered = RememberDataFolder(settingsFile, folder); !remembered.ok())
+        prompter.message(Texts::cannotRememberDataFolder(QDir::toNativeSeparators(folder)) + u'\n' +
+                         remembered.error);
     return folder;
 }
 

@@ -1,5 +1,6 @@
 #include "common/datafolder.h"
 #include "common/programoptions.h"
+#include "common/usersettings.h"
 #include "session/datafolderstart.h"
 #include "support/scriptedprompter.h"
 #include "support/testfiles.h"
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void failedLayOutLeavesNoMarker();
     void layOutNeverWritesThroughALink();
     void rememberedFolderRoundTrip();
+    void userSettingsReadBackAsWritten();
+    void userSettingsNeverWrittenThroughALink();
     void prepareFirstStartLaysOutSample();
     void prepareTellsOfGoneRememberedFolder_data();
     void prepareTellsOfGoneRememberedFolder();
@@ -237,8 +240,58 @@ void TestDataFolder::rememberedFolderRoundTrip() {
     const QString settings = root.filePath(QStringLiteral("conf/ex-report.ini"));
     QCOMPARE(RememberedDataFolder(settings), QString());
     const QString shared = root.filePath(QStringLiteral("مشترك/صيدلية"));
-    QVERIFY(RememberDataFolder(settings, shared));
+    QVERIFY(RememberDataFolder(settings, shared).ok());
     QCOMPARE(RememberedDataFolder(settings), shared);
+}
+
+// Every value reads back through QSettings as it was written, beside the
+// keys that were there, whatever characters it holds.
+void TestDataFolder::userSettingsReadBackAsWritten() {
+    QTemporaryDir root;
+    const QString settings = root.filePath(QStringLiteral("conf/sub/ex-report.ini"));
+    const QStringList values{
+        QStringLiteral("C:\\صيدلية\\Files"),
+        QStringLiteral("a,b;c=d"),
+        QStringLiteral("\"quoted\""),
+        QStringLiteral("  spaces at the ends  "),
+        QStringLiteral("two\nlines\tand a tab"),
+        QString(QChar(29)),
+        QStringLiteral("[General]"),
+        QStringLiteral("#not a comment"),
+    };
+    QVERIFY(WriteUserSetting(settings, QStringLiteral("dataFolder"), QStringLiteral("/first")).ok());
+    for (const QString& value : values) {
+        QVERIFY(WriteUserSetting(settings, QStringLiteral("scanner/separator"), value).ok());
+        QCOMPARE(ReadUserSetting(settings, QStringLiteral("scanner/separator")), value);
+        QCOMPARE(ReadUserSetting(settings, QStringLiteral("dataFolder")), QStringLiteral("/first"));
+    }
+    // An empty value removes the key; a name that is no plain key is refused.
+    QVERIFY(WriteUserSetting(settings, QStringLiteral("scanner/separator"), QString()).ok());
+    QCOMPARE(ReadUserSetting(settings, QStringLiteral("scanner/separator"), QStringLiteral("none")),
+             QStringLiteral("none"));
+    QCOMPARE(WriteUserSetting(settings, QStringLiteral("a key=with]odd"), QStringLiteral("x")).cause,
+             FileFault::BadInput);
+    QCOMPARE(ReadUserSetting(settings, QStringLiteral("dataFolder")), QStringLiteral("/first"));
+}
+
+// The settings file is written as every file is: a link planted at its name
+// (to the book, say) is refused and the book keeps its bytes.
+void TestDataFolder::userSettingsNeverWrittenThroughALink() {
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links are POSIX-only here");
+#else
+    QTemporaryDir root;
+    const QString book = root.filePath(QStringLiteral("Files/Expire.Rpt"));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("Files"))));
+    QVERIFY(testfiles::writeAll(book, "the book"));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("conf"))));
+    const QString settings = root.filePath(QStringLiteral("conf/ex-report.ini"));
+    QVERIFY(QFile::link(book, settings));
+    const FileResult written = RememberDataFolder(settings, root.filePath(QStringLiteral("other")));
+    QCOMPARE(written.cause, FileFault::LinkInTheWay);
+    QVERIFY(!written.error.isEmpty());
+    QCOMPARE(testfiles::readAll(book), QByteArray("the book"));
+#endif
 }
 
 void TestDataFolder::prepareFirstStartLaysOutSample() {

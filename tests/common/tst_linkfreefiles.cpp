@@ -19,7 +19,12 @@
 #include <map>
 #include <thread>
 
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#endif
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,6 +66,7 @@ private Q_SLOTS:
     void ownFilesByIdentity_data();
     void ownFilesByIdentity();
     void writeFailureLeavesTheOldFile();
+    void bindMountOfFilesIsStillFiles();
 
 private:
     QString data(const QString& name) const { return dir_->filePath(QStringLiteral("data/") + name); }
@@ -393,6 +399,36 @@ void TestLinkFreeFiles::writeFailureLeavesTheOldFile() {
     QCOMPARE(everything(), before);
     QVERIFY(WriteDataFileAtomically(path, "new", WriteRole::Export).ok());
     QCOMPARE(readAll(path), QByteArray("new"));
+}
+
+// Files/ mounted a second time elsewhere (a bind mount, as root): no link
+// anywhere, the same files under other names. Exports through that mount are
+// refused all the same, by the files' and folders' identity.
+void TestLinkFreeFiles::bindMountOfFilesIsStillFiles() {
+#ifndef Q_OS_LINUX
+    QSKIP("bind mounts are Linux-only here");
+#else
+    const QString mountPoint = out(QStringLiteral("mounted"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    const QByteArray at = QFile::encodeName(mountPoint);
+    if (::mount(QFile::encodeName(data(QStringLiteral("Files"))).constData(), at.constData(), nullptr,
+                MS_BIND, nullptr) != 0)
+        QSKIP(qPrintable(
+            QStringLiteral("cannot bind-mount here: %1").arg(QString::fromLocal8Bit(strerror(errno)))));
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{at};
+    for (const char* name : {"mounted/Expire.Rpt", "mounted/returns.db", "mounted/DBI/DEB.Dll",
+                             "mounted/page.csv", "mounted/Backup/new.pdf"}) {
+        const QString path = out(QString::fromUtf8(name));
+        QVERIFY2(IsProgramOwnFile(dir_->filePath(QStringLiteral("data")), path), name);
+        const FileResult r = WriteDataFileAtomically(path, "written through", WriteRole::Export);
+        QCOMPARE(r.cause, FileFault::ProgramFile);
+    }
+    verifyVictimsKept();
+    QVERIFY(!QFileInfo::exists(data(QStringLiteral("Files/page.csv"))));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestLinkFreeFiles)

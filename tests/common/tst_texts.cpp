@@ -54,6 +54,7 @@ std::vector<CatalogueText> catalogue() {
     arabic("openOtherDataFolder", Texts::openOtherDataFolder());
     arabic("chooseDataFolder", Texts::chooseDataFolder());
     arabic("cannotRememberDataFolder", Texts::cannotRememberDataFolder(w));
+    arabic("settingsNotWritten", Texts::settingsNotWritten(w));
     arabic("cannotOpenDataFolder", Texts::cannotOpenDataFolder(w));
 
     arabic("alreadyRunning", Texts::alreadyRunning());
