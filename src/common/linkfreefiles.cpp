@@ -246,7 +246,7 @@ FileResult WriteFileAtomically(const QString& path, WriteRole role,
     }
     ::fsync(dir.fd);
     if (role != WriteRole::Export && madeKnown)
-        OwnFiles::ofThisRun().remember(identityOf(made));
+        OwnFiles::ofThisRun().remember(identityOf(made), path);
     return FileResult::success();
 }
 
@@ -417,7 +417,7 @@ FileResult WriteFileAtomically(const QString& path, WriteRole role,
         return failure(message, windowsFault(path, code));
     }
     if (role != WriteRole::Export && madeKnown)
-        OwnFiles::ofThisRun().remember(identityOf(madeInfo));
+        OwnFiles::ofThisRun().remember(identityOf(madeInfo), path);
     return FileResult::success();
 }
 

@@ -31,9 +31,11 @@ void OwnFiles::addDataFolder(const QString& dataFolder) {
         dataFolders_.append(folder);
 }
 
-void OwnFiles::remember(const FileIdentity& file) {
+void OwnFiles::remember(const FileIdentity& file, const QString& path) {
     const QMutexLocker lock(&mutex_);
-    addOnce(remembered_, file);
+    const QString at = QDir(path).absolutePath();
+    remembered_.removeIf([&at](const Remembered& known) { return known.path == at; });
+    remembered_.append({file, at});
 }
 
 void OwnFiles::clear() {
@@ -50,7 +52,11 @@ OwnFiles::Known OwnFiles::look() const {
     {
         const QMutexLocker lock(&mutex_);
         dataFolders = dataFolders_;
-        known.files = remembered_;
+        // A file replaced or removed since is forgotten: its identity may
+        // now be another file's (an export's, say).
+        remembered_.removeIf([](const Remembered& file) { return IdentityOf(file.path) != file.identity; });
+        for (const Remembered& file : std::as_const(remembered_))
+            addOnce(known.files, file.identity);
     }
     for (const QString& dataFolder : dataFolders) {
         QList<std::pair<QString, int>> pending{{QDir(dataFolder).filePath(QStringLiteral("Files")), 0}};

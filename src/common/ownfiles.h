@@ -23,8 +23,10 @@ public:
     /// the folders inside it and every file in them are the program's own. They
     /// are looked at again at every question, since each save makes a new file.
     void addDataFolder(const QString& dataFolder);
-    /// A file of the program's own as it was opened or written.
-    void remember(const FileIdentity& file);
+    /// A file of the program's own as it was written at `path`. It stays
+    /// known while `path` still names it: once the file is replaced or
+    /// removed, the system may give its identity to any other file.
+    void remember(const FileIdentity& file, const QString& path);
     /// Forgets every data folder and file (a data folder given up, a test).
     void clear();
 
@@ -43,7 +45,11 @@ private:
 
     mutable QMutex mutex_;
     QStringList dataFolders_;
-    QList<FileIdentity> remembered_;
+    struct Remembered {
+        FileIdentity identity;
+        QString path;
+    };
+    mutable QList<Remembered> remembered_;
 };
 
 /// Whether `path` names one of the program's own files in the data folder

@@ -261,7 +261,8 @@ void TestDataFolder::userSettingsReadBackAsWritten() {
     };
     QVERIFY(WriteUserSetting(settings, QStringLiteral("dataFolder"), QStringLiteral("/first")).ok());
     for (const QString& value : values) {
-        QVERIFY(WriteUserSetting(settings, QStringLiteral("scanner/separator"), value).ok());
+        const FileResult written = WriteUserSetting(settings, QStringLiteral("scanner/separator"), value);
+        QVERIFY2(written.ok(), qPrintable(written.error));
         QCOMPARE(ReadUserSetting(settings, QStringLiteral("scanner/separator")), value);
         QCOMPARE(ReadUserSetting(settings, QStringLiteral("dataFolder")), QStringLiteral("/first"));
     }

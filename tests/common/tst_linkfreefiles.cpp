@@ -67,6 +67,7 @@ private Q_SLOTS:
     void ownFilesByIdentity();
     void writeFailureLeavesTheOldFile();
     void bindMountOfFilesIsStillFiles();
+    void ownFileKnownWhileItsNameLeadsToIt();
 
 private:
     QString data(const QString& name) const { return dir_->filePath(QStringLiteral("data/") + name); }
@@ -429,6 +430,19 @@ void TestLinkFreeFiles::bindMountOfFilesIsStillFiles() {
     verifyVictimsKept();
     QVERIFY(!QFileInfo::exists(data(QStringLiteral("Files/page.csv"))));
 #endif
+}
+
+// A file the program wrote as its own stays its own while its name leads to
+// it; once that name leads elsewhere, the file (and the identity the system
+// may give to another file after it is removed) is the user's again.
+void TestLinkFreeFiles::ownFileKnownWhileItsNameLeadsToIt() {
+    const QString own = out(QStringLiteral("own.dat"));
+    QVERIFY(WriteDataFileAtomically(own, "the program's", WriteRole::OwnFile).ok());
+    QCOMPARE(WriteDataFileAtomically(own, "an export", WriteRole::Export).cause, FileFault::ProgramFile);
+    const QString moved = out(QStringLiteral("user.csv"));
+    QVERIFY(QFile::rename(own, moved));
+    QVERIFY(WriteDataFileAtomically(moved, "an export", WriteRole::Export).ok());
+    QCOMPARE(readAll(moved), QByteArray("an export"));
 }
 
 QTEST_GUILESS_MAIN(TestLinkFreeFiles)
