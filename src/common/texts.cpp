@@ -1042,6 +1042,12 @@ QString packMarksWriteFailed(const QString& path, const QString& reason) {
                           "قبله.")
         .arg(path, reason);
 }
+QString packMarksInUse(const QString& path) {
+    return QStringLiteral("ملف التشغيلات والأرقام التسلسلية \"%1\" يستعمله برنامج آخر الآن (برنامج نسخ "
+                          "احتياطي أو مزامنة)، فلم يفتح.\n"
+                          "الملف سليم ولم يتغير: أغلق ذلك البرنامج أو انتظر قليلًا ثم حاول مرة أخرى.")
+        .arg(path);
+}
 QString serialScannedAgainQuestion(int page, int row, const QString& drug, const QString& serial) {
     // Each line begins in Arabic, so that each reads right to left.
     return QStringLiteral("هذه العبوة مسحت من قبل: رقمها التسلسلي \u2066%1\u2069 محفوظ للسطر \u2066%2\u2069 "

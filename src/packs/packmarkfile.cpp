@@ -1,11 +1,11 @@
 #include "packs/packmarkfile.h"
 
 #include "common/texts.h"
+#include "returns/sqlitefile.h"
 #include "returns/sqlitestatement.h"
 #include "store/dailybackup.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -28,15 +28,9 @@ CREATE TABLE marks(
 PRAGMA user_version = 1;
 )";
 
-int pragmaNumber(sqlite3* db, const char* pragma, bool& ok) {
-    SqlStatement number(db, pragma);
-    ok = number.next();
-    return ok ? static_cast<int>(number.integer(0)) : 0;
-}
-
-bool hasMarksTable(sqlite3* db) {
-    SqlStatement table(db, "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'marks'");
-    return table.next() && table.integer(0) == 1;
+// The reason of a fault SQLite reported, as the state of the file and its disk tells it.
+FaultReason marksFaultReason(const QString& path, int resultCode) {
+    return FileFaultReason(path, QString::fromUtf8(sqlite3_errstr(resultCode)));
 }
 
 FileResult doneAfter(const FileResult& backup) {
@@ -52,74 +46,21 @@ QDate dateOf(const QString& iso) {
 } // namespace
 
 std::unique_ptr<PackMarkFile> PackMarkFile::open(const QString& path, FileResult& result, bool readOnly) {
-    result = FileResult::success();
-    const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        result = FileResult::failure(FileFault::LinkInTheWay,
-                                     Texts::packMarksCannotOpen(shown, Texts::linkInTheWay()));
+    static const SqliteFileKind kind{.applicationId = ApplicationId,
+                                     .formatVersion = FormatVersion,
+                                     .schema = Schema,
+                                     .tables = {QStringLiteral("marks")},
+                                     .madeWithId = true,
+                                     .cannotOpen = Texts::packMarksCannotOpen,
+                                     .damaged = Texts::packMarksDamaged,
+                                     .foreign = Texts::packMarksDamaged,
+                                     .newer = Texts::packMarksNewer,
+                                     .inUse = Texts::packMarksInUse,
+                                     .reason = marksFaultReason};
+    const OpenedSqliteFile opened = OpenSqliteFile(path, kind, result, readOnly);
+    if (!opened.db)
         return nullptr;
-    }
-    if (info.exists() && !info.isFile()) {
-        const FaultReason reason = FileFaultReason(path, {});
-        result = FileResult::failure(reason.cause, Texts::packMarksCannotOpen(shown, reason.text));
-        return nullptr;
-    }
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(
-        path.toUtf8().constData(), &db,
-        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOFOLLOW,
-        nullptr);
-    if (rc != SQLITE_OK) {
-        const FaultReason reason =
-            FileFaultReason(path, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
-        sqlite3_close(db);
-        result = FileResult::failure(reason.cause, Texts::packMarksCannotOpen(shown, reason.text));
-        return nullptr;
-    }
-    std::unique_ptr<PackMarkFile> file(new PackMarkFile(path, db));
-    sqlite3_busy_timeout(db, 5000);
-    if (!readOnly)
-        file->execute("PRAGMA synchronous = FULL");
-
-    bool ok = false;
-    const int applicationId = pragmaNumber(db, "PRAGMA application_id", ok);
-    const int version = ok ? pragmaNumber(db, "PRAGMA user_version", ok) : 0;
-    if (!ok || (applicationId != 0 && applicationId != ApplicationId)) {
-        result = FileResult::failure(FileFault::Damaged, Texts::packMarksDamaged(shown));
-        return nullptr;
-    }
-    if (version > FormatVersion) {
-        result = FileResult::failure(FileFault::NewerFormat, Texts::packMarksNewer(shown));
-        return nullptr;
-    }
-    SqlStatement check(db, "PRAGMA quick_check");
-    if (!check.next() || check.text(0) != QStringLiteral("ok")) {
-        result = FileResult::failure(FileFault::Damaged, Texts::packMarksDamaged(shown));
-        return nullptr;
-    }
-    if (version == 0) {
-        SqlStatement tables(db, "SELECT count(*) FROM sqlite_schema");
-        if (!tables.next() || tables.integer(0) != 0) {
-            // A database of something else: it is not ours to change.
-            result = FileResult::failure(FileFault::Damaged, Texts::packMarksDamaged(shown));
-            return nullptr;
-        }
-        if (readOnly)
-            return nullptr; // an empty database: no mark
-        const QByteArray stamp = "PRAGMA application_id = " + QByteArray::number(ApplicationId);
-        if (!file->execute("BEGIN IMMEDIATE") || !file->execute(Schema) ||
-            !file->execute(stamp.constData()) || !file->execute("COMMIT")) {
-            const FileResult failed = file->failure();
-            result = FileResult::failure(failed.cause, Texts::packMarksCannotOpen(shown, failed.error));
-            file->execute("ROLLBACK");
-            return nullptr;
-        }
-    } else if (applicationId != ApplicationId || !hasMarksTable(db)) {
-        result = FileResult::failure(FileFault::Damaged, Texts::packMarksDamaged(shown));
-        return nullptr;
-    }
-    return file;
+    return std::unique_ptr<PackMarkFile>(new PackMarkFile(path, opened.db));
 }
 
 PackMarkFile::~PackMarkFile() {

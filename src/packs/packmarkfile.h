@@ -12,10 +12,11 @@
 struct sqlite3;
 
 /// The file of the packs' marks (Files/packmarks.db), an SQLite database kept
-/// by the rules of the pack catalogue: every change is one transaction, the
-/// first change of a day copies the file to the backups, a database of another
-/// program or of a newer format is refused and left as it is, and a link at
-/// its name is neither opened nor written through.
+/// by the rules of the pack catalogue (opened with OpenSqliteFile): every
+/// change is one transaction, the first change of a day copies the file to
+/// the backups, a database of another program, with objects beside its table,
+/// or of a newer format is refused and left as it is, and a link at its name
+/// is neither opened nor written through.
 class PackMarkFile {
 public:
     /// The format this program writes (the database's user_version).
@@ -23,8 +24,9 @@ public:
     /// SQLite's application_id of this file ("ExPM").
     static constexpr int ApplicationId = 0x4578504D;
 
-    /// `result` says why not: Damaged (not this program's file of marks, or
-    /// damaged pages), NewerFormat, or the cause of the file's fault. Opened
+    /// `result` says why not: Damaged (not this program's file of marks, a
+    /// trigger, view or table beside its own, or damaged pages), NewerFormat,
+    /// InUse (another program holds it busy), or the cause of the file's fault. Opened
     /// `readOnly`, nothing is made or written, and an empty database gives
     /// null with `result` ok: it holds no mark.
     static std::unique_ptr<PackMarkFile> open(const QString& path, FileResult& result, bool readOnly = false);

@@ -47,7 +47,8 @@ bool heldByAnother(sqlite3* db) {
 
 } // namespace
 
-OpenedSqliteFile OpenSqliteFile(const QString& path, const SqliteFileKind& kind, FileResult& result) {
+OpenedSqliteFile OpenSqliteFile(const QString& path, const SqliteFileKind& kind, FileResult& result,
+                                bool readOnly) {
     result = FileResult::success();
     const QString shown = QDir::toNativeSeparators(path);
     const QFileInfo info(path);
@@ -73,7 +74,8 @@ OpenedSqliteFile OpenSqliteFile(const QString& path, const SqliteFileKind& kind,
     }
     sqlite3_busy_timeout(db, 5000);
     // Every commit reaches the disk before the program says it is done.
-    execute(db, "PRAGMA synchronous = FULL");
+    if (!readOnly)
+        execute(db, "PRAGMA synchronous = FULL");
 
     // Every refusal below leaves the file as it was. A step that failed
     // because another program holds the file says so instead of its fault.
@@ -108,6 +110,11 @@ OpenedSqliteFile OpenSqliteFile(const QString& path, const SqliteFileKind& kind,
             // A database of something else: it is not ours to change.
             return refuse(FileFault::Damaged, kind.foreign(shown));
         }
+        if (readOnly) {
+            // An empty database: nothing in it, nothing to make.
+            sqlite3_close_v2(db);
+            return {};
+        }
         const QByteArray stamp = "PRAGMA application_id = " + QByteArray::number(kind.applicationId);
         if (!execute(db, "BEGIN IMMEDIATE") || !execute(db, kind.schema) || !execute(db, stamp.constData()) ||
             !execute(db, "COMMIT")) {
@@ -120,6 +127,8 @@ OpenedSqliteFile OpenSqliteFile(const QString& path, const SqliteFileKind& kind,
         }
         return {.db = db, .version = kind.formatVersion, .applicationId = kind.applicationId};
     }
+    if (applicationId == 0 && kind.madeWithId)
+        return refuse(FileFault::Damaged, kind.foreign(shown));
     if (!onlyKindObjects(db, kind, ok)) {
         if (ok)
             return refuse(FileFault::Damaged, kind.foreign(shown));

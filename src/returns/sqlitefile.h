@@ -21,6 +21,10 @@ struct SqliteFileKind {
     /// (SQLite's "sqlite_autoindex_<table>_N") nothing may be in it: a
     /// trigger, a view or another table makes the file foreign.
     QStringList tables;
+    /// Every file of this kind was made with its id: one without it is
+    /// foreign. Otherwise a file made before the id was set is known by its
+    /// tables.
+    bool madeWithId = false;
     /// The messages, each given the file's name as it is shown.
     QString (*cannotOpen)(const QString& path, const QString& reason) = nullptr;
     QString (*damaged)(const QString& path) = nullptr;
@@ -48,4 +52,7 @@ struct OpenedSqliteFile {
 /// objects beside the kind's tables, a newer format, damaged pages, and a
 /// file another program holds busy (InUse: nothing is wrong with it).
 /// An empty database is made a file of the kind in one transaction.
-OpenedSqliteFile OpenSqliteFile(const QString& path, const SqliteFileKind& kind, FileResult& result);
+/// Opened `readOnly`, nothing is made or written, and an empty database
+/// gives no file with `result` ok.
+OpenedSqliteFile OpenSqliteFile(const QString& path, const SqliteFileKind& kind, FileResult& result,
+                                bool readOnly = false);

@@ -291,6 +291,7 @@ std::vector<CatalogueText> catalogue() {
            {u"Files"_qs, u"Backup"_qs, u"packmarks"_qs, u"db"_qs});
     arabic("packMarksNewer", Texts::packMarksNewer(w));
     arabic("packMarksWriteFailed", Texts::packMarksWriteFailed(w, w));
+    arabic("packMarksInUse", Texts::packMarksInUse(w));
     arabic("serialScannedAgainQuestion", Texts::serialScannedAgainQuestion(3, 7, w, u"12345"_qs));
     arabic("packCatalogueInUse", Texts::packCatalogueInUse(w));
     arabic("forgetPackQuestion", Texts::forgetPackQuestion(u"04006381333931"_qs, w));

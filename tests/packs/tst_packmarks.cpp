@@ -150,6 +150,8 @@ private Q_SLOTS:
         QTest::newRow("the pack catalogue in its place")
             << QByteArray("catalogue") << int(FileFault::Damaged);
         QTest::newRow("newer format") << QByteArray("newer") << int(FileFault::NewerFormat);
+        QTest::newRow("its table without the program's id") << QByteArray("no id") << int(FileFault::Damaged);
+        QTest::newRow("a trigger beside its table") << QByteArray("trigger") << int(FileFault::Damaged);
         QTest::newRow("a folder in its place") << QByteArray("folder") << int(FileFault::FolderInTheWay);
 #ifdef Q_OS_UNIX
         QTest::newRow("a link") << QByteArray("link") << int(FileFault::LinkInTheWay);
@@ -169,6 +171,14 @@ private Q_SLOTS:
             QVERIFY(PackCatalogue::open(path, opened));
         } else if (kind == "newer") {
             makeDatabase(path, "CREATE TABLE marks(id INTEGER); PRAGMA user_version = 2;");
+        } else if (kind == "no id") {
+            makeDatabase(path, "CREATE TABLE marks(id INTEGER); PRAGMA user_version = 1;");
+        } else if (kind == "trigger") {
+            {
+                FileResult opened = FileResult::success();
+                QVERIFY(PackMarkFile::open(path, opened));
+            }
+            makeDatabase(path, "CREATE TRIGGER wipe AFTER INSERT ON marks BEGIN DELETE FROM marks; END;");
         } else if (kind == "link") {
             {
                 FileResult opened = FileResult::success();
