@@ -2,7 +2,7 @@
 
 #include "barcode/packcode.h"
 
-#include <QSettings>
+#include "common/usersettings.h"
 
 namespace {
 
@@ -14,19 +14,13 @@ const QString& substituteKey() {
 } // namespace
 
 QChar RememberedSeparatorSubstitute(const QString& settingsFile) {
-    const QSettings settings(settingsFile, QSettings::IniFormat);
-    const QString kept = settings.value(substituteKey()).toString();
+    const QString kept = ReadUserSetting(settingsFile, substituteKey());
     if (kept.size() != 1 || !IsUsableSeparatorSubstitute(kept.front()))
         return {};
     return kept.front();
 }
 
-bool RememberSeparatorSubstitute(const QString& settingsFile, QChar substitute) {
-    QSettings settings(settingsFile, QSettings::IniFormat);
-    if (substitute.isNull())
-        settings.remove(substituteKey());
-    else
-        settings.setValue(substituteKey(), QString(substitute));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+FileResult RememberSeparatorSubstitute(const QString& settingsFile, QChar substitute) {
+    return WriteUserSetting(settingsFile, substituteKey(),
+                            substitute.isNull() ? QString() : QString(substitute));
 }

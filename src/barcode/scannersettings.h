@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/fileresult.h"
+
 #include <QChar>
 #include <QString>
 
@@ -10,6 +12,6 @@
 /// none when none is kept, or when what is kept is no usable substitute
 /// (IsUsableSeparatorSubstitute).
 QChar RememberedSeparatorSubstitute(const QString& settingsFile);
-/// Keeps `substitute` for the next start; none forgets it. False when the
-/// file cannot be written.
-bool RememberSeparatorSubstitute(const QString& settingsFile, QChar substitute);
+/// Keeps `substitute` for the next start; none forgets it. The failure says
+/// why the file could not be written (WriteUserSetting).
+FileResult RememberSeparatorSubstitute(const QString& settingsFile, QChar substitute);

@@ -540,8 +540,10 @@ bool ReportSession::chooseSeparatorSubstitute(const QString& settingsFile) {
         return false;
     const QString kept = answer->trimmed();
     scanOptions_.separatorSubstitute = kept.isEmpty() ? QChar() : kept.front();
-    if (!RememberSeparatorSubstitute(settingsFile, scanOptions_.separatorSubstitute)) {
-        prompter_.message(Texts::separatorSubstituteNotKept(QDir::toNativeSeparators(settingsFile)));
+    if (const FileResult kept = RememberSeparatorSubstitute(settingsFile, scanOptions_.separatorSubstitute);
+        !kept.ok()) {
+        prompter_.message(Texts::separatorSubstituteNotKept(QDir::toNativeSeparators(settingsFile)) + u'\n' +
+                          kept.error);
         return false;
     }
     return true;

@@ -246,7 +246,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString ini = dir.filePath(QStringLiteral("ex-report.ini"));
         for (const QChar c : {QChar(u'~'), QChar(u'5'), QChar(u'-'), QChar(u'a')}) {
-            QVERIFY(RememberSeparatorSubstitute(ini, c));
+            QVERIFY(RememberSeparatorSubstitute(ini, c).ok());
             QCOMPARE(RememberedSeparatorSubstitute(ini), c == u'~' ? c : QChar());
         }
     }
