@@ -1407,6 +1407,9 @@ QString returnCreditDateBeforeHandOver(const QString& date, const QString& hande
 QString returnCreditDateAfterToday(const QString& date, const QString& today) {
     return QStringLiteral("تاريخ التسوية %1 بعد اليوم %2؛ اكتب تاريخا لا يتجاوز اليوم.").arg(date, today);
 }
+QString returnHandOverDateAfterToday(const QString& date, const QString& today) {
+    return QStringLiteral("تاريخ التسليم %1 بعد اليوم %2؛ اكتب تاريخ اليوم أو يوما مضى.").arg(date, today);
+}
 QString returnsRecordBadCredit(qint64 id) {
     return QStringLiteral(
                "لم تسجل تسوية المرتجع رقم %1: المبلغ سالب أو أكبر مما يقبل، أو التاريخ قبل التسليم "

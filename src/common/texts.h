@@ -707,6 +707,8 @@ QString returnCreditLargeQuestion(const QString& amount, const QString& sheetVal
 QString returnCreditAmountAgain();
 QString returnCreditDateBeforeHandOver(const QString& date, const QString& handedOver);
 QString returnCreditDateAfterToday(const QString& date, const QString& today);
+/// A hand-over's date after today, refused.
+QString returnHandOverDateAfterToday(const QString& date, const QString& today);
 /// The record refuses a credit no one could have typed; nothing changes.
 QString returnsRecordBadCredit(qint64 id);
 QString returnCreditedDone(qint64 id, const QString& amount, const QString& difference);

@@ -49,9 +49,17 @@ QString CreditDateRefusal(const QDate& date, const QDate& handedOver, const QDat
     const auto shown = [](const QDate& day) {
         return day.toString(Qt::ISODate);
     };
-    if (date < handedOver)
+    // A hand-over recorded on a day still to come (before such days were
+    // refused) can be credited from today on.
+    if (date < std::min(handedOver, today))
         return Texts::returnCreditDateBeforeHandOver(shown(date), shown(handedOver));
     if (date > today)
         return Texts::returnCreditDateAfterToday(shown(date), shown(today));
+    return {};
+}
+
+QString HandOverDateRefusal(const QDate& date, const QDate& today) {
+    if (date > today)
+        return Texts::returnHandOverDateAfterToday(date.toString(Qt::ISODate), today.toString(Qt::ISODate));
     return {};
 }

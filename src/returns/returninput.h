@@ -38,3 +38,7 @@ CreditAmountReading ReadCreditAmount(const QString& typed, const Money& sheetVal
 /// `handedOver`, or "" when it can: the credit comes on or after the hand-over
 /// and not after `today`.
 QString CreditDateRefusal(const QDate& date, const QDate& handedOver, const QDate& today);
+/// Why a hand-over's date is refused (empty when it is taken): a sheet is
+/// handed over today or on a day gone by, never on a day to come (no credit
+/// could then be recorded for it until that day).
+QString HandOverDateRefusal(const QDate& date, const QDate& today);

@@ -2,6 +2,7 @@
 
 #include "common/texts.h"
 #include "common/typednumber.h"
+#include "returns/returninput.h"
 #include "returns/returnstates.h"
 #include "store/expirepage.h"
 
@@ -46,7 +47,10 @@ const RecordedReturn* ReturnsLedger::find(qint64 id) const {
 }
 
 FileResult ReturnsLedger::handOver(const ExpirePages& savedBook, const QString& companyKey, const QDate& day,
-                                   qint64& id) {
+                                   qint64& id, const QDate& today) {
+    if (const QString refusal = HandOverDateRefusal(day, today); !day.isValid() || !refusal.isEmpty())
+        return FileResult::failure(FileFault::BadInput,
+                                   refusal.isEmpty() ? Texts::returnBadDate(QString()) : refusal);
     if (FileResult opened = open(); !opened.ok())
         return opened;
     const SupplierSheetSet waiting = WaitingSheetSet(savedBook, returns_, companyKey, batches_);
@@ -73,7 +77,8 @@ FileResult ReturnsLedger::credit(qint64 id, const QString& number, const QDate& 
         const RecordedReturn* recorded = find(id);
         const bool amountMakesSense =
             std::isfinite(amount) && amount >= 0 && amount <= LargestTypedNumber(NumberKind::Credit);
-        const bool dateMakesSense = date.isValid() && date >= recorded->handedOver && date <= today;
+        const bool dateMakesSense =
+            date.isValid() && CreditDateRefusal(date, recorded->handedOver, today).isEmpty();
         if (!amountMakesSense || !dateMakesSense)
             return FileResult::failure(FileFault::BadInput, Texts::returnsRecordBadCredit(id));
         return record_->setCredited(id, number, date, amount);

@@ -40,7 +40,8 @@ public:
     /// over, as it stands in `savedBook`, as one return handed over on `day`,
     /// each with its batch. Fails, recording nothing, when no row waits.
     [[nodiscard]] FileResult handOver(const ExpirePages& savedBook, const QString& companyKey,
-                                      const QDate& day, qint64& id);
+                                      const QDate& day, qint64& id,
+                                      const QDate& today = QDate::currentDate());
     /// Marks a return credited, or corrects the credit of a credited one.
     /// Refused (BadInput, nothing written) unless the amount is at least 0
     /// (0: the supplier gave nothing) and at most the largest typed credit,

@@ -256,10 +256,10 @@ void ReturnsWindow::handOverSelected() {
     QDate day;
     if (!askDate(Texts::returnHandOverPrompt(stored(waiting.company), waiting.totals.drugCount,
                                              money(waiting.totals.value)),
-                 today_, day))
+                 today_, day, [this](const QDate& date) { return HandOverDateRefusal(date, today_); }))
         return;
     qint64 id = 0;
-    const FileResult done = ledger_.handOver(book_, key, day, id);
+    const FileResult done = ledger_.handOver(book_, key, day, id, today_);
     if (!done.ok()) {
         prompter_.message(done.error);
         return;

@@ -480,6 +480,8 @@ std::vector<CatalogueText> catalogue() {
            Texts::returnCreditDateBeforeHandOver(u"2024-03-01"_qs, u"2024-03-09"_qs));
     arabic("returnCreditDateAfterToday",
            Texts::returnCreditDateAfterToday(u"2024-05-01"_qs, u"2024-04-01"_qs));
+    arabic("returnHandOverDateAfterToday",
+           Texts::returnHandOverDateAfterToday(u"2024-05-01"_qs, u"2024-04-01"_qs));
     arabic("returnsRecordBadCredit", Texts::returnsRecordBadCredit(7));
     arabic("returnCreditedDone", Texts::returnCreditedDone(7, u"12.5"_qs, u"-1"_qs));
     arabic("returnsCsvTitle", Texts::returnsCsvTitle(), {u"CSV"_qs});

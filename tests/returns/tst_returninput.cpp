@@ -88,24 +88,38 @@ void TestReturnInput::creditAmount() {
     QVERIFY2(reading.text.contains(textHas), qPrintable(reading.text));
 }
 
-// A credit comes from the day of its hand-over to today, both included.
+// A credit comes from the day of its hand-over to today, both included; a
+// hand-over comes on today or a day gone by. A hand-over recorded on a day
+// to come (before such days were refused) can still be credited from today.
 void TestReturnInput::creditDate_data() {
+    QTest::addColumn<QDate>("handedOver");
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("refusalHas"); // empty: taken
-    QTest::newRow("day before the hand-over") << QDate(2024, 3, 8) << u"2024-03-09"_qs;
-    QTest::newRow("years before") << QDate(2019, 1, 1) << u"2019-01-01"_qs;
-    QTest::newRow("the hand-over's day") << QDate(2024, 3, 9) << QString();
-    QTest::newRow("between") << QDate(2024, 3, 20) << QString();
-    QTest::newRow("today") << QDate(2024, 4, 1) << QString();
-    QTest::newRow("tomorrow") << QDate(2024, 4, 2) << u"2024-04-01"_qs;
+    const QDate handedOver(2024, 3, 9);
+    QTest::newRow("day before the hand-over") << handedOver << QDate(2024, 3, 8) << u"2024-03-09"_qs;
+    QTest::newRow("years before") << handedOver << QDate(2019, 1, 1) << u"2019-01-01"_qs;
+    QTest::newRow("the hand-over's day") << handedOver << QDate(2024, 3, 9) << QString();
+    QTest::newRow("between") << handedOver << QDate(2024, 3, 20) << QString();
+    QTest::newRow("today") << handedOver << QDate(2024, 4, 1) << QString();
+    QTest::newRow("tomorrow") << handedOver << QDate(2024, 4, 2) << u"2024-04-01"_qs;
+    QTest::newRow("hand-over on a day to come, credit today")
+        << QDate(2024, 5, 1) << QDate(2024, 4, 1) << QString();
+    QTest::newRow("hand-over on a day to come, credit before today")
+        << QDate(2024, 5, 1) << QDate(2024, 3, 31) << u"2024-05-01"_qs;
 }
 
 void TestReturnInput::creditDate() {
+    QFETCH(QDate, handedOver);
     QFETCH(QDate, date);
     QFETCH(QString, refusalHas);
-    const QString refusal = CreditDateRefusal(date, QDate(2024, 3, 9), QDate(2024, 4, 1));
+    const QDate today(2024, 4, 1);
+    const QString refusal = CreditDateRefusal(date, handedOver, today);
     QCOMPARE(refusal.isEmpty(), refusalHas.isEmpty());
     QVERIFY2(refusal.contains(refusalHas), qPrintable(refusal));
+    // The same days as a hand-over's: only days after today are refused.
+    const QString handOver = HandOverDateRefusal(date, today);
+    QCOMPARE(handOver.isEmpty(), date <= today);
+    QVERIFY2(date <= today || handOver.contains(u"2024-04-01"_qs), qPrintable(handOver));
 }
 
 QTEST_GUILESS_MAIN(TestReturnInput)

@@ -487,6 +487,18 @@ private Q_SLOTS:
         qint64 id = 0;
         QVERIFY(!ledger.handOver(*book_, QStringLiteral("alpha"), QDate(2024, 3, 9), id).ok());
     }
+
+    // A hand-over dated after today is refused before anything is opened or
+    // recorded: no record is made.
+    void handOverOnADayToComeRecordsNothing() {
+        ReturnsLedger ledger(dir_.path());
+        qint64 id = 0;
+        const FileResult done =
+            ledger.handOver(*book_, QStringLiteral("alpha"), QDate(2024, 3, 10), id, QDate(2024, 3, 9));
+        QCOMPARE(done.cause, FileFault::BadInput);
+        QVERIFY(done.error.contains(QStringLiteral("2024-03-10")));
+        QVERIFY(!ledger.recordExists());
+    }
 };
 
 QTEST_MAIN(TestReturnsWindow)
