@@ -5,6 +5,9 @@
 #include "mainwin/mainwindow.h"
 #include "packs/packmarks.h"
 #include "reports/suppliersheetscommand.h"
+#ifdef EXREPORT_RETURNS_RECORD
+#include "returns/statementcommand.h"
+#endif
 #include "session/datafolderstart.h"
 #include "session/programend.h"
 #include "session/reportsession.h"
@@ -20,6 +23,10 @@ int main(int argc, char* argv[]) {
     // Decided before any application object: that mode needs no display.
     if (IsSupplierSheetsCommand(argc, argv))
         return SupplierSheetsMain(argc, argv, ReadBatchesOfDataFolder);
+#ifdef EXREPORT_RETURNS_RECORD
+    if (IsStatementCommand(argc, argv))
+        return StatementMain(argc, argv);
+#endif
     // A command line it cannot follow ends the program before any window,
     // as the sheets' command does: a script sees status 2, not a window.
     QStringList arguments;

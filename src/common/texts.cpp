@@ -1180,6 +1180,8 @@ QString programUnknownArgument(const QString& argument) {
 QString programUsage() {
     return QStringLiteral("الاستعمال:\n  ex-report [--data مجلد_البيانات]\n"
                           "  ex-report --data مجلد_البيانات --supplier-sheets مجلد_الملفات "
+                          "[--company اسم_الشركة]...\n"
+                          "  ex-report --data مجلد_البيانات --statement مجلد_الملفات "
                           "[--company اسم_الشركة]...");
 }
 QString supplierSheetsOptionWithoutValue(const QString& option) {
@@ -1516,6 +1518,93 @@ QString drugListPriceNotPositive(const QString& price) {
 }
 QString drugListNotAFile() {
     return QStringLiteral("ليس ملفا عاديا (أنبوب أو جهاز أو شيء آخر)، فلا يمكن قراءته كقائمة أدوية");
+}
+
+QString countOfDays(qint64 count) {
+    return counted(count, {QStringLiteral("يوم واحد"), QStringLiteral("يومان"), QStringLiteral("%1 أيام"),
+                           QStringLiteral("%1 يوما"), QStringLiteral("%1 يوم")});
+}
+QString accountTab() {
+    return QStringLiteral("حساب كل شركة");
+}
+QString accountHeading() {
+    return QStringLiteral("ما لكل شركة وما عليها (اختر شركة ثم \"كشف الحساب\"):");
+}
+QStringList accountColumns() {
+    return {QStringLiteral("الشركة"),
+            QStringLiteral("بانتظار التسليم: قيمة"),
+            QStringLiteral("سلمت ولم تسو: عدد"),
+            QStringLiteral("المستحق على الشركة"),
+            QStringLiteral("التسويات"),
+            QStringLiteral("النقص في التسويات"),
+            QStringLiteral("تجاوزت حد العمر: عدد")};
+}
+QString accountTotalRow() {
+    return QStringLiteral("إجمالي الصيدلية");
+}
+QString accountAgeLimitLabel() {
+    return QStringLiteral("تعليم المرتجع الذي لم تتم تسويته بعد (يوما من التسليم):");
+}
+QString accountAgeLimitNotSaved(const QString& path) {
+    return QStringLiteral("تعذر حفظ حد العمر في ملف الإعدادات \"%1\"؛ يبقى معمولا به حتى يغلق البرنامج.")
+        .arg(path);
+}
+QString accountChooseCompany() {
+    return QStringLiteral("اختر شركة في جدول الحسابات أولا.");
+}
+QString returnAgeColumn() {
+    return QStringLiteral("العمر (يوم)");
+}
+QString returnOverdueNote(int days, int limit) {
+    return QStringLiteral("مضى على التسليم %1 دون تسوية، أكثر من %2.")
+        .arg(countOfDays(days), countOfDays(limit));
+}
+QString statementPdfButton() {
+    return QStringLiteral("كشف الحساب PDF...");
+}
+QString statementPrintButton() {
+    return QStringLiteral("طباعة كشف الحساب...");
+}
+QString statementNoReturns(const QString& company) {
+    return QStringLiteral("لم يسلم لشركة %1 أي مرتجع؛ لا كشف حساب لها.").arg(company);
+}
+QString statementHeading() {
+    return QStringLiteral("كشف حساب المرتجعات");
+}
+QStringList statementColumns() {
+    return {QStringLiteral("رقم المرتجع"),     QStringLiteral("تاريخ التسليم"),
+            QStringLiteral("الحالة"),          QStringLiteral("قيمة الورقة"),
+            QStringLiteral("رقم إشعار الخصم"), QStringLiteral("تاريخ التسوية"),
+            QStringLiteral("مبلغ التسوية"),    QStringLiteral("الفرق")};
+}
+QString statementTotalsCaption() {
+    return QStringLiteral("الإجمالي");
+}
+QString statementSheetsTotal() {
+    return QStringLiteral("إجمالي قيمة الأوراق المسلمة");
+}
+QString statementCreditsTotal() {
+    return QStringLiteral("إجمالي التسويات");
+}
+QString statementShortfallTotal() {
+    return QStringLiteral("النقص في التسويات (تسويات أقل من قيمة أوراقها)");
+}
+QString statementBalance() {
+    return QStringLiteral("الرصيد المستحق على الشركة (أوراق لم تتم تسويتها)");
+}
+QString statementUsage() {
+    return QStringLiteral("الاستعمال:\n  ex-report --data مجلد_البيانات --statement مجلد_الملفات "
+                          "[--company اسم_الشركة]...");
+}
+QString statementOutputIsDataFolder() {
+    return QStringLiteral("لا تكتب كشوف الحساب داخل مجلد البيانات Files؛ اختر مجلدا آخر.");
+}
+QString statementUnknownCompanies(const QStringList& names, const QStringList& known) {
+    return QStringLiteral("لا توجد في الدفتر ولا في سجل المرتجعات شركة بهذا الاسم: %1\nالشركات الموجودة: %2")
+        .arg(names.join(QStringLiteral("، ")), known.join(QStringLiteral("، ")));
+}
+QString statementNothingRecorded() {
+    return QStringLiteral("لم يسجل تسليم أي مرتجع؛ لم يكتب أي كشف حساب.");
 }
 
 } // namespace Texts

@@ -721,6 +721,41 @@ QStringList returnRowsCsvColumns();
 QString returnWaitingSheetButton();
 
 // ---------------------------------------------------------------------------
+// Each supplier's account, the ages of the returns and the statement of account.
+
+QString countOfDays(qint64 count);
+QString accountTab();
+QString accountHeading();
+QStringList accountColumns();
+/// The last line of the account: the pharmacy's totals.
+QString accountTotalRow();
+QString accountAgeLimitLabel();
+/// The age limit could not be kept in the settings file `path`; it holds for this window.
+QString accountAgeLimitNotSaved(const QString& path);
+QString accountChooseCompany();
+/// The title of the column of the returns' ages in the list of returns.
+QString returnAgeColumn();
+/// The tooltip of a return older than the limit: `days` since its hand-over, `limit` the owner's.
+QString returnOverdueNote(int days, int limit);
+QString statementPdfButton();
+QString statementPrintButton();
+/// No return of the company was handed over: there is no statement to make.
+QString statementNoReturns(const QString& company);
+/// The heading of the printed statement and its document's title.
+QString statementHeading();
+QStringList statementColumns();
+QString statementTotalsCaption();
+QString statementSheetsTotal();
+QString statementCreditsTotal();
+QString statementShortfallTotal();
+QString statementBalance();
+/// The command that writes statements without a window.
+QString statementUsage();
+QString statementOutputIsDataFolder();
+QString statementUnknownCompanies(const QStringList& names, const QStringList& known);
+QString statementNothingRecorded();
+
+// ---------------------------------------------------------------------------
 // Unsaved work kept against a kill or a power cut, and the program's own files.
 
 /// At start: the recovery file holds work on page `page` that was never saved.

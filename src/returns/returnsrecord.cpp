@@ -7,6 +7,7 @@
 #include "store/dailybackup.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -75,10 +76,11 @@ PageTotals RecordedReturn::totals() const {
     return totals;
 }
 
-std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResult& result,
-                                                   const QDate& today) {
-    static const SqliteFileKind kind{.applicationId = ApplicationId,
-                                     .formatVersion = FormatVersion,
+namespace {
+
+const SqliteFileKind& recordKind() {
+    static const SqliteFileKind kind{.applicationId = ReturnsRecord::ApplicationId,
+                                     .formatVersion = ReturnsRecord::FormatVersion,
                                      .schema = Schema,
                                      .tables = {QStringLiteral("returns"), QStringLiteral("return_rows")},
                                      .cannotOpen = Texts::returnsRecordCannotOpen,
@@ -87,7 +89,14 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResu
                                      .newer = Texts::returnsRecordNewer,
                                      .inUse = Texts::returnsRecordInUse,
                                      .reason = RecordFaultReason};
-    const OpenedSqliteFile opened = OpenSqliteFile(path, kind, result);
+    return kind;
+}
+
+} // namespace
+
+std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResult& result,
+                                                   const QDate& today) {
+    const OpenedSqliteFile opened = OpenSqliteFile(path, recordKind(), result);
     if (!opened.db)
         return nullptr;
     std::unique_ptr<ReturnsRecord> record(new ReturnsRecord(path, opened.db));
@@ -117,6 +126,27 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResu
         }
         result = doneAfter(backup);
     }
+    return record;
+}
+
+std::unique_ptr<ReturnsRecord> ReturnsRecord::openToRead(const QString& path, FileResult& result) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
+    // A record not made yet (no file, or an empty database) is not made here.
+    if (!info.exists() && !info.isSymLink()) {
+        result = FileResult::failure(FileFault::NotFound,
+                                     Texts::returnsRecordCannotOpen(shown, FileFaultReason(path, {}).text));
+        return nullptr;
+    }
+    const OpenedSqliteFile opened = OpenSqliteFile(path, recordKind(), result, true);
+    if (!opened.db) {
+        if (result.ok())
+            result = FileResult::failure(FileFault::NotFound,
+                                         Texts::returnsRecordCannotOpen(shown, Texts::recordFault()));
+        return nullptr;
+    }
+    std::unique_ptr<ReturnsRecord> record(new ReturnsRecord(path, opened.db));
+    record->format_ = opened.version;
     return record;
 }
 
@@ -162,8 +192,12 @@ FileResult ReturnsRecord::load(std::vector<RecordedReturn>& returns) const {
     }
     if (!heads.ok())
         return failure();
-    SqlStatement rows(db_, "SELECT return_id, page, name, expire, quantity, price, company, released, batch "
-                           "FROM return_rows ORDER BY return_id, position");
+    // A record of an earlier format, read without bringing it up to date,
+    // lacks the columns added since: its rows are not released and have no batch.
+    const QByteArray query = QByteArray("SELECT return_id, page, name, expire, quantity, price, company, ") +
+                             (format_ >= 2 ? "released, " : "NULL, ") + (format_ >= 3 ? "batch" : "''") +
+                             " FROM return_rows ORDER BY return_id, position";
+    SqlStatement rows(db_, query.constData());
     std::size_t at = 0;
     while (rows.next()) {
         const qint64 id = rows.integer(0);

@@ -83,6 +83,12 @@ public:
     /// upgrade is its warning.
     static std::unique_ptr<ReturnsRecord> open(const QString& path, FileResult& result,
                                                const QDate& today = QDate::currentDate());
+    /// Opens an existing record only to read it, for a command that leaves
+    /// the data folder as it is: nothing is made, upgraded or stamped. A
+    /// record of an earlier format reads as one without released marks (format
+    /// 1) or batches (formats 1 and 2). Refused as
+    /// open() refuses; a missing file is NotFound.
+    static std::unique_ptr<ReturnsRecord> openToRead(const QString& path, FileResult& result);
     ~ReturnsRecord();
     ReturnsRecord(const ReturnsRecord&) = delete;
     ReturnsRecord& operator=(const ReturnsRecord&) = delete;
@@ -120,4 +126,5 @@ private:
 
     QString path_;
     sqlite3* db_;
+    int format_ = FormatVersion; ///< the format read (an earlier one only when opened to read)
 };

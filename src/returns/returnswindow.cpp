@@ -6,6 +6,7 @@
 #include "common/safefilename.h"
 #include "common/texts.h"
 #include "reports/suppliersheetprinting.h"
+#include "returns/accountpage.h"
 #include "returns/returninput.h"
 #include "returns/returnsledger.h"
 #include "returns/returnstates.h"
@@ -151,6 +152,8 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     pages_->setObjectName(QStringLiteral("returnsPages"));
     pages_->addTab(companiesPage, Texts::returnsCompaniesTab());
     pages_->addTab(returnsPage, Texts::returnsListTab());
+    account_ = new SupplierAccountPage(book_, ledger_, prompter_, returns_, status_, today_, this);
+    pages_->addTab(account_, Texts::accountTab());
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(status_, 1);
@@ -196,6 +199,7 @@ void ReturnsWindow::refresh() {
         for (int c = 0; c < cells.size(); ++c)
             setCell(returns_, r, c, cells.at(c), ret.id);
     }
+    account_->refresh();
 }
 
 bool ReturnsWindow::askUntilRead(const QString& prompt, const QString& offered, InputFormat format,

@@ -13,6 +13,7 @@ class QLabel;
 class QTabWidget;
 class QTableWidget;
 class ReturnsLedger;
+class SupplierAccountPage;
 struct ExpirePages;
 struct RecordedReturn;
 
@@ -35,6 +36,8 @@ public:
     /// The pages of the two tables: the companies first, then the returns.
     QTabWidget* pages() const { return pages_; }
     QLabel* statusLine() const { return status_; }
+    /// The page of each supplier's account and statement.
+    SupplierAccountPage* account() const { return account_; }
     void setExportFolder(const QString& folder) { exportFolder_ = folder; }
 
     /// Marks the selected company's waiting rows handed over (asks for the date).
@@ -83,5 +86,6 @@ private:
     QTableWidget* returns_ = nullptr;
     QTabWidget* pages_ = nullptr;
     QLabel* status_ = nullptr;
+    SupplierAccountPage* account_ = nullptr;
     QString exportFolder_;
 };

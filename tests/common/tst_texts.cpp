@@ -415,8 +415,9 @@ std::vector<CatalogueText> catalogue() {
     arabic("supplierSheetsUsage", Texts::supplierSheetsUsage(),
            {u"ex"_qs, u"report"_qs, u"data"_qs, u"supplier"_qs, u"sheets"_qs, u"company"_qs});
     arabic("programUnknownArgument", Texts::programUnknownArgument(w));
-    arabic("programUsage", Texts::programUsage(),
-           {u"ex"_qs, u"report"_qs, u"data"_qs, u"supplier"_qs, u"sheets"_qs, u"company"_qs});
+    arabic(
+        "programUsage", Texts::programUsage(),
+        {u"ex"_qs, u"report"_qs, u"data"_qs, u"supplier"_qs, u"sheets"_qs, u"company"_qs, u"statement"_qs});
     arabic("supplierSheetsOptionWithoutValue", Texts::supplierSheetsOptionWithoutValue(w));
     arabic("supplierSheetsUnknownOption", Texts::supplierSheetsUnknownOption(w));
     arabic("supplierSheetsNoDataFolder", Texts::supplierSheetsNoDataFolder(), {u"data"_qs});
@@ -489,6 +490,33 @@ std::vector<CatalogueText> catalogue() {
     arabic("returnRowsCsvTitle", Texts::returnRowsCsvTitle(), {u"CSV"_qs});
     arabicList("returnRowsCsvColumns", Texts::returnRowsCsvColumns());
     arabic("returnWaitingSheetButton", Texts::returnWaitingSheetButton(), {u"PDF"_qs});
+    arabic("countOfDays", Texts::countOfDays(11));
+    arabic("accountTab", Texts::accountTab());
+    arabic("accountHeading", Texts::accountHeading());
+    for (int i = 0; i < Texts::accountColumns().size(); ++i)
+        arabic(("accountColumns/" + QByteArray::number(i)).constData(), Texts::accountColumns().at(i));
+    arabic("accountTotalRow", Texts::accountTotalRow());
+    arabic("accountAgeLimitLabel", Texts::accountAgeLimitLabel());
+    arabic("accountAgeLimitNotSaved", Texts::accountAgeLimitNotSaved(w));
+    arabic("accountChooseCompany", Texts::accountChooseCompany());
+    arabic("returnAgeColumn", Texts::returnAgeColumn());
+    arabic("returnOverdueNote", Texts::returnOverdueNote(61, 60));
+    arabic("statementPdfButton", Texts::statementPdfButton(), {u"PDF"_qs});
+    arabic("statementPrintButton", Texts::statementPrintButton());
+    arabic("statementNoReturns", Texts::statementNoReturns(w));
+    arabic("statementHeading", Texts::statementHeading());
+    for (int i = 0; i < Texts::statementColumns().size(); ++i)
+        arabic(("statementColumns/" + QByteArray::number(i)).constData(), Texts::statementColumns().at(i));
+    arabic("statementTotalsCaption", Texts::statementTotalsCaption());
+    arabic("statementSheetsTotal", Texts::statementSheetsTotal());
+    arabic("statementCreditsTotal", Texts::statementCreditsTotal());
+    arabic("statementShortfallTotal", Texts::statementShortfallTotal());
+    arabic("statementBalance", Texts::statementBalance());
+    arabic("statementUsage", Texts::statementUsage(),
+           {u"ex"_qs, u"report"_qs, u"data"_qs, u"statement"_qs, u"company"_qs});
+    arabic("statementOutputIsDataFolder", Texts::statementOutputIsDataFolder(), {u"Files"_qs});
+    arabic("statementUnknownCompanies", Texts::statementUnknownCompanies({w}, {w}));
+    arabic("statementNothingRecorded", Texts::statementNothingRecorded());
     return all;
 }
 

@@ -1,0 +1,329 @@
+#include "returns/supplierstatement.h"
+
+#include "common/cleantext.h"
+#include "common/dateserial.h"
+#include "common/texts.h"
+#include "printing/fittedtext.h"
+#include "printing/reportsheet.h"
+#include "reports/supplierreport.h"
+#include "returns/supplieraccount.h"
+#include "store/pagetotals.h"
+#include "ui/textdirection.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+StatementLine lineOf(const RecordedReturn& recorded) {
+    StatementLine line;
+    line.id = recorded.id;
+    line.handedOver = recorded.handedOver;
+    line.sheetValue = recorded.totals().value;
+    line.credited = recorded.credited;
+    if (recorded.credited) {
+        line.creditNumber = recorded.creditNumber;
+        line.creditDate = recorded.creditDate;
+        line.credit = CreditOf(recorded);
+        line.difference = line.credit - line.sheetValue;
+    }
+    return line;
+}
+
+void add(SupplierStatement& statement, const RecordedReturn& recorded) {
+    const StatementLine line = lineOf(recorded);
+    statement.sheets += line.sheetValue;
+    if (line.credited) {
+        statement.credited += line.credit;
+        statement.difference += line.difference;
+        statement.shortfall += ShortfallOf(recorded);
+    } else {
+        statement.balance += line.sheetValue;
+    }
+    statement.lines.push_back(line);
+}
+
+QString companyShown(const QString& key, const QString& company) {
+    return key.isEmpty() ? Texts::supplierSheetNoCompany() : CleanText(company);
+}
+
+} // namespace
+
+std::vector<SupplierStatement> BuildStatements(const std::vector<RecordedReturn>& returns) {
+    std::vector<SupplierStatement> statements;
+    QHash<QString, std::size_t> indexOfKey;
+    for (const RecordedReturn& recorded : returns) {
+        const QString key = CompanyKey(recorded.company);
+        auto found = indexOfKey.constFind(key);
+        if (found == indexOfKey.constEnd()) {
+            found = indexOfKey.insert(key, statements.size());
+            SupplierStatement statement;
+            statement.key = key;
+            statement.company = companyShown(key, recorded.company);
+            statements.push_back(statement);
+        }
+        add(statements[*found], recorded);
+    }
+    return statements;
+}
+
+SupplierStatement StatementOf(const std::vector<RecordedReturn>& returns, const QString& companyKey,
+                              const QString& company) {
+    for (const SupplierStatement& statement : BuildStatements(returns))
+        if (statement.key == companyKey)
+            return statement;
+    SupplierStatement none;
+    none.key = companyKey;
+    none.company = companyShown(companyKey, company);
+    return none;
+}
+
+namespace {
+
+// The table runs from Left to Right; everything is laid out from the right.
+constexpr double Left = 6;
+constexpr double Right = 196;
+constexpr double Width = Right - Left;
+
+constexpr double TitleTop = 4;
+constexpr double CompanyTop = 11;
+constexpr double PharmacyTop = 21;
+constexpr double TableTop = 28;
+constexpr double HeaderHeight = 7;
+constexpr double RowPitch = 6;
+constexpr double FirstRowTop = TableTop + HeaderHeight;
+constexpr double TextDrop = 1.2;
+constexpr double FooterTop = 274;
+
+constexpr double TitlePoints = 14;
+constexpr double CompanyPoints = 20;
+constexpr double HeadPoints = 10;
+constexpr double TablePoints = 9;
+constexpr double SmallestCompanyPoints = 12;
+constexpr double SmallestTablePoints = 6;
+
+constexpr double ClosingGap = 5;
+constexpr double ClosingPitch = 7;
+
+constexpr double MmPerPoint = 25.4 / 72;
+constexpr double TextLineEm = 0.905 + 0.5;
+constexpr double LineRoom = 1;
+
+constexpr int RuleDots = 6;
+constexpr int FrameDots = 8;
+constexpr quint32 HeaderGrey = 0xD8D8D8;
+constexpr quint32 TotalGrey = 0xEDEDED;
+
+// Column widths from the right: number, hand-over, state, sheet value,
+// credit note, credit date, credit amount, difference.
+constexpr std::array<double, 8> ColumnWidths = {16, 24, 24, 24, 30, 24, 24, 24};
+enum Column { Number, HandedOver, State, SheetValue, CreditNumber, CreditDate, Credit, Difference };
+
+double columnRight(int column) {
+    double right = Right;
+    for (int c = 0; c < column; ++c)
+        right -= ColumnWidths[static_cast<std::size_t>(c)];
+    return right;
+}
+
+double columnLeft(int column) {
+    return columnRight(column) - ColumnWidths[static_cast<std::size_t>(column)];
+}
+
+double columnWidth(int column) {
+    return ColumnWidths[static_cast<std::size_t>(column)];
+}
+
+void setFont(SheetCanvas& canvas, double points, bool bold) {
+    canvas.setFontFace(QString::fromUtf16(ProgramFace));
+    canvas.setFontItalic(false);
+    canvas.setFontBold(bold);
+    canvas.setFontSize(points);
+}
+
+double keptBaselineTop(double top, double points, const FittedText& fitted) {
+    return top + (points - fitted.points) * MmPerPoint * 0.905;
+}
+
+void drawCentred(SheetCanvas& canvas, double left, double width, double y, const QString& text) {
+    canvas.drawText(left + (width - canvas.textWidth(text)) / 2, y, text);
+}
+
+// A text in the middle of its column, smaller or cut when it is too wide. A
+// stored text (a credit note's number) reads in its own direction; a number
+// or a date is drawn as it is, so that a minus stays in front.
+void drawCell(SheetCanvas& canvas, int column, double y, const QString& text, double points,
+              bool stored = false) {
+    const double padding = 1;
+    const FittedText fitted =
+        FitText(canvas, text, columnWidth(column) - 2 * padding, points, SmallestTablePoints);
+    if (fitted.shrunk(points))
+        canvas.setFontSize(fitted.points);
+    drawCentred(canvas, columnLeft(column), columnWidth(column), keptBaselineTop(y, points, fitted),
+                stored ? TextDirection::StoredForDisplay(fitted.text, Qt::LeftToRight)
+                       : TextDirection::IsolatedNumber(fitted.text));
+    if (fitted.shrunk(points))
+        canvas.setFontSize(points);
+}
+
+// Pieces of one direction each, laid from the right in reading order, so
+// that no printing path can reorder a mixed line; a colon follows its word.
+QStringList withColon(const QString& caption, const QString& value) {
+    return {caption, QStringLiteral(":"), value};
+}
+
+double piecesWidth(SheetCanvas& canvas, const QStringList& pieces) {
+    double width = 0;
+    for (int i = 0; i < pieces.size(); ++i)
+        width += canvas.textWidth(pieces.at(i)) +
+                 (i > 0 && pieces.at(i) != QStringLiteral(":") ? canvas.textWidth(QStringLiteral(" ")) : 0);
+    return width;
+}
+
+void drawPieces(SheetCanvas& canvas, double right, double y, const QStringList& pieces) {
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i > 0 && pieces.at(i) != QStringLiteral(":"))
+            right -= canvas.textWidth(QStringLiteral(" "));
+        right -= canvas.textWidth(pieces.at(i));
+        canvas.drawText(right, y, pieces.at(i));
+    }
+}
+
+QString dateText(const QDate& date) {
+    return date.isValid() ? SheetDateText(date) : QString();
+}
+
+void drawHeading(SheetCanvas& canvas, const SupplierStatement& statement,
+                 const SupplierSheetHeading& heading) {
+    setFont(canvas, TitlePoints, true);
+    drawCentred(canvas, Left, Width, TitleTop, Texts::statementHeading());
+    setFont(canvas, CompanyPoints, true);
+    const FittedText company =
+        FitText(canvas, statement.company, Width, CompanyPoints, SmallestCompanyPoints);
+    if (company.shrunk(CompanyPoints))
+        canvas.setFontSize(company.points);
+    drawCentred(canvas, Left, Width, keptBaselineTop(CompanyTop, CompanyPoints, company),
+                TextDirection::StoredForDisplay(company.text));
+    setFont(canvas, HeadPoints, false);
+    drawPieces(
+        canvas, Right, PharmacyTop,
+        withColon(Texts::supplierSheetPharmacyLabel(), TextDirection::StoredForDisplay(heading.pharmacy)));
+    const QStringList date = withColon(Texts::supplierSheetDateLabel(), SheetDateText(heading.date));
+    drawPieces(canvas, Left + piecesWidth(canvas, date), PharmacyTop, date);
+}
+
+// The ruled table of `rows` lines, and a shaded totals line under them when `totals`.
+void drawTable(SheetCanvas& canvas, int rows, bool totals) {
+    const int lines = rows + (totals ? 1 : 0);
+    const double bottom = FirstRowTop + RowPitch * lines;
+    DrawBox(canvas, Left, TableTop, Width, HeaderHeight, HeaderGrey);
+    if (totals)
+        DrawBox(canvas, Left, FirstRowTop + RowPitch * rows, Width, RowPitch, TotalGrey);
+    canvas.setLineWidth(FrameDots);
+    DrawBox(canvas, Left, TableTop, Width, bottom - TableTop, 0);
+    canvas.setLineWidth(RuleDots);
+    for (int k = 0; k < lines; ++k) {
+        const double y = FirstRowTop + RowPitch * k;
+        DrawLine(canvas, Left, y, Right, y);
+    }
+    for (int c = 1; c < static_cast<int>(ColumnWidths.size()); ++c) {
+        // The totals line's caption spans the number, date and state columns.
+        const bool spanned = totals && c < SheetValue;
+        DrawLine(canvas, columnRight(c), TableTop, columnRight(c),
+                 spanned ? FirstRowTop + RowPitch * rows : bottom);
+    }
+    setFont(canvas, TablePoints, true);
+    const QStringList titles = Texts::statementColumns();
+    for (int c = 0; c < titles.size() && c < static_cast<int>(ColumnWidths.size()); ++c)
+        drawCell(canvas, c, TableTop + 1.5, titles.at(c), TablePoints);
+}
+
+void drawLines(SheetCanvas& canvas, const SupplierStatement& statement, const StatementSheetRows& rows) {
+    setFont(canvas, TablePoints, false);
+    for (int i = 0; i < rows.count; ++i) {
+        const StatementLine& line =
+            statement.lines[static_cast<std::size_t>(rows.first) + static_cast<std::size_t>(i)];
+        const double y = FirstRowTop + RowPitch * i + TextDrop;
+        drawCell(canvas, Number, y, QString::number(line.id), TablePoints);
+        drawCell(canvas, HandedOver, y, dateText(line.handedOver), TablePoints);
+        drawCell(canvas, State, y, line.credited ? Texts::returnCredited() : Texts::returnHandedOver(),
+                 TablePoints);
+        drawCell(canvas, SheetValue, y, TotalText(line.sheetValue), TablePoints);
+        if (!line.credited)
+            continue;
+        drawCell(canvas, CreditNumber, y, line.creditNumber, TablePoints, true);
+        drawCell(canvas, CreditDate, y, dateText(line.creditDate), TablePoints);
+        drawCell(canvas, Credit, y, TotalText(line.credit), TablePoints);
+        drawCell(canvas, Difference, y, TotalText(line.difference), TablePoints);
+    }
+}
+
+void drawTotalsLine(SheetCanvas& canvas, const SupplierStatement& statement, int rows) {
+    setFont(canvas, TablePoints, true);
+    const double y = FirstRowTop + RowPitch * rows + TextDrop;
+    const double captionLeft = columnLeft(State);
+    drawCentred(canvas, captionLeft, Right - captionLeft, y, Texts::statementTotalsCaption());
+    drawCell(canvas, SheetValue, y, TotalText(statement.sheets), TablePoints);
+    drawCell(canvas, Credit, y, TotalText(statement.credited), TablePoints);
+    drawCell(canvas, Difference, y, TotalText(statement.difference), TablePoints);
+}
+
+void drawClosing(SheetCanvas& canvas, const SupplierStatement& statement, double top) {
+    const std::array<std::pair<QString, Money>, 4> amounts = {{
+        {Texts::statementSheetsTotal(), statement.sheets},
+        {Texts::statementCreditsTotal(), statement.credited},
+        {Texts::statementShortfallTotal(), statement.shortfall},
+        {Texts::statementBalance(), statement.balance},
+    }};
+    double y = top + ClosingGap;
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        // The balance, what the supplier still owes, stands out.
+        setFont(canvas, HeadPoints, i + 1 == amounts.size());
+        drawPieces(canvas, Right, y, withColon(amounts[i].first, TotalText(amounts[i].second)));
+        y += ClosingPitch;
+    }
+}
+
+} // namespace
+
+std::vector<StatementSheetRows> PlanStatementSheets(int lineCount) {
+    std::vector<StatementSheetRows> sheets;
+    int first = 0;
+    int left = std::max(lineCount, 0);
+    while (left > StatementLastRows) {
+        // Keep at least one return for the last sheet, beside the totals.
+        const int take = std::min(StatementFullRows, left - 1);
+        sheets.push_back({first, take});
+        first += take;
+        left -= take;
+    }
+    sheets.push_back({first, left});
+    return sheets;
+}
+
+QSizeF StatementExtent() {
+    return {Right + LineRoom, FooterTop + TablePoints * MmPerPoint * TextLineEm};
+}
+
+void DrawStatementSheet(SheetCanvas& canvas, const SupplierStatement& statement,
+                        const SupplierSheetHeading& heading, int sheet) {
+    const std::vector<StatementSheetRows> plan =
+        PlanStatementSheets(static_cast<int>(statement.lines.size()));
+    const int sheets = static_cast<int>(plan.size());
+    if (sheet < 0 || sheet >= sheets)
+        return;
+    const StatementSheetRows& rows = plan[static_cast<std::size_t>(sheet)];
+    const bool last = sheet + 1 == sheets;
+    drawHeading(canvas, statement, heading);
+    drawTable(canvas, rows.count, last);
+    drawLines(canvas, statement, rows);
+    if (last) {
+        drawTotalsLine(canvas, statement, rows.count);
+        drawClosing(canvas, statement, FirstRowTop + RowPitch * (rows.count + 1));
+    }
+    setFont(canvas, TablePoints, false);
+    const QStringList pageOf = Texts::supplierSheetPageOf(sheet + 1, sheets);
+    drawPieces(canvas, Left + (Width + piecesWidth(canvas, pageOf)) / 2, FooterTop, pageOf);
+}

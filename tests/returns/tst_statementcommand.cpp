@@ -1,0 +1,293 @@
+#include "returns/returnsrecord.h"
+#include "returns/statementcommand.h"
+#include "store/expirepage.h"
+
+#include "reports/reporttestsupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+using reporttest::putRow;
+
+namespace {
+
+// Every file below a folder with its size, time and content.
+QStringList snapshot(const QString& folder) {
+    QStringList lines;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        lines << QStringLiteral("%1 %2 %3 %4")
+                     .arg(path)
+                     .arg(info.size())
+                     .arg(info.lastModified().toMSecsSinceEpoch())
+                     .arg(QString::fromLatin1(
+                         QCryptographicHash::hash(reporttest::readAll(path), QCryptographicHash::Sha1)
+                             .toHex()));
+    }
+    lines.sort();
+    return lines;
+}
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run runCommand(const QStringList& arguments) {
+    Run run;
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = RunStatementCommand(arguments, out, err, QDate(2024, 6, 30));
+    out.flush();
+    err.flush();
+    return run;
+}
+
+} // namespace
+
+class TestStatementCommand : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString data_;
+    QString out_;
+
+    QStringList pdfsWritten() const {
+        return QDir(out_).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
+    QString record() const { return data_ + QStringLiteral("/Files/returns.db"); }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(dir_.isValid());
+        data_ = dir_.filePath(QStringLiteral("data"));
+        out_ = dir_.filePath(QStringLiteral("out"));
+        QDir(data_).removeRecursively();
+        QDir(out_).removeRecursively();
+        QVERIFY(QDir().mkpath(data_ + QStringLiteral("/Files")));
+        QVERIFY(QDir().mkpath(out_));
+        QVERIFY(reporttest::writeAll(data_ + QStringLiteral("/Files/1.ver"), "1"));
+        auto book = std::make_unique<ExpirePages>();
+        (*book)[1].PharmacyName.assign(QStringLiteral("صيدلية الشفاء"));
+        putRow((*book)[1], 1,
+               {.name = QStringLiteral("Panadol"),
+                .quantity = 10,
+                .price = 10,
+                .company = QStringLiteral("Alpha Pharma")});
+        putRow((*book)[1], 2,
+               {.name = QStringLiteral("دواء"),
+                .quantity = 1,
+                .price = 5,
+                .company = QStringLiteral("شركة النور")});
+        putRow(
+            (*book)[2], 1,
+            {.name = QStringLiteral("Brufen"), .quantity = 1, .price = 7, .company = QStringLiteral("Beta")});
+        QByteArray file(ExpirePages::FileSize, '\0');
+        for (int p = 1; p <= ExpirePages::PageCount; ++p)
+            EncodeExpirePage((*book)[p], file.data() + (p - 1) * ExpirePages::RecordSize);
+        QVERIFY(reporttest::writeAll(data_ + QStringLiteral("/Files/Expire.Rpt"), file));
+
+        // Alpha: a sheet of 100 credited 90.5, and an open one of 3.015;
+        // النور: an open sheet of 5. Beta has rows in the book only.
+        const QDate day(2024, 3, 1);
+        FileResult opened;
+        auto returns = ReturnsRecord::open(record(), opened, day);
+        QVERIFY(returns);
+        qint64 id = 0;
+        QVERIFY(returns
+                    ->addHandOver(QStringLiteral("Alpha Pharma"), day,
+                                  {{1, QStringLiteral("Panadol"), QStringLiteral("06-2015"), 10, 10,
+                                    QStringLiteral("Alpha Pharma")}},
+                                  id, day)
+                    .ok());
+        QVERIFY(returns->setCredited(id, QStringLiteral("CN-77"), day.addDays(5), 90.5, day.addDays(5)).ok());
+        QVERIFY(returns
+                    ->addHandOver(QStringLiteral("شركة النور"), day,
+                                  {{1, QStringLiteral("دواء"), QStringLiteral("06-2015"), 1, 5,
+                                    QStringLiteral("شركة النور")}},
+                                  id, day)
+                    .ok());
+        QVERIFY(returns
+                    ->addHandOver(QStringLiteral("alpha pharma"), day.addDays(1),
+                                  {{3, QStringLiteral("Old"), QStringLiteral("06-2015"), 3, 1.005f,
+                                    QStringLiteral("alpha pharma")}},
+                                  id, day.addDays(1))
+                    .ok());
+        returns.reset();
+        // The day's copy the record made is no concern of the command.
+        QDir(data_ + QStringLiteral("/Files/Backup")).removeRecursively();
+    }
+
+    void writesOneStatementPerSupplier() {
+        const QStringList before = snapshot(data_);
+        const Run run = runCommand({QStringLiteral("--data"), data_, QStringLiteral("--statement"), out_});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(pdfsWritten(),
+                 (QStringList{QStringLiteral("Alpha Pharma.pdf"), QStringLiteral("شركة النور.pdf")}));
+        const QStringList listed = run.out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(listed.size(), 2);
+        for (const QString& path : listed)
+            QVERIFY(reporttest::readAll(path).startsWith("%PDF"));
+        QCOMPARE(snapshot(data_), before);
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed: the statement's text was not read back");
+        QProcess reader;
+        reader.start(pdftotext, {out_ + QStringLiteral("/Alpha Pharma.pdf"), QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        // Sheets 103.015, credit 90.5, difference -9.5, balance 3.015.
+        for (const QString& expected :
+             {QStringLiteral("103.015"), QStringLiteral("90.5"), QStringLiteral("-9.5"),
+              QStringLiteral("3.015"), QStringLiteral("CN-77"), QStringLiteral("2024-03-01"),
+              QStringLiteral("2024-06-30")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
+    }
+
+    void writesTheSuppliersNamed() {
+        const Run run = runCommand({QStringLiteral("--data=") + data_, QStringLiteral("--statement=") + out_,
+                                    QStringLiteral("--company"), QStringLiteral("ALPHA PHARMA"),
+                                    QStringLiteral("--company=Beta")});
+        QCOMPARE(run.status, 0);
+        // Beta, with rows in the book but no return, gets a statement without lines.
+        QCOMPARE(pdfsWritten(),
+                 (QStringList{QStringLiteral("Alpha Pharma.pdf"), QStringLiteral("Beta.pdf")}));
+    }
+
+    void refusesBadInput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        const QString data = QStringLiteral("--data");
+        const QString statement = QStringLiteral("--statement");
+        const QString out = QStringLiteral("<out>");
+        QTest::newRow("no data folder") << QStringList{statement, out} << 2 << QStringLiteral("--data");
+        QTest::newRow("no output folder named")
+            << QStringList{data, QStringLiteral("<data>"), statement} << 2 << QStringLiteral("--statement");
+        QTest::newRow("unknown option")
+            << QStringList{data, QStringLiteral("<data>"), statement, out, QStringLiteral("--all")} << 2
+            << QStringLiteral("--all");
+        QTest::newRow("missing data folder")
+            << QStringList{data, QStringLiteral("<out>/nowhere"), statement, out} << 1
+            << QStringLiteral("ليس مجلد بيانات");
+        QTest::newRow("missing output folder")
+            << QStringList{data, QStringLiteral("<data>"), statement, QStringLiteral("<out>/nowhere")} << 1
+            << QStringLiteral("غير موجود");
+        QTest::newRow("output inside Files")
+            << QStringList{data, QStringLiteral("<data>"), statement, QStringLiteral("<data>/Files")} << 1
+            << QStringLiteral("كشوف الحساب");
+        QTest::newRow("unknown company") << QStringList{data,
+                                                        QStringLiteral("<data>"),
+                                                        statement,
+                                                        out,
+                                                        QStringLiteral("--company"),
+                                                        QStringLiteral("Alpha Pharma"),
+                                                        QStringLiteral("--company"),
+                                                        QStringLiteral("Omega")}
+                                         << 1 << QStringLiteral("شركة بهذا الاسم: Omega");
+    }
+    void refusesBadInput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        arguments.replaceInStrings(QStringLiteral("<data>"), data_);
+        arguments.replaceInStrings(QStringLiteral("<out>"), out_);
+        const QStringList before = snapshot(data_);
+        const Run run = runCommand(arguments);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QCOMPARE(run.out, QString());
+        QCOMPARE(pdfsWritten(), QStringList());
+        QCOMPARE(snapshot(data_), before);
+    }
+
+    void recordMissingOrBroken() {
+        QVERIFY(QFile::remove(record()));
+        Run run = runCommand({QStringLiteral("--data"), data_, QStringLiteral("--statement"), out_});
+        QCOMPARE(run.status, 0);
+        QVERIFY(run.out.contains(QStringLiteral("لم يسجل تسليم أي مرتجع")));
+        QVERIFY(!QFileInfo::exists(record()));
+        QCOMPARE(pdfsWritten(), QStringList());
+
+        QVERIFY(reporttest::writeAll(record(), QByteArray(8192, 'x')));
+        const QStringList before = snapshot(data_);
+        run = runCommand({QStringLiteral("--data"), data_, QStringLiteral("--statement"), out_});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("returns.db")), qPrintable(run.err));
+        QCOMPARE(snapshot(data_), before);
+    }
+
+    // A file of the statement's name that cannot be written stops the run,
+    // naming it and the files written before it.
+    void fileThatCannotBeWritten() {
+        QVERIFY(QDir().mkpath(out_ + QStringLiteral("/شركة النور.pdf")));
+        const Run run = runCommand({QStringLiteral("--data"), data_, QStringLiteral("--statement"), out_});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("شركة النور.pdf")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("Alpha Pharma.pdf")), qPrintable(run.err));
+        QCOMPARE(pdfsWritten(), QStringList{QStringLiteral("Alpha Pharma.pdf")});
+    }
+
+    // The program itself, without a display, as a user who may not write the
+    // output folder: status 1 and nothing written.
+    void outputFolderNotWritable() {
+#ifndef Q_OS_UNIX
+        QSKIP("permissions are set with POSIX calls here");
+#else
+        QStringList command{QStringLiteral(EX_REPORT_EXE)};
+        if (::geteuid() == 0) {
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            if (setpriv.isEmpty())
+                QSKIP("needs setpriv to drop root's rights");
+            command =
+                QStringList{setpriv, QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                            QStringLiteral("--clear-groups"), QStringLiteral(EX_REPORT_EXE)};
+            // Everything readable by that user; the output folder not writable.
+            for (const QString& folder : {dir_.path(), data_, data_ + QStringLiteral("/Files")})
+                QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                          QFile::ReadOther | QFile::ExeOther));
+        }
+        QVERIFY(QFile::setPermissions(out_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                QFile::ExeOther));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("HOME"), dir_.path());
+        const QStringList before = snapshot(data_);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(command.first(), command.mid(1) + QStringList{QStringLiteral("--data"), data_,
+                                                                    QStringLiteral("--statement"), out_});
+        QVERIFY(program.waitForFinished(60000));
+        QFile::setPermissions(out_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(err.contains(QStringLiteral("Alpha Pharma.pdf")), qPrintable(err));
+        QCOMPARE(pdfsWritten(), QStringList());
+        QCOMPARE(snapshot(data_), before);
+#endif
+    }
+};
+
+QTEST_MAIN(TestStatementCommand)
+#include "tst_statementcommand.moc"
