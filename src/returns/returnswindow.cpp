@@ -168,6 +168,11 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
 
 ReturnsWindow::~ReturnsWindow() = default;
 
+void ReturnsWindow::setExportFolder(const QString& folder) {
+    exportFolder_ = folder;
+    account_->setExportFolder(folder);
+}
+
 void ReturnsWindow::refresh() {
     const std::vector<CompanyReturns> summary = SummarizeReturns(book_, ledger_.returns());
     companies_->setRowCount(static_cast<int>(summary.size()));

@@ -38,7 +38,8 @@ public:
     QLabel* statusLine() const { return status_; }
     /// The page of each supplier's account and statement.
     SupplierAccountPage* account() const { return account_; }
-    void setExportFolder(const QString& folder) { exportFolder_ = folder; }
+    /// Where the save dialogs open, the account page's included.
+    void setExportFolder(const QString& folder);
 
     /// Marks the selected company's waiting rows handed over (asks for the date).
     void handOverSelected();

@@ -147,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY(prompter.messages.takeFirst().contains(QStringLiteral("اختر شركة")));
         select(table, a);
-        account->setExportFolder(dir_.path());
+        window.setExportFolder(dir_.path());
         const QString path = dir_.filePath(QStringLiteral("alpha.pdf"));
         QTimer::singleShot(50, [path] {
             auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

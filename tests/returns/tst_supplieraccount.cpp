@@ -266,8 +266,18 @@ private Q_SLOTS:
     }
 
     // The command reads the record without a byte of it changing, also one of
-    // the first format, which the window would upgrade.
+    // an earlier format, which the window would bring up to date.
+    void recordIsReadWithoutChange_data() {
+        QTest::addColumn<QByteArray>("downgrade");
+        QTest::newRow("format 1") << QByteArray(
+            "ALTER TABLE return_rows DROP COLUMN released; "
+            "ALTER TABLE return_rows DROP COLUMN batch; PRAGMA user_version = 1;");
+        QTest::newRow("format 2") << QByteArray(
+            "ALTER TABLE return_rows DROP COLUMN batch; PRAGMA user_version = 2;");
+        QTest::newRow("this format") << QByteArray("SELECT 1;");
+    }
     void recordIsReadWithoutChange() {
+        QFETCH(QByteArray, downgrade);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("returns.db"));
         {
@@ -282,12 +292,9 @@ private Q_SLOTS:
                                       id, today_)
                         .ok());
         }
-        // Back to the first format: no released marks.
         sqlite3* db = nullptr;
         QCOMPARE(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(db, "ALTER TABLE return_rows DROP COLUMN released; PRAGMA user_version = 1;",
-                              nullptr, nullptr, nullptr),
-                 SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, downgrade.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
         const auto hash = [&path] {
             QFile f(path);
