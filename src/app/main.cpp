@@ -6,6 +6,7 @@
 #include "packs/packmarks.h"
 #include "reports/suppliersheetscommand.h"
 #ifdef EXREPORT_RETURNS_RECORD
+#include "returns/returnscsvcommand.h"
 #include "returns/statementcommand.h"
 #endif
 #include "session/datafolderstart.h"
@@ -26,6 +27,8 @@ int main(int argc, char* argv[]) {
 #ifdef EXREPORT_RETURNS_RECORD
     if (IsStatementCommand(argc, argv))
         return StatementMain(argc, argv);
+    if (IsReturnsCsvCommand(argc, argv))
+        return ReturnsCsvMain(argc, argv);
 #endif
     // A command line it cannot follow ends the program before any window,
     // as the sheets' command does: a script sees status 2, not a window.

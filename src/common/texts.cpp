@@ -1125,6 +1125,12 @@ QStringList supplierSheetSignatureLines() {
 QString supplierSheetsDocumentTitle() {
     return QStringLiteral("أوراق الأدوية المرتجعة حسب الشركة");
 }
+QString supplierSheetReturnNumberLabel() {
+    return QStringLiteral("رقم المرتجع");
+}
+QString supplierSheetBranchColumn() {
+    return QStringLiteral("الفرع");
+}
 QString supplierSheetsHint() {
     return QStringLiteral("لأوراق الإرجاع: حدد شركة أو أكثر في الجدول (دون تحديد: كل الشركات)");
 }
@@ -1171,18 +1177,20 @@ QString supplierSheetsPartlyWritten(const QString& failure, const QStringList& w
            QStringLiteral(":\n") + written.join(u'\n');
 }
 QString supplierSheetsUsage() {
-    return QStringLiteral("الاستعمال:\n  ex-report --data مجلد_البيانات --supplier-sheets مجلد_الملفات "
-                          "[--company اسم_الشركة]...");
+    return QStringLiteral("الاستعمال:\n  ex-report --data مجلد_البيانات [--data مجلد_بيانات_فرع_آخر]... "
+                          "--supplier-sheets مجلد_الملفات [--company اسم_الشركة]...");
 }
 QString programUnknownArgument(const QString& argument) {
     return QStringLiteral("لا يعرف البرنامج «%1» في سطر الأوامر؛ لم يفتح.").arg(argument);
 }
 QString programUsage() {
     return QStringLiteral("الاستعمال:\n  ex-report [--data مجلد_البيانات]\n"
-                          "  ex-report --data مجلد_البيانات --supplier-sheets مجلد_الملفات "
-                          "[--company اسم_الشركة]...\n"
+                          "  ex-report --data مجلد_البيانات [--data مجلد_بيانات_فرع_آخر]... "
+                          "--supplier-sheets مجلد_الملفات [--company اسم_الشركة]...\n"
                           "  ex-report --data مجلد_البيانات --statement مجلد_الملفات "
-                          "[--company اسم_الشركة]...");
+                          "[--company اسم_الشركة]...\n"
+                          "  ex-report --data مجلد_البيانات [--data مجلد_بيانات_فرع_آخر]... "
+                          "--returns-csv ملف_CSV [--per-drug]");
 }
 QString supplierSheetsOptionWithoutValue(const QString& option) {
     return QStringLiteral("بعد %1 يجب ذكر قيمة.").arg(option);
@@ -1208,6 +1216,19 @@ QString supplierSheetsUnknownCompanies(const QStringList& names, const QStringLi
 }
 QString supplierSheetsEmptyBook() {
     return QStringLiteral("لا توجد في الدفتر أصناف؛ لم يكتب أي ملف.");
+}
+QString returnsCsvUsage() {
+    return QStringLiteral("الاستعمال:\n  ex-report --data مجلد_البيانات [--data مجلد_بيانات_فرع_آخر]... "
+                          "--returns-csv ملف_CSV [--per-drug]");
+}
+QString commandDataFolderTwice(const QString& folder) {
+    return QStringLiteral("ذُكر مجلد البيانات \"%1\" أكثر من مرة؛ يُذكر كل فرع مرة واحدة.").arg(folder);
+}
+QString returnsCsvOutputIsDataFolder() {
+    return QStringLiteral("لا يكتب ملف المرتجعات داخل مجلد البيانات Files؛ اختر مكانا آخر.");
+}
+QString returnsCsvCompanyRefused() {
+    return QStringLiteral("ملف المرتجعات يضم كل الشركات؛ لا يؤخذ معه الخيار --company.");
 }
 QString returnsRecordCannotOpen(const QString& path, const QString& reason) {
     return QStringLiteral("تعذر فتح سجل المرتجعات \"%1\": %2\n"
@@ -1433,13 +1454,24 @@ QString returnRowsCsvTitle() {
     return QStringLiteral("حفظ أصناف المرتجعات كملف CSV");
 }
 QStringList returnRowsCsvColumns() {
-    return {QStringLiteral("رقم المرتجع"), QStringLiteral("الشركة"),     QStringLiteral("تاريخ التسليم"),
-            QStringLiteral("الصفحة"),      QStringLiteral("الصنف"),      QStringLiteral("التشغيلة"),
-            QStringLiteral("الصلاحية"),    QStringLiteral("الكمية"),     QStringLiteral("السعر"),
-            QStringLiteral("القيمة"),      QStringLiteral("شركة الصنف"), QStringLiteral("تاريخ فك الارتباط")};
+    return {
+        QStringLiteral("رقم المرتجع"), QStringLiteral("الشركة"),          QStringLiteral("تاريخ التسليم"),
+        QStringLiteral("الصفحة"),      QStringLiteral("الصنف"),           QStringLiteral("التشغيلة"),
+        QStringLiteral("الصلاحية"),    QStringLiteral("الكمية"),          QStringLiteral("السعر"),
+        QStringLiteral("القيمة"),      QStringLiteral("شركة الصنف"),      QStringLiteral("تاريخ فك الارتباط"),
+        QStringLiteral("الحالة"),      QStringLiteral("رقم إشعار الخصم"), QStringLiteral("تاريخ التسوية")};
 }
 QString returnWaitingSheetButton() {
     return QStringLiteral("ورقة الأصناف المنتظرة PDF...");
+}
+QString returnPrintSheetButton() {
+    return QStringLiteral("طباعة ورقة المرتجع...");
+}
+QString returnSheetPdfButton() {
+    return QStringLiteral("ورقة المرتجع PDF...");
+}
+QString returnRowReleased() {
+    return QStringLiteral("لم يعد في الدفتر");
 }
 QString restoreUnsavedWork(int page) {
     return QStringLiteral("وُجد عمل لم يُحفظ في الصفحة %1 (أُغلق البرنامج قبل الحفظ).\n\n"

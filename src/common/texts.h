@@ -600,6 +600,10 @@ QString supplierSheetRepresentative();
 /// The lines each signer fills in by hand.
 QStringList supplierSheetSignatureLines();
 QString supplierSheetsDocumentTitle();
+/// The caption of a recorded return's number on its sheet printed again.
+QString supplierSheetReturnNumberLabel();
+/// The title of the branch column on sheets that add up several branches.
+QString supplierSheetBranchColumn();
 
 QString supplierSheetsHint();
 QString supplierSheetsPrintButton();
@@ -631,6 +635,13 @@ QString supplierSheetsNoOutputFolder(const QString& folder);
 QString supplierSheetsOutputIsDataFolder();
 QString supplierSheetsUnknownCompanies(const QStringList& names, const QStringList& known);
 QString supplierSheetsEmptyBook();
+/// Command line: ex-report --data DIR [--data DIR]... --returns-csv FILE [--per-drug]
+QString returnsCsvUsage();
+/// The same data folder named twice: each branch counts once.
+QString commandDataFolderTwice(const QString& folder);
+/// --company given to the returns' command, which lists every company.
+QString returnsCsvCompanyRefused();
+QString returnsCsvOutputIsDataFolder();
 
 // ---------------------------------------------------------------------------
 // The record of returns handed over and credited (Files/returns.db).
@@ -719,6 +730,11 @@ QString returnRowsCsvTitle();
 QStringList returnRowsCsvColumns();
 
 QString returnWaitingSheetButton();
+/// Print or save again the sheet of the selected recorded return.
+QString returnPrintSheetButton();
+QString returnSheetPdfButton();
+/// The state of a recorded row whose row of the book was edited or deleted.
+QString returnRowReleased();
 
 // ---------------------------------------------------------------------------
 // Each supplier's account, the ages of the returns and the statement of account.

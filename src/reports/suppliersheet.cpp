@@ -56,17 +56,50 @@ constexpr quint32 HeaderGrey = 0xD8D8D8;
 // value, page, row. The batch takes its room from the name: a batch of up to
 // 10 characters fits at 9 pt, one of 20 at 6 pt is cut.
 constexpr std::array<double, 9> ColumnWidths = {9, 62, 20, 18, 16, 18, 22, 13, 12};
-enum Column { Serial, Name, Batch, Expiry, Quantity, Price, Value, Page, Row };
+// The same with the branch after the name, for the rows of several branches;
+// the name gives up the room.
+constexpr std::array<double, 10> BranchColumnWidths = {9, 44, 18, 20, 18, 16, 18, 22, 13, 12};
+enum Column { Serial, Name, Batch, Expiry, Quantity, Price, Value, Page, Row, Branch };
 
-double columnRight(int column) {
-    double right = Right;
-    for (int c = 0; c < column; ++c)
-        right -= ColumnWidths[static_cast<std::size_t>(c)];
-    return right;
-}
+// Where each column stands on a sheet: with or without the branch column.
+class Columns {
+public:
+    explicit Columns(bool withBranch) : withBranch_(withBranch) {}
 
-double columnLeft(int column) {
-    return columnRight(column) - ColumnWidths[static_cast<std::size_t>(column)];
+    bool withBranch() const { return withBranch_; }
+    double width(Column column) const { return widthAt(place(column)); }
+    double right(Column column) const {
+        double right = Right;
+        for (int c = 0; c < place(column); ++c)
+            right -= widthAt(c);
+        return right;
+    }
+    double left(Column column) const { return right(column) - width(column); }
+    int count() const { return withBranch_ ? 10 : 9; }
+    double widthAt(int place) const {
+        const auto i = static_cast<std::size_t>(place);
+        return withBranch_ ? BranchColumnWidths[i] : ColumnWidths[i];
+    }
+    QStringList titles() const {
+        QStringList titles = Texts::supplierSheetColumns();
+        if (withBranch_)
+            titles.insert(2, Texts::supplierSheetBranchColumn());
+        return titles;
+    }
+
+private:
+    int place(Column column) const {
+        if (!withBranch_)
+            return column;
+        return column == Branch ? 2 : column > Name ? column + 1 : column;
+    }
+
+    bool withBranch_;
+};
+
+bool hasBranches(const SupplierSheetSet& set) {
+    return std::any_of(set.rows.cbegin(), set.rows.cend(),
+                       [](const SupplierSheetRow& row) { return !row.branch.isEmpty(); });
 }
 
 void setFont(SheetCanvas& canvas, double points, bool bold) {
@@ -153,9 +186,14 @@ void drawHeading(SheetCanvas& canvas, const SupplierSheetSet& set, const Supplie
         withColon(Texts::supplierSheetPharmacyLabel(), TextDirection::StoredForDisplay(heading.pharmacy)));
     const QStringList date = withColon(Texts::supplierSheetDateLabel(), SheetDateText(heading.date));
     drawPieces(canvas, Left + piecesWidth(canvas, date), PharmacyTop, date);
+    if (heading.returnNumber > 0) {
+        const QStringList number =
+            withColon(Texts::supplierSheetReturnNumberLabel(), QString::number(heading.returnNumber));
+        drawPieces(canvas, Left + (Width + piecesWidth(canvas, number)) / 2, PharmacyTop, number);
+    }
 }
 
-void drawTable(SheetCanvas& canvas, int rows) {
+void drawTable(SheetCanvas& canvas, const Columns& columns, int rows) {
     const double bottom = FirstRowTop + RowPitch * rows;
     DrawBox(canvas, Left, TableTop, Width, HeaderHeight, HeaderGrey);
     canvas.setLineWidth(FrameDots);
@@ -165,35 +203,45 @@ void drawTable(SheetCanvas& canvas, int rows) {
         const double y = FirstRowTop + RowPitch * k;
         DrawLine(canvas, Left, y, Right, y);
     }
-    for (int c = 1; c < static_cast<int>(ColumnWidths.size()); ++c)
-        DrawLine(canvas, columnRight(c), TableTop, columnRight(c), bottom);
+    double right = Right;
+    for (int c = 1; c < columns.count(); ++c) {
+        right -= columns.widthAt(c - 1);
+        DrawLine(canvas, right, TableTop, right, bottom);
+    }
     setFont(canvas, TablePoints, true);
-    const QStringList titles = Texts::supplierSheetColumns();
-    for (int c = 0; c < titles.size(); ++c)
-        drawCentred(canvas, columnLeft(c), ColumnWidths[static_cast<std::size_t>(c)], TableTop + 1.3,
-                    titles.at(c));
+    const QStringList titles = columns.titles();
+    right = Right;
+    for (int c = 0; c < titles.size(); ++c) {
+        right -= columns.widthAt(c);
+        drawCentred(canvas, right, columns.widthAt(c), TableTop + 1.3, titles.at(c));
+    }
 }
 
-void drawNumber(SheetCanvas& canvas, int column, double y, const QString& text) {
-    drawCentred(canvas, columnLeft(column), ColumnWidths[static_cast<std::size_t>(column)], y, text);
+void drawNumber(SheetCanvas& canvas, const Columns& columns, Column column, double y, const QString& text) {
+    drawCentred(canvas, columns.left(column), columns.width(column), y, text);
 }
 
-void drawRows(SheetCanvas& canvas, const SupplierSheetSet& set, const SupplierSheetRows& rows) {
+void drawRows(SheetCanvas& canvas, const Columns& columns, const SupplierSheetSet& set,
+              const SupplierSheetRows& rows) {
     setFont(canvas, TablePoints, false);
     for (int i = 0; i < rows.count; ++i) {
         const int index = rows.first + i;
         const SupplierSheetRow& row = set.rows[static_cast<std::size_t>(index)];
         const double y = FirstRowTop + RowPitch * i + TextDrop;
-        drawNumber(canvas, Serial, y, QString::number(index + 1));
-        drawStored(canvas, columnLeft(Name), ColumnWidths[Name], y, row.name);
+        drawNumber(canvas, columns, Serial, y, QString::number(index + 1));
+        drawStored(canvas, columns.left(Name), columns.width(Name), y, row.name);
+        if (columns.withBranch())
+            drawStored(canvas, columns.left(Branch), columns.width(Branch), y, row.branch);
         if (!row.batch.isEmpty())
-            drawStored(canvas, columnLeft(Batch), ColumnWidths[Batch], y, row.batch);
-        drawNumber(canvas, Expiry, y, row.expire);
-        drawNumber(canvas, Quantity, y, GridNumberText(row.quantity));
-        drawNumber(canvas, Price, y, GridNumberText(row.price));
-        drawNumber(canvas, Value, y, TotalText(row.value));
-        drawNumber(canvas, Page, y, QString::number(row.page));
-        drawNumber(canvas, Row, y, QString::number(row.row));
+            drawStored(canvas, columns.left(Batch), columns.width(Batch), y, row.batch);
+        drawNumber(canvas, columns, Expiry, y, row.expire);
+        drawNumber(canvas, columns, Quantity, y, GridNumberText(row.quantity));
+        drawNumber(canvas, columns, Price, y, GridNumberText(row.price));
+        drawNumber(canvas, columns, Value, y, TotalText(row.value));
+        drawNumber(canvas, columns, Page, y, QString::number(row.page));
+        // A recorded return kept the page of each row, not its place on the page.
+        if (row.row > 0)
+            drawNumber(canvas, columns, Row, y, QString::number(row.row));
     }
 }
 
@@ -260,9 +308,10 @@ void DrawSupplierSheet(SheetCanvas& canvas, const SupplierSheetSet& set, const S
     if (sheet < 0 || sheet >= sheets)
         return;
     const SupplierSheetRows& rows = plan[static_cast<std::size_t>(sheet)];
+    const Columns columns(hasBranches(set));
     drawHeading(canvas, set, heading);
-    drawTable(canvas, rows.count);
-    drawRows(canvas, set, rows);
+    drawTable(canvas, columns, rows.count);
+    drawRows(canvas, columns, set, rows);
     if (sheet + 1 == sheets)
         drawClosing(canvas, set, FirstRowTop + RowPitch * rows.count);
     setFont(canvas, TablePoints, false);

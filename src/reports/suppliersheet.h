@@ -36,6 +36,8 @@ QSizeF SupplierSheetExtent();
 /// last sheet the item count, total quantity and total value, then signature
 /// lines for the pharmacist and the supplier's representative; and
 /// "صفحة x من y" at the foot. Stored texts read in their own direction;
-/// numbers are written as the grid shows them. Draws on the canvas only.
+/// numbers are written as the grid shows them. A heading with a return's
+/// number shows it between the pharmacy and the date; a set whose rows name
+/// their branches gets a branch column after the name. Draws on the canvas only.
 void DrawSupplierSheet(SheetCanvas& canvas, const SupplierSheetSet& set, const SupplierSheetHeading& heading,
                        int sheet);

@@ -3,6 +3,7 @@
 #include "common/datafolder.h"
 #include "common/ownfiles.h"
 #include "common/texts.h"
+#include "reports/branchbooks.h"
 #include "reports/suppliersheetprinting.h"
 #include "reports/suppliersheetsets.h"
 #include "store/expirepage.h"
@@ -25,7 +26,7 @@ const QString SheetsOption = QStringLiteral("--supplier-sheets");
 const QString CompanyOption = QStringLiteral("--company");
 
 struct CommandLine {
-    QString dataFolder;
+    QStringList dataFolders;
     QString outputFolder;
     QStringList companies;
     QString error; ///< why the command line cannot be followed
@@ -59,13 +60,13 @@ CommandLine parse(const QStringList& arguments) {
             return line;
         }
         if (option == DataOption)
-            line.dataFolder = value;
+            line.dataFolders.append(value);
         else if (option == SheetsOption)
             line.outputFolder = value;
         else
             line.companies.append(value);
     }
-    if (line.error.isEmpty() && line.dataFolder.isEmpty())
+    if (line.error.isEmpty() && line.dataFolders.isEmpty())
         line.error = Texts::supplierSheetsNoDataFolder();
     return line;
 }
@@ -95,44 +96,33 @@ int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTe
         err << line.error << '\n' << Texts::supplierSheetsUsage() << '\n';
         return 2;
     }
-    const QString dataFolder = DataFolderOfPick(line.dataFolder);
-    if (!HasDataMarker(dataFolder)) {
-        err << Texts::supplierSheetsNotDataFolder(QDir::toNativeSeparators(line.dataFolder)) << '\n';
-        return 1;
-    }
-    const QString filesFolder = QDir(dataFolder).filePath(QStringLiteral("Files"));
+    std::vector<BranchBook> branches;
+    if (const int status = ReadBranchBooks(line.dataFolders, branches, err); status != 0)
+        return status;
     if (!QFileInfo(line.outputFolder).isDir()) {
         err << Texts::supplierSheetsNoOutputFolder(QDir::toNativeSeparators(line.outputFolder)) << '\n';
         return 1;
     }
-    // The sheets go anywhere but into the program's own Files folder, whose
+    // The sheets go anywhere but into the program's own Files folders, whose
     // backups and lock the program keeps in order itself, and never over one
-    // of its files, whatever name leads there (the writer asks at every file).
-    OwnFiles::ofThisRun().addDataFolder(dataFolder);
-    if (IsInsideProgramFiles(dataFolder, line.outputFolder)) {
-        err << Texts::supplierSheetsOutputIsDataFolder() << '\n';
-        return 1;
-    }
-
-    // A missing report file is an empty book; it is not made here, as the
-    // program would make it at start.
-    auto book = std::make_unique<ExpirePages>();
-    const QString reportFile = QDir(filesFolder).filePath(QStringLiteral("Expire.Rpt"));
-    if (QFileInfo::exists(reportFile) || QFileInfo(reportFile).isSymLink()) {
-        if (const FileResult loaded = LoadExpirePages(reportFile, *book); !loaded.ok()) {
-            err << loaded.error << '\n';
+    // of their files, whatever name leads there (the writer asks at every file).
+    for (const BranchBook& branch : branches) {
+        if (IsInsideProgramFiles(branch.dataFolder, line.outputFolder)) {
+            err << Texts::supplierSheetsOutputIsDataFolder() << '\n';
             return 1;
         }
     }
 
-    RowBatches batches;
-    if (batchesOf) {
+    for (BranchBook& branch : branches) {
+        if (!batchesOf)
+            break;
         QString warning;
-        batches = batchesOf(dataFolder, *book, warning);
+        branch.batches = batchesOf(branch.dataFolder, *branch.book, warning);
         if (!warning.isEmpty())
             err << warning << '\n';
     }
-    const std::vector<SupplierSheetSet> sets = BuildSupplierSheetSets(*book, batches);
+    // Several branches: one sheet set per company, with every branch's rows.
+    const std::vector<SupplierSheetSet> sets = BuildBranchSupplierSheetSets(branches);
     QStringList unknown;
     const std::vector<SupplierSheetSet> chosen = SelectSupplierSheetSets(sets, line.companies, unknown);
     if (!unknown.isEmpty()) {
@@ -143,7 +133,7 @@ int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTe
         out << Texts::supplierSheetsEmptyBook() << '\n';
         return 0;
     }
-    const SupplierSheetHeading heading{BookPharmacyName(*book), date};
+    const SupplierSheetHeading heading{BranchesPharmacyName(branches), date};
     const SupplierSheetFiles files = SaveSupplierSheetPdfs(chosen, heading, line.outputFolder);
     for (const QString& path : files.written)
         out << path << '\n';

@@ -18,11 +18,13 @@ using SheetBatchesFn =
 /// supplier sheets with --supplier-sheets: then no window opens.
 bool IsSupplierSheetsCommand(int argc, const char* const* argv);
 
-/// `ex-report --data DIR --supplier-sheets OUTDIR [--company NAME]...`:
+/// `ex-report --data DIR [--data DIR]... --supplier-sheets OUTDIR [--company NAME]...`:
 /// writes the returned-drugs sheets of every company of the book in DIR, or
 /// of the companies named, one PDF file per company into OUTDIR (which must
 /// exist), and names each file written on `out`, one a line. The book is
 /// read as saved; nothing of the data folder is written, not even its lock.
+/// With several data folders (one per branch) each company's sheets hold
+/// the rows of every branch, with a branch column (BuildBranchSupplierSheetSets).
 /// Faults go to `err` in Arabic. Returns the exit status: 0 done (also for a
 /// book without rows), 1 a bad folder, an unknown company (nothing written
 /// then) or a file that could not be written, 2 a command line it cannot

@@ -14,13 +14,16 @@ struct ExpirePages;
 /// One row of the book on a supplier's returned-drugs sheet, and where it comes from.
 struct SupplierSheetRow {
     int page = 0; ///< 1..500
-    int row = 0;  ///< 1..50
+    int row = 0;  ///< 1..50; 0 where it is not known (a recorded return's row): the sheet leaves it out
     QString name; ///< after CleanText
     QString expire;
     float quantity = 0;
     float price = 0;
     Money value;        ///< RowValue: what the sheet shows and the totals add up
     QString batch = {}; ///< of the scanned pack that added the row; empty where unknown
+    /// The branch the row comes from, on sheets that add up several branches'
+    /// books; the sheet then has a branch column. Empty for one book.
+    QString branch = {};
 };
 
 /// A row of the book by its page and row, as a key.
@@ -42,6 +45,9 @@ struct SupplierSheetSet {
 struct SupplierSheetHeading {
     QString pharmacy;
     QDate date;
+    /// The number of the recorded return a sheet is printed again for; 0 on
+    /// the sheets of the book.
+    qint64 returnNumber = 0;
 };
 
 /// The book's rows grouped by company (CompanyKey; rows without a company form

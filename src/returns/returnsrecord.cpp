@@ -316,3 +316,17 @@ FileResult ReturnsRecord::setReleased(const std::vector<RecordedRowRef>& rows, c
     }
     return commit(ok, backup);
 }
+
+FileResult ReturnsRecord::read(const QString& path, std::vector<RecordedReturn>& returns) {
+    returns.clear();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return FileResult::success(); // nothing was ever handed over
+    FileResult result = FileResult::success();
+    const std::unique_ptr<ReturnsRecord> record = openToRead(path, result);
+    if (!record) {
+        // The file is there: NotFound is a record made and left empty.
+        return result.cause == FileFault::NotFound ? FileResult::success() : result;
+    }
+    return record->load(returns);
+}

@@ -89,6 +89,11 @@ public:
     /// 1) or batches (formats 1 and 2). Refused as
     /// open() refuses; a missing file is NotFound.
     static std::unique_ptr<ReturnsRecord> openToRead(const QString& path, FileResult& result);
+    /// Reads every return of the record at `path` as load() does, without
+    /// writing anything: no file is made (a missing record has no returns), a
+    /// record of the first format is read without its upgrade and nothing is
+    /// stamped or copied. Refused as open() refuses.
+    [[nodiscard]] static FileResult read(const QString& path, std::vector<RecordedReturn>& returns);
     ~ReturnsRecord();
     ReturnsRecord(const ReturnsRecord&) = delete;
     ReturnsRecord& operator=(const ReturnsRecord&) = delete;

@@ -200,6 +200,16 @@ std::vector<CompanyReturns> SummarizeReturns(const ExpirePages& book,
 }
 
 QByteArray ReturnsCsv(const std::vector<RecordedReturn>& returns) {
+    return CsvDocument(Texts::returnsCsvColumns(), ReturnsCsvLines(returns), ReturnsCsvNumberColumns());
+}
+
+QList<int> ReturnsCsvNumberColumns() {
+    // Number, count, quantity, value, amount and difference are numbers; the
+    // credit note's number is a text the user typed.
+    return {0, 3, 4, 5, 9, 10};
+}
+
+QList<QStringList> ReturnsCsvLines(const std::vector<RecordedReturn>& returns) {
     QList<QStringList> lines;
     for (const RecordedReturn& recorded : returns) {
         const PageTotals totals = recorded.totals();
@@ -210,12 +220,20 @@ QByteArray ReturnsCsv(const std::vector<RecordedReturn>& returns) {
                       recorded.credited ? TotalText(recorded.creditAmount) : QString(),
                       recorded.credited ? TotalText(recorded.creditDifference()) : QString()});
     }
-    // Number, count, quantity, value, amount and difference are numbers; the
-    // credit note's number is a text the user typed.
-    return CsvDocument(Texts::returnsCsvColumns(), lines, {0, 3, 4, 5, 9, 10});
+    return lines;
 }
 
 QByteArray ReturnRowsCsv(const std::vector<RecordedReturn>& returns) {
+    return CsvDocument(Texts::returnRowsCsvColumns(), ReturnRowsCsvLines(returns),
+                       ReturnRowsCsvNumberColumns());
+}
+
+QList<int> ReturnRowsCsvNumberColumns() {
+    // Number, page, quantity, price and value.
+    return {0, 3, 7, 8, 9};
+}
+
+QList<QStringList> ReturnRowsCsvLines(const std::vector<RecordedReturn>& returns) {
     QList<QStringList> lines;
     for (const RecordedReturn& recorded : returns)
         for (const RecordedRow& row : recorded.rows)
@@ -223,6 +241,12 @@ QByteArray ReturnRowsCsv(const std::vector<RecordedReturn>& returns) {
                           QString::number(row.page), row.name, row.batch, row.expire,
                           GridNumberText(row.quantity), GridNumberText(row.price),
                           TotalText(RowTotals(StoredNumber(row.quantity), StoredNumber(row.price)).value),
-                          row.company, isoDate(row.released)});
-    return CsvDocument(Texts::returnRowsCsvColumns(), lines, {0, 3, 7, 8, 9});
+                          row.company, isoDate(row.released), RecordedRowStateText(recorded, row),
+                          recorded.credited ? recorded.creditNumber : QString(),
+                          recorded.credited ? isoDate(recorded.creditDate) : QString()});
+    return lines;
+}
+
+QString RecordedRowStateText(const RecordedReturn& recorded, const RecordedRow& row) {
+    return row.isReleased() ? Texts::returnRowReleased() : ReturnStateText(StateOf(recorded));
 }

@@ -5,6 +5,8 @@
 #include "store/pagetotals.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QStringList>
 
 #include <vector>
 
@@ -17,6 +19,9 @@ enum class ReturnState { Waiting, HandedOver, Credited };
 ReturnState StateOf(const RecordedReturn& recorded);
 /// "بانتظار التسليم", "سلمت للمندوب", "تمت التسوية".
 QString ReturnStateText(ReturnState state);
+/// The state of one recorded row: "لم يعد في الدفتر" when it is released,
+/// else its return's (handed over or credited).
+QString RecordedRowStateText(const RecordedReturn& recorded, const RecordedRow& row);
 
 /// A named row of the book and its state.
 struct BookRowState {
@@ -91,5 +96,12 @@ QByteArray ReturnsCsv(const std::vector<RecordedReturn>& returns);
 /// Every recorded row of the returns as CSV, return by return in the order of
 /// its sheet: the return's number, company and hand-over date, the row's
 /// page, name, batch (empty where unknown), expiry, quantity, price, value and
-/// company, and the day it was released (empty while it stands for its row).
+/// company, the day it was released (empty while it stands for its row), its
+/// state (RecordedRowStateText) and its return's credit note number and date.
 QByteArray ReturnRowsCsv(const std::vector<RecordedReturn>& returns);
+/// The lines of ReturnsCsv and ReturnRowsCsv under their headers, and their
+/// columns that hold numbers.
+QList<QStringList> ReturnsCsvLines(const std::vector<RecordedReturn>& returns);
+QList<int> ReturnsCsvNumberColumns();
+QList<QStringList> ReturnRowsCsvLines(const std::vector<RecordedReturn>& returns);
+QList<int> ReturnRowsCsvNumberColumns();

@@ -114,12 +114,20 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     cancel->setObjectName(QStringLiteral("cancelHandOverButton"));
     auto* csv = new QPushButton(TextDirection::Embedded(Texts::saveAsCsvButton(), Qt::RightToLeft), this);
     csv->setObjectName(QStringLiteral("returnsCsvButton"));
+    auto* printSheet =
+        new QPushButton(TextDirection::Embedded(Texts::returnPrintSheetButton(), Qt::RightToLeft), this);
+    printSheet->setObjectName(QStringLiteral("printReturnSheetButton"));
+    auto* sheetPdf =
+        new QPushButton(TextDirection::Embedded(Texts::returnSheetPdfButton(), Qt::RightToLeft), this);
+    sheetPdf->setObjectName(QStringLiteral("returnSheetPdfButton"));
     auto* rowsCsv =
         new QPushButton(TextDirection::Embedded(Texts::returnRowsCsvButton(), Qt::RightToLeft), this);
     rowsCsv->setObjectName(QStringLiteral("returnRowsCsvButton"));
     auto* close = new QPushButton(Texts::closeButton(), this);
-    for (QPushButton* b : {handOver, waitingSheet, credit, cancel, csv, rowsCsv, close})
+    for (QPushButton* b : {handOver, waitingSheet, credit, cancel, csv, printSheet, sheetPdf, rowsCsv, close})
         b->setAutoDefault(false);
+    connect(printSheet, &QPushButton::clicked, this, &ReturnsWindow::printSelectedSheet);
+    connect(sheetPdf, &QPushButton::clicked, this, &ReturnsWindow::saveSelectedSheet);
     connect(handOver, &QPushButton::clicked, this, &ReturnsWindow::handOverSelected);
     connect(waitingSheet, &QPushButton::clicked, this, &ReturnsWindow::saveWaitingSheet);
     connect(credit, &QPushButton::clicked, this, &ReturnsWindow::creditSelected);
@@ -144,10 +152,16 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     returnButtons->addWidget(cancel);
     returnButtons->addWidget(csv);
     returnButtons->addStretch();
+    // The sheet of a recorded return, printed or saved again.
+    auto* sheetButtons = new QHBoxLayout;
+    sheetButtons->addWidget(printSheet);
+    sheetButtons->addWidget(sheetPdf);
+    sheetButtons->addStretch();
     auto* returnsLayout = new QVBoxLayout(returnsPage);
     returnsLayout->addWidget(new QLabel(Texts::returnsListHeading(), returnsPage));
     returnsLayout->addWidget(returns_, 1);
     returnsLayout->addLayout(returnButtons);
+    returnsLayout->addLayout(sheetButtons);
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("returnsPages"));
     pages_->addTab(companiesPage, Texts::returnsCompaniesTab());

@@ -9,6 +9,7 @@
 #include <memory>
 
 class Money;
+class PrinterService;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
@@ -54,6 +55,12 @@ public:
     /// Saves the sheets of the selected company's rows that wait to be handed
     /// over (what "سلمت للمندوب" would record) as a PDF file.
     void saveWaitingSheet();
+    /// Prints again the sheet of the selected return as it was signed (after
+    /// the printer choice), or saves it as a PDF file; see RecordedSheetSet.
+    void printSelectedSheet();
+    void saveSelectedSheet();
+    /// The printers the sheets go to; the system's unless set.
+    void setPrinting(PrinterService& printers) { printers_ = &printers; }
 
 private:
     /// A file name from a save dialog, or "" when the user cancelled or chose
@@ -89,4 +96,5 @@ private:
     QLabel* status_ = nullptr;
     SupplierAccountPage* account_ = nullptr;
     QString exportFolder_;
+    PrinterService* printers_ = nullptr;
 };

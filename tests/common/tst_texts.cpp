@@ -415,9 +415,9 @@ std::vector<CatalogueText> catalogue() {
     arabic("supplierSheetsUsage", Texts::supplierSheetsUsage(),
            {u"ex"_qs, u"report"_qs, u"data"_qs, u"supplier"_qs, u"sheets"_qs, u"company"_qs});
     arabic("programUnknownArgument", Texts::programUnknownArgument(w));
-    arabic(
-        "programUsage", Texts::programUsage(),
-        {u"ex"_qs, u"report"_qs, u"data"_qs, u"supplier"_qs, u"sheets"_qs, u"company"_qs, u"statement"_qs});
+    arabic("programUsage", Texts::programUsage(),
+           {u"ex"_qs, u"report"_qs, u"data"_qs, u"supplier"_qs, u"sheets"_qs, u"company"_qs, u"statement"_qs,
+            u"returns"_qs, u"csv"_qs, u"CSV"_qs, u"per"_qs, u"drug"_qs});
     arabic("supplierSheetsOptionWithoutValue", Texts::supplierSheetsOptionWithoutValue(w));
     arabic("supplierSheetsUnknownOption", Texts::supplierSheetsUnknownOption(w));
     arabic("supplierSheetsNoDataFolder", Texts::supplierSheetsNoDataFolder(), {u"data"_qs});
@@ -517,6 +517,16 @@ std::vector<CatalogueText> catalogue() {
     arabic("statementOutputIsDataFolder", Texts::statementOutputIsDataFolder(), {u"Files"_qs});
     arabic("statementUnknownCompanies", Texts::statementUnknownCompanies({w}, {w}));
     arabic("statementNothingRecorded", Texts::statementNothingRecorded());
+    arabic("returnPrintSheetButton", Texts::returnPrintSheetButton());
+    arabic("returnSheetPdfButton", Texts::returnSheetPdfButton(), {u"PDF"_qs});
+    arabic("returnRowReleased", Texts::returnRowReleased());
+    arabic("supplierSheetReturnNumberLabel", Texts::supplierSheetReturnNumberLabel());
+    arabic("supplierSheetBranchColumn", Texts::supplierSheetBranchColumn());
+    arabic("returnsCsvUsage", Texts::returnsCsvUsage(),
+           {u"ex"_qs, u"report"_qs, u"data"_qs, u"returns"_qs, u"csv"_qs, u"CSV"_qs, u"per"_qs, u"drug"_qs});
+    arabic("commandDataFolderTwice", Texts::commandDataFolderTwice(w));
+    arabic("returnsCsvCompanyRefused", Texts::returnsCsvCompanyRefused(), {u"company"_qs});
+    arabic("returnsCsvOutputIsDataFolder", Texts::returnsCsvOutputIsDataFolder(), {u"Files"_qs});
     return all;
 }
 

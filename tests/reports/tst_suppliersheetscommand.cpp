@@ -1,7 +1,11 @@
+#include "common/texts.h"
 #include "packs/packmarks.h"
+#include "reports/branchbooks.h"
+#include "reports/suppliersheet.h"
 #include "reports/suppliersheetscommand.h"
 #include "store/expirepage.h"
 
+#include "printing/recordingcanvas.h"
 #include "reporttestsupport.h"
 
 #include <QCryptographicHash>
@@ -222,6 +226,76 @@ private Q_SLOTS:
         QCOMPARE(snapshot(data_), before);
     }
 
+    // Two branches' books: one sheet set per company with the rows of both,
+    // each naming its branch by its book's pharmacy, and the totals added up;
+    // a folder named twice would count twice and is refused.
+    void addsBranchesUpPerSupplier() {
+        const QString second = dir_.filePath(QStringLiteral("second"));
+        QDir(second).removeRecursively();
+        QVERIFY(QDir().mkpath(second + QStringLiteral("/Files")));
+        QVERIFY(reporttest::writeAll(second + QStringLiteral("/Files/1.ver"), "1"));
+        auto book = std::make_unique<ExpirePages>();
+        (*book)[1].PharmacyName.assign(QStringLiteral("صيدلية النور"));
+        putRow((*book)[1], 1,
+               {.name = QStringLiteral("Aspirin"),
+                .expire = QStringLiteral("01-2015"),
+                .quantity = 4,
+                .price = 2.5,
+                .company = QStringLiteral("alpha pharma")});
+        putRow((*book)[1], 2,
+               {.name = QStringLiteral("Zinc"), .quantity = 1, .price = 3, .company = u"Gamma"_qs});
+        QVERIFY(SaveExpirePages(second + QStringLiteral("/Files/Expire.Rpt"), *book).ok());
+
+        QString text;
+        QTextStream err(&text);
+        std::vector<BranchBook> branches;
+        QCOMPARE(ReadBranchBooks({data_, second}, branches, err), 0);
+        const std::vector<SupplierSheetSet> sets = BuildBranchSupplierSheetSets(branches);
+        QCOMPARE(sets.size(), std::size_t(5));
+        const auto alpha = std::find_if(sets.cbegin(), sets.cend(), [](const SupplierSheetSet& set) {
+            return set.key == u"alpha pharma"_qs;
+        });
+        QVERIFY(alpha != sets.cend());
+        QCOMPARE(alpha->company, QStringLiteral("Alpha Pharma"));
+        QCOMPARE(alpha->rows.size(), std::size_t(2));
+        QCOMPARE(alpha->rows[0].branch, QStringLiteral("صيدلية الشفاء"));
+        QCOMPARE(alpha->rows[0].name, QStringLiteral("Panadol"));
+        QCOMPARE(alpha->rows[1].branch, QStringLiteral("صيدلية النور"));
+        QCOMPARE(alpha->totals.drugCount, 2);
+        QCOMPARE(TotalText(alpha->totals.value), QStringLiteral("30"));
+        QCOMPARE(BranchesPharmacyName(branches), QStringLiteral("صيدلية الشفاء، صيدلية النور"));
+
+        // On the sheet: a branch column after the name, each row's branch in it.
+        RecordingCanvas canvas;
+        DrawSupplierSheet(canvas, *alpha, {BranchesPharmacyName(branches), QDate(2024, 3, 9)}, 0);
+        QStringList texts;
+        for (CanvasCall call : canvas.callsOf(CanvasCall::Text))
+            texts.append(call.text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; }));
+        const qsizetype branchTitle = texts.indexOf(u"الفرع"_qs);
+        QVERIFY(branchTitle > 0);
+        QCOMPARE(texts.at(branchTitle - 1), u"الصنف"_qs);
+        QCOMPARE(texts.at(branchTitle + 1), u"التشغيلة"_qs);
+        const qsizetype panadol = texts.indexOf(u"Panadol"_qs);
+        QCOMPARE(texts.mid(panadol, 3), (QStringList{u"Panadol"_qs, u"صيدلية الشفاء"_qs, u"06-2015"_qs}));
+        const qsizetype aspirin = texts.indexOf(u"Aspirin"_qs);
+        QCOMPARE(texts.mid(aspirin, 3), (QStringList{u"Aspirin"_qs, u"صيدلية النور"_qs, u"01-2015"_qs}));
+
+        const QStringList before = snapshot(data_) + snapshot(second);
+        const Run run = runCommand({QStringLiteral("--data"), data_, QStringLiteral("--data"), second,
+                                    QStringLiteral("--supplier-sheets"), out_});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(pdfsWritten(), (QStringList{u"Alpha Pharma.pdf"_qs, u"Gamma.pdf"_qs, u"_CON.pdf"_qs,
+                                             u"بدون شركة.pdf"_qs, u"شركة النور.pdf"_qs}));
+        QCOMPARE(snapshot(data_) + snapshot(second), before);
+
+        const Run twice =
+            runCommand({QStringLiteral("--data"), data_, QStringLiteral("--data"),
+                        data_ + QStringLiteral("/Files"), QStringLiteral("--supplier-sheets"), out_});
+        QCOMPARE(twice.status, 2);
+        QVERIFY2(twice.err.contains(QStringLiteral("أكثر من مرة")), qPrintable(twice.err));
+    }
+
     void missingBookIsNotCreated() {
         QVERIFY(QFile::remove(data_ + QStringLiteral("/Files/Expire.Rpt")));
         const Run run =
@@ -298,7 +372,7 @@ private Q_SLOTS:
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         const QStringList before = snapshot(data_);
         for (const QStringList& arguments :
-             {QStringList{QStringLiteral("--data"), data_, QStringLiteral("--returns-csv"), out_},
+             {QStringList{QStringLiteral("--data"), data_, QStringLiteral("--returns-list"), out_},
               QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
                           QStringLiteral("--dat=") + data_}}) {
             QProcess program;

@@ -128,7 +128,8 @@ private Q_SLOTS:
                  (QStringList{QString::number(id), QStringLiteral("Alpha"), QStringLiteral("2024-03-09"),
                               QStringLiteral("1"), QStringLiteral("Panadol"), QStringLiteral("AB12"),
                               QStringLiteral("06-2015"), QStringLiteral("1"), QStringLiteral("12.35"),
-                              QStringLiteral("12.35"), QStringLiteral("Alpha"), QString()}));
+                              QStringLiteral("12.35"), QStringLiteral("Alpha"), QString(),
+                              Texts::returnHandedOver(), QString(), QString()}));
         QCOMPARE(lines[2].at(5), QString());
         QCOMPARE(lines[2].at(9), QStringLiteral("14"));
     }

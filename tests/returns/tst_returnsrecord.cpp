@@ -250,6 +250,56 @@ INSERT INTO return_rows VALUES(4, 2, 3, 'Brufen', '07-2015', 1, 4.5, 'Alpha', NU
         sqlite3_close(db);
     }
 
+    // Read for the commands: nothing made, stamped, upgraded or copied; a
+    // record of an earlier format reads as it is: of the first, none of its
+    // rows released; of the first and second, none with a batch.
+    void readsWithoutWriting() {
+        std::vector<RecordedReturn> returns(1);
+        QVERIFY(ReturnsRecord::read(path_, returns).ok());
+        QVERIFY(returns.empty());
+        QVERIFY(!QFileInfo::exists(path_));
+        makeDatabase(path_, R"(
+CREATE TABLE returns(id INTEGER PRIMARY KEY, company TEXT NOT NULL, handed_over TEXT NOT NULL,
+  credit_number TEXT, credit_date TEXT, credit_amount REAL);
+CREATE TABLE return_rows(return_id INTEGER NOT NULL REFERENCES returns(id), position INTEGER NOT NULL,
+  page INTEGER NOT NULL, name TEXT NOT NULL, expire TEXT NOT NULL, quantity REAL NOT NULL,
+  price REAL NOT NULL, company TEXT NOT NULL, PRIMARY KEY(return_id, position));
+INSERT INTO returns VALUES(4, 'Alpha', '2024-02-01', 'CN-1', '2024-02-20', 30.5);
+INSERT INTO return_rows VALUES(4, 1, 3, 'Panadol', '06-2015', 3, 12.35, 'Alpha');
+PRAGMA user_version = 1;)");
+        const QByteArray before = testfiles::readAll(path_);
+        const QStringList files = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QVERIFY(ReturnsRecord::read(path_, returns).ok());
+        QCOMPARE(returns.size(), std::size_t(1));
+        QCOMPARE(returns[0].creditNumber, QStringLiteral("CN-1"));
+        QCOMPARE(returns[0].rows.size(), std::size_t(1));
+        QCOMPARE(returns[0].rows[0].price, 12.35f);
+        QVERIFY(!returns[0].rows[0].isReleased());
+        QCOMPARE(testfiles::readAll(path_), before);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
+        QVERIFY(QFile::remove(path_));
+        makeDatabase(path_, R"(
+CREATE TABLE returns(id INTEGER PRIMARY KEY, company TEXT NOT NULL, handed_over TEXT NOT NULL,
+  credit_number TEXT, credit_date TEXT, credit_amount REAL);
+CREATE TABLE return_rows(return_id INTEGER NOT NULL REFERENCES returns(id), position INTEGER NOT NULL,
+  page INTEGER NOT NULL, name TEXT NOT NULL, expire TEXT NOT NULL, quantity REAL NOT NULL,
+  price REAL NOT NULL, company TEXT NOT NULL, released TEXT, PRIMARY KEY(return_id, position));
+INSERT INTO returns VALUES(4, 'Alpha', '2024-02-01', NULL, NULL, NULL);
+INSERT INTO return_rows VALUES(4, 1, 3, 'Panadol', '06-2015', 3, 12.35, 'Alpha', '2024-02-10');
+PRAGMA user_version = 2;)");
+        const QByteArray second = testfiles::readAll(path_);
+        QVERIFY(ReturnsRecord::read(path_, returns).ok());
+        QCOMPARE(returns.size(), std::size_t(1));
+        QCOMPARE(returns[0].rows[0].released, QDate(2024, 2, 10));
+        QCOMPARE(returns[0].rows[0].batch, QString());
+        QCOMPARE(testfiles::readAll(path_), second);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), files);
+        // A newer one is refused as open() refuses it.
+        makeDatabase(path_, "PRAGMA user_version = 99;");
+        const FileResult newer = ReturnsRecord::read(path_, returns);
+        QCOMPARE(newer.cause, FileFault::NewerFormat);
+    }
+
     void refusesWhatItCannotUse_data() {
         QTest::addColumn<QByteArray>("kind");
         QTest::addColumn<int>("cause");

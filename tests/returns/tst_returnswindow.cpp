@@ -1,6 +1,8 @@
+#include "common/texts.h"
 #include "reports/supplierreport.h"
 #include "returns/recordfault.h"
 #include "returns/returnsledger.h"
+#include "returns/returnstates.h"
 #include "returns/returnswindow.h"
 #include "store/expirepage.h"
 #include "ui/textdirection.h"
@@ -380,6 +382,49 @@ private Q_SLOTS:
         after.saveWaitingSheet();
         QCOMPARE(prompter.messages.size(), 1);
         QVERIFY(prompter.messages.first().contains(QStringLiteral("لا توجد أصناف بانتظار التسليم")));
+    }
+
+    // The sheet of a return whose rows left the book, saved again as PDF,
+    // and the CSV with a line per recorded row, released rows included.
+    void savesARecordedSheetAndItsRows() {
+        ReturnsLedger ledger(dir_.path());
+        qint64 id = 0;
+        QVERIFY(ledger.handOver(*book_, QStringLiteral("alpha"), QDate(2024, 3, 9), id).ok());
+        auto edited = std::make_unique<ExpirePages>(*book_);
+        (*edited)[1].Names[1].assign(QString());
+        (*edited)[1].Names[2].assign(QString());
+        std::vector<RecordedRowRef> released;
+        QVERIFY(ledger.releaseRowsNotIn(*edited, QDate(2024, 3, 20), released).ok());
+        QCOMPARE(released.size(), std::size_t(2));
+        ScriptedPrompter prompter;
+        ReturnsWindow window(*edited, ledger, prompter, nullptr, QDate(2024, 4, 15));
+        window.show();
+        const auto answerWith = [](const QString& path) {
+            QTimer::singleShot(50, [path] {
+                auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!files)
+                    return;
+                files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+                static_cast<QDialog*>(files)->accept();
+            });
+        };
+        // Nothing selected: told so, nothing asked.
+        window.saveSelectedSheet();
+        QCOMPARE(prompter.messages.size(), 1);
+        select(window.returnsTable(), 0);
+        const QString pdf = dir_.filePath(QStringLiteral("again.pdf"));
+        answerWith(pdf);
+        window.saveSelectedSheet();
+        QCOMPARE(prompter.messages.size(), 1);
+        QVERIFY(reporttest::readAll(pdf).startsWith("%PDF"));
+        QVERIFY(window.statusLine()->text().contains(QStringLiteral("again.pdf")));
+
+        const QString csv = dir_.filePath(QStringLiteral("rows.csv"));
+        answerWith(csv);
+        window.exportRowsCsv();
+        QCOMPARE(prompter.messages.size(), 1);
+        QCOMPARE(reporttest::readAll(csv), ReturnRowsCsv(ledger.returns()));
+        QVERIFY(QString::fromUtf8(reporttest::readAll(csv)).count(Texts::returnRowReleased()) == 2);
     }
 
     // Names with neutral ends and signed numbers read as written in every

@@ -1,0 +1,131 @@
+#include "returns/returnscsvcommand.h"
+
+#include "common/exporttarget.h"
+#include "common/linkfreefiles.h"
+#include "common/ownfiles.h"
+#include "common/texts.h"
+#include "reports/branchbooks.h"
+#include "returns/branchreturnscsv.h"
+#include "returns/returnsrecord.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstring>
+
+namespace {
+
+const QString DataOption = QStringLiteral("--data");
+const QString CsvOption = QStringLiteral("--returns-csv");
+const QString PerDrugOption = QStringLiteral("--per-drug");
+const QString CompanyOption = QStringLiteral("--company");
+
+struct CommandLine {
+    QStringList dataFolders;
+    QString file;
+    bool perDrug = false;
+    QString error; ///< why the command line cannot be followed
+};
+
+CommandLine parse(const QStringList& arguments) {
+    CommandLine line;
+    for (qsizetype i = 0; i < arguments.size() && line.error.isEmpty(); ++i) {
+        const QString& arg = arguments.at(i);
+        if (arg == PerDrugOption) {
+            line.perDrug = true;
+            continue;
+        }
+        QString option = arg;
+        QString value;
+        bool hasValue = false;
+        if (const qsizetype equals = arg.indexOf(u'='); arg.startsWith(QStringLiteral("--")) && equals > 0) {
+            option = arg.left(equals);
+            value = arg.mid(equals + 1);
+            hasValue = true;
+        }
+        if (option == CompanyOption) {
+            line.error = Texts::returnsCsvCompanyRefused();
+            break;
+        }
+        if (option != DataOption && option != CsvOption) {
+            line.error = Texts::supplierSheetsUnknownOption(arg);
+            break;
+        }
+        if (!hasValue && i + 1 < arguments.size())
+            value = arguments.at(++i);
+        if (value.isEmpty()) {
+            line.error = Texts::supplierSheetsOptionWithoutValue(option);
+            break;
+        }
+        if (option == DataOption)
+            line.dataFolders.append(value);
+        else
+            line.file = value;
+    }
+    if (line.error.isEmpty() && line.dataFolders.isEmpty())
+        line.error = Texts::supplierSheetsNoDataFolder();
+    else if (line.error.isEmpty() && line.file.isEmpty())
+        line.error = Texts::supplierSheetsOptionWithoutValue(CsvOption);
+    return line;
+}
+
+} // namespace
+
+bool IsReturnsCsvCommand(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--returns-csv") == 0 || std::strncmp(arg, "--returns-csv=", 14) == 0)
+            return true;
+    }
+    return false;
+}
+
+int RunReturnsCsvCommand(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const CommandLine line = parse(arguments);
+    if (!line.error.isEmpty()) {
+        err << line.error << '\n' << Texts::returnsCsvUsage() << '\n';
+        return 2;
+    }
+    std::vector<BranchBook> books;
+    if (const int status = ReadBranchBooks(line.dataFolders, books, err); status != 0)
+        return status;
+    const QString folderOfFile = QFileInfo(line.file).absolutePath();
+    std::vector<BranchReturns> branches;
+    for (const BranchBook& book : books) {
+        // Nothing goes into a Files folder, where the program keeps its own
+        // files in order, nor over one of its files (the writer asks again).
+        if (IsInsideProgramFiles(book.dataFolder, folderOfFile)) {
+            err << Texts::returnsCsvOutputIsDataFolder() << '\n';
+            return 1;
+        }
+        if (const FileResult target = CheckExportTarget(book.dataFolder, line.file); !target.ok()) {
+            err << target.error << '\n';
+            return 1;
+        }
+        BranchReturns branch{book.name, {}};
+        const QString record = QDir(book.dataFolder).filePath(QStringLiteral("Files/returns.db"));
+        if (const FileResult read = ReturnsRecord::read(record, branch.returns); !read.ok()) {
+            err << read.error << '\n';
+            return 1;
+        }
+        branches.push_back(std::move(branch));
+    }
+    const FileResult written =
+        WriteDataFileAtomically(line.file, BranchReturnsCsv(branches, line.perDrug), WriteRole::Export);
+    if (!written.ok()) {
+        err << written.error << '\n';
+        return 1;
+    }
+    out << QDir::toNativeSeparators(QFileInfo(line.file).absoluteFilePath()) << '\n';
+    return 0;
+}
+
+int ReturnsCsvMain(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ex-report"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return RunReturnsCsvCommand(QCoreApplication::arguments().mid(1), out, err);
+}
