@@ -13,3 +13,5 @@ for b in "$build"/bin/bench_*; do
 done
 echo "== start-up"
 bash "$root/scripts/bench-startup.sh" "$build/bin"
+echo "== supplier sheets"
+bash "$root/scripts/bench-sheets.sh" "$build/bin"
