@@ -39,7 +39,7 @@ MainMenus::MainMenus(QMainWindow* window, QTableView* grid, ReportSession& sessi
 void MainMenus::buildArrangeMenu() {
     QMenu* arrange = window_->menuBar()->addMenu(Texts::arrangeMenu());
     arrange->setObjectName(QStringLiteral("sortMenu"));
-    ShowProgramText(arrange);
+    ShowProgramMenu(arrange);
     auto addItem = [this, arrange](const char* name, const QString& caption, void (ReportSession::*sort)()) {
         QAction* action = arrange->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
@@ -64,7 +64,7 @@ QAction* MainMenus::addMenuAction(QMenu* menu, const char* name, const QString& 
 void MainMenus::buildPageMenu(QTableView* grid) {
     QMenu* page = window_->menuBar()->addMenu(Texts::pageMenu());
     page->setObjectName(QStringLiteral("pageMenu"));
-    ShowProgramText(page);
+    ShowProgramMenu(page);
     addMenuAction(page, "saveAction", Texts::saveReportCaption(), {QKeySequence(Qt::CTRL | Qt::Key_S)},
                   [this] { session_.savePage(); });
     addMenuAction(page, "printAction", Texts::printCaption(), {QKeySequence(Qt::CTRL | Qt::Key_P)},
@@ -134,7 +134,7 @@ void MainMenus::openReturns(const ExpirePages& savedBook, QWidget* parent, const
 void MainMenus::buildToolsMenu() {
     QMenu* tools = window_->menuBar()->addMenu(Texts::toolsMenu());
     tools->setObjectName(QStringLiteral("toolsMenu"));
-    ShowProgramText(tools);
+    ShowProgramMenu(tools);
     addMenuAction(tools, "supplierReportAction", Texts::supplierReportTitle(), {}, [this] {
         // The sheets and their totals must be those of the book as saved.
         if (!session_.confirmSavedForOutput())
@@ -192,7 +192,7 @@ void MainMenus::buildToolsMenu() {
 void MainMenus::buildHelpMenu() {
     QMenu* help = window_->menuBar()->addMenu(Texts::helpMenu());
     help->setObjectName(QStringLiteral("helpMenu"));
-    ShowProgramText(help);
+    ShowProgramMenu(help);
     addMenuAction(help, "aboutAction", Texts::aboutMenuItem(), {},
                   [this] { prompter_.message(AboutText()); });
 }

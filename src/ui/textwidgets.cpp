@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
@@ -44,7 +45,12 @@ public:
                 const QString text = tab < 0 ? shown.text : shown.text.left(tab);
                 const QString keys = tab < 0 ? QString() : shown.text.mid(tab);
                 shown.text = TextDirection::Embedded(text, Qt::RightToLeft) + keys;
+                // The item's text is aligned "left" as the painter's direction
+                // reads it: from the right, as the menu is laid out.
+                const Qt::LayoutDirection before = painter->layoutDirection();
+                painter->setLayoutDirection(shown.direction);
                 QProxyStyle::drawControl(element, &shown, painter, widget);
+                painter->setLayoutDirection(before);
                 return;
             }
         QProxyStyle::drawControl(element, option, painter, widget);

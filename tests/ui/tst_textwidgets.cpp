@@ -120,47 +120,57 @@ void TestTextWidgets::embeddedTextReadsInItsOrder() {
     QVERIFY(XOf(shown, 1) > XOf(shown, 4));
 }
 
-// A menu item that mixes Arabic with a Latin word ("ملف CSV") reads in
-// Arabic order, the Latin word last, at the left; its key column stands off
-// the menu's edge; and the item's text stays as the catalogue has it.
+// A menu item stands at the menu's right, where an Arabic reader begins; one
+// that mixes Arabic with a Latin word ("ملف CSV") reads in Arabic order, the
+// Latin word last, at the left; its key column stands off the menu's edge;
+// and the item's text stays as the catalogue has it.
 void TestTextWidgets::menuItemsReadRightToLeft() {
-    // The application's style with the program menu's margin only.
-    class MarginOnly : public QProxyStyle {
-    public:
-        using QProxyStyle::QProxyStyle;
-        int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                        const QWidget* widget) const override {
-            const int value = QProxyStyle::pixelMetric(metric, option, widget);
-            return metric == PM_MenuHMargin ? std::max(value, ProgramMenuMargin) : value;
-        }
-    };
-    MarginOnly marginOnly(QApplication::style()->name());
-    const QString item = QStringLiteral("تصدير الصفحة إلى ملف CSV");
-    const auto picture = [](QMenu& menu, const QString& text) {
+    const QString arabic = QStringLiteral("تصدير الصفحة إلى ملف");
+    const QString item = arabic + QStringLiteral(" CSV");
+    const auto picture = [](const QString& text) {
+        QMenu menu;
+        ShowProgramMenu(&menu);
+        [&menu] {
+            QVERIFY(menu.isRightToLeft());
+            QVERIFY(menu.style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, &menu) >= ProgramMenuMargin);
+        }();
         menu.addAction(text)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
         menu.ensurePolished();
         menu.adjustSize();
-        // One width for all: the direction marks may round a text's measured width.
-        menu.resize(300, menu.height());
+        [&menu, &text] {
+            QCOMPARE(menu.actions().first()->text(), text);
+        }();
         return menu.grab().toImage();
     };
-    QMenu program;
-    ShowProgramMenu(&program);
-    QVERIFY(program.isRightToLeft());
-    QVERIFY(program.style()->pixelMetric(QStyle::PM_MenuHMargin, nullptr, &program) >= ProgramMenuMargin);
-    const QImage drawn = picture(program, item);
-    QCOMPARE(program.actions().first()->text(), item);
-
-    // Drawn as the item embedded as a right-to-left paragraph is; not as the
-    // bare text, which shows "CSV" first from the right.
-    QMenu embedded;
-    embedded.setLayoutDirection(Qt::RightToLeft);
-    embedded.setStyle(&marginOnly);
-    QCOMPARE(picture(embedded, TextDirection::Embedded(item, Qt::RightToLeft)), drawn);
-    QMenu bare;
-    bare.setLayoutDirection(Qt::RightToLeft);
-    bare.setStyle(&marginOnly);
-    QVERIFY(picture(bare, item) != drawn);
+    const QImage withLatin = picture(item);
+    const QImage arabicOnly = picture(arabic);
+    QCOMPARE(withLatin.height(), arabicOnly.height());
+    // Columns counted from each menu's right edge, where the items begin.
+    const auto fromRight = [](const QImage& image, int d, int y) {
+        return image.pixel(image.width() - 1 - d, y);
+    };
+    const int width = std::min(withLatin.width(), arabicOnly.width());
+    int inkFromRight = -1; // the Arabic item's first letter
+    int sameFromRight = 0; // columns from the right drawn alike in both
+    for (int d = 0; d < width && inkFromRight < 0; ++d)
+        for (int y = 0; y < arabicOnly.height(); ++y)
+            if (qGray(fromRight(arabicOnly, d, y)) < 128)
+                inkFromRight = d;
+    for (int d = 0; d < width; ++d) {
+        bool same = true;
+        for (int y = 0; y < arabicOnly.height(); ++y)
+            same = same && fromRight(withLatin, d, y) == fromRight(arabicOnly, d, y);
+        if (!same)
+            break;
+        sameFromRight = d + 1;
+    }
+    // The item begins near the menu's right edge, not at its left.
+    QVERIFY(inkFromRight >= 0);
+    QVERIFY2(inkFromRight < arabicOnly.width() / 4, qPrintable(QString::number(inkFromRight)));
+    // "CSV" came at the item's end, at the left: the Arabic words stand where
+    // they stood without it (drawn bare, "CSV" would come first, at the right).
+    QVERIFY2(sameFromRight > inkFromRight + 60,
+             qPrintable(QStringLiteral("%1 %2").arg(sameFromRight).arg(inkFromRight)));
 }
 
 void TestTextWidgets::numberBox() {
