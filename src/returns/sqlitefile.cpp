@@ -63,9 +63,11 @@ OpenedSqliteFile OpenSqliteFile(const QString& path, const SqliteFileKind& kind,
         return {};
     }
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &db,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    // Opened to read, the file is never made nor written (a missing one is
+    // an error to the caller, which looks before it opens).
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW
+                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const FaultReason reason = kind.reason(path, db ? sqlite3_extended_errcode(db) : rc);
         sqlite3_close(db);
