@@ -35,6 +35,11 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (AsksForUsage(arguments)) {
+        QTextStream out(stdout);
+        out << Texts::programUsage() << '\n';
+        return 0;
+    }
     if (const std::optional<QString> unknown = UnknownProgramArgument(arguments)) {
         QTextStream err(stderr);
         err << Texts::programUnknownArgument(*unknown) << '\n' << Texts::programUsage() << '\n';

@@ -49,3 +49,9 @@ std::optional<QString> UnknownProgramArgument(const QStringList& arguments) {
     }
     return std::nullopt;
 }
+
+bool AsksForUsage(const QStringList& arguments) {
+    static const QStringList asks{QStringLiteral("--help"), QStringLiteral("-help"), QStringLiteral("-h"),
+                                  QStringLiteral("-?"), QStringLiteral("/?")};
+    return arguments.size() == 1 && asks.contains(arguments.front());
+}

@@ -13,3 +13,8 @@
 /// a stray word, is unknown: the program then ends instead of opening a
 /// window that does not do what was asked.
 std::optional<QString> UnknownProgramArgument(const QStringList& arguments);
+
+/// Whether the command line asks only for the program's usage: `--help`,
+/// `-h` or `-?` (and `/?`, as Windows programs are asked), alone. The program
+/// then writes its usage and ends with status 0.
+bool AsksForUsage(const QStringList& arguments);

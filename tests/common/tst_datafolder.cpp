@@ -38,6 +38,7 @@ private Q_SLOTS:
     void choice();
     void unknownArgument_data();
     void unknownArgument();
+    void usageAskedFor();
     void pickOfTheFilesFolder();
     void layOutCopiesOnlyWhatIsMissing();
     void failedLayOutLeavesNoMarker();
@@ -168,6 +169,17 @@ void TestDataFolder::unknownArgument() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, unknown);
     QCOMPARE(UnknownProgramArgument(arguments).value_or(QString()), unknown);
+    // None of these asks for the usage alone.
+    QVERIFY(!AsksForUsage(arguments));
+}
+
+// The usage is asked for alone; with anything else the line is judged as usual.
+void TestDataFolder::usageAskedFor() {
+    for (const char* ask : {"--help", "-help", "-h", "-?", "/?"})
+        QVERIFY2(AsksForUsage({QString::fromLatin1(ask)}), ask);
+    QVERIFY(!AsksForUsage({u"--help"_qs, u"--data"_qs, u"/x"_qs}));
+    QVERIFY(!AsksForUsage({u"--HELP"_qs}));
+    QVERIFY(!AsksForUsage({u"help"_qs}));
 }
 
 void TestDataFolder::pickOfTheFilesFolder() {
