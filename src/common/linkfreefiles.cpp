@@ -271,8 +271,24 @@ std::wstring nativeName(const QString& path) {
     return QDir::toNativeSeparators(path).toStdWString();
 }
 
+// The common faults by their codes (the system's words differ from one
+// Windows to another and are no guide), the others by their words.
 FaultReason windowsFault(const QString& path, DWORD code) {
-    return FileFaultReason(path, qt_error_string(int(code)));
+    switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_BAD_NETPATH:
+        return SystemFaultReason(path, ENOENT);
+    case ERROR_ACCESS_DENIED:
+        return SystemFaultReason(path, EACCES);
+    case ERROR_WRITE_PROTECT:
+        return SystemFaultReason(path, EROFS);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return SystemFaultReason(path, ENOSPC);
+    default:
+        return FileFaultReason(path, qt_error_string(int(code)));
+    }
 }
 
 FileIdentity identityOf(const BY_HANDLE_FILE_INFORMATION& info) {
