@@ -330,7 +330,12 @@ void TestDataFolderLock::lockStaysTrue() {
     QCOMPARE(running.tryLock(), Status::Locked);
     QCOMPARE(running.confirm(), Check::Held);
     // Removed while it runs: taken again, and a second copy is kept out as before.
+#ifdef Q_OS_WIN
+    if (!QFile::remove(lockPath_))
+        QSKIP("Windows does not let a lock file that a copy holds open be removed");
+#else
     QVERIFY(QFile::remove(lockPath_));
+#endif
     QCOMPARE(running.confirm(), Check::Retaken);
     QCOMPARE(pidIn(lockPath_), QCoreApplication::applicationPid());
     QCOMPARE(running.confirm(), Check::Held);
