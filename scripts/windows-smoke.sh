@@ -111,7 +111,8 @@ add_drug_through_search() { # main window id
 
 # The record of returns as the package carries it: from the main window's
 # Tools menu (its first item), the supplier report, its returns button, the
-# one company, "سلمت للمندوب..." and Enter on the date that it offers
+# one company (its row in the companies tab), "سلمت للمندوب..." under the
+# table and Enter on the date that it offers
 # (today). Places are those of the windows' layouts in the program's own
 # fonts at 96 dots per inch. Escape closes the two windows again.
 hand_over_through_returns_window() { # main window id, data folder
@@ -125,9 +126,9 @@ hand_over_through_returns_window() { # main window id, data folder
   xdotool mousemove --window "$report" 86 404 click 1
   returns=$(wait_for_window "المرتجعات والتسويات" 30) || fail "the returns window did not open"
   sleep 2
-  xdotool mousemove --window "$returns" 926 109 click 1
+  xdotool mousemove --window "$returns" 915 151 click 1
   sleep 1
-  xdotool mousemove --window "$returns" 735 258 click 1
+  xdotool mousemove --window "$returns" 722 510 click 1
   sleep 2
   xdotool key Return
   sleep 2
