@@ -320,5 +320,9 @@ tests="$root/build/windows-tests"
 source "$root/scripts/windows-configure.sh"
 configure_windows_build "$tests" ON
 cmake --build "$tests"
+# A fresh wine prefix is made by the first program run in it, which takes
+# a minute or more on a busy machine: made here, so that the first test's
+# time limit is its own.
+"$tests/wine-run.sh" wineboot --init >/dev/null 2>&1 || true
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$tests" --output-on-failure -j 2
 say "all checks passed"
