@@ -4,6 +4,16 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
+#include <QTextOption>
+
+namespace {
+
+// Texts kept before the whole store is forgotten: the numbers, dates and
+// captions of a few sheets, without holding every name of a long run.
+constexpr qsizetype MaxKnownTexts = 4096;
+
+} // namespace
 
 QPainterCanvas::QPainterCanvas(QPainter& painter, int dotsPerInch, const SheetPlacement& placement)
     : painter_(painter), dotsPerMm_(dotsPerInch / 25.4), placement_(placement) {
@@ -18,7 +28,45 @@ QPainterCanvas::QPainterCanvas(QPainter& painter, int dotsPerInch, const SheetPl
 
 void QPainterCanvas::applyFont() {
     font_.setPointSizeF(points_ * placement_.scale);
+    if (knownInFont_ != nullptr && font_ == appliedFont_)
+        return;
     painter_.setFont(font_);
+    appliedFont_ = font_;
+    knownInFont_ = &knownByFont_[font_.key()];
+}
+
+QPainterCanvas::ShapedText& QPainterCanvas::known(const QString& text) {
+    if (knownCount_ >= MaxKnownTexts && !knownInFont_->contains(text)) {
+        knownByFont_.clear();
+        knownCount_ = 0;
+        knownInFont_ = &knownByFont_[font_.key()];
+    }
+    const auto found = knownInFont_->find(text);
+    if (found != knownInFont_->end())
+        return *found;
+    ++knownCount_;
+    return *knownInFont_->insert(text, {});
+}
+
+// Laid out as the painter lays out a text it draws at a point: in its font
+// on its device, left to right as a whole, on one line that keeps its
+// trailing blanks. Nothing when the text would not stay on one line.
+std::shared_ptr<const QTextLayout> QPainterCanvas::layOut(const QString& text, const QFont& font,
+                                                          const QPaintDevice* device) {
+    auto layout = std::make_shared<QTextLayout>(text, font, device);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    const QTextLine line = layout->createLine();
+    const bool oneLine = line.isValid() && !layout->createLine().isValid();
+    layout->endLayout();
+    if (!oneLine)
+        return nullptr;
+    return layout;
 }
 
 void QPainterCanvas::setFontFace(const QString& face) {
@@ -42,8 +90,10 @@ void QPainterCanvas::setFontItalic(bool italic) {
 }
 
 double QPainterCanvas::textWidth(const QString& text) {
-    return QFontMetricsF(painter_.font(), painter_.device()).horizontalAdvance(text) /
-           (dotsPerMm_ * placement_.scale);
+    ShapedText& shape = known(text);
+    if (!shape.advance)
+        shape.advance = QFontMetricsF(painter_.font(), painter_.device()).horizontalAdvance(text);
+    return *shape.advance / (dotsPerMm_ * placement_.scale);
 }
 
 void QPainterCanvas::drawText(double x, double y, const QString& text) {
@@ -53,7 +103,23 @@ void QPainterCanvas::drawText(double x, double y, const QString& text) {
     // above the letters for stacked marks (1.37 em), which would push every
     // text about 2 mm down onto the rule below it.
     const double em = points_ / 72 * 25.4;
-    painter_.drawText(QPointF(dotsX(x), dotsY(y + DesignAscent * em)), text);
+    const QPointF baseline(dotsX(x), dotsY(y + DesignAscent * em));
+    ShapedText& shape = known(text);
+    // Most texts are drawn once (a drug's name): the painter shapes those as
+    // it draws them. A text met again (a price, a date, a caption) is laid
+    // out once and drawn from its layout from then on.
+    if (shape.drawn && !shape.laidOut) {
+        shape.layout = layOut(text, painter_.font(), painter_.device());
+        shape.laidOut = true;
+    }
+    shape.drawn = true;
+    if (!shape.layout) {
+        painter_.drawText(baseline, text);
+        return;
+    }
+    // The layout's line starts at its top; the baseline lies its ascent below.
+    const QTextLine line = shape.layout->lineAt(0);
+    shape.layout->draw(&painter_, baseline - QPointF(0, line.ascent()));
 }
 
 void QPainterCanvas::setLineWidth(int dots) {

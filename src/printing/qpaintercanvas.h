@@ -4,6 +4,13 @@
 #include "printing/sheetplacement.h"
 
 #include <QFont>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QTextLayout;
 
 class QPainter;
 
@@ -12,6 +19,11 @@ class QPainter;
 /// keep their point sizes and line widths stay in device dots. A placement
 /// moves the sheet's origin on the device and shrinks the whole drawing,
 /// texts, their measured widths and lines alike.
+///
+/// A sheet measures most texts before it draws them (to centre, align or fit
+/// them) and draws the same numbers, dates and captions on row after row: a
+/// text's width is measured once per font, and a text drawn a second time is
+/// kept laid out, so that it is not shaped again.
 class QPainterCanvas : public SheetCanvas {
 public:
     /// The ascent of the sheet's face in em: a text's baseline lies this far
@@ -40,10 +52,29 @@ private:
     double dotsY(double mm) const { return placement_.top * dotsPerMm_ + dots(mm); }
     void applyFont();
 
+    // What is known of a text in the painter's font on its device: its
+    // advance in device units once measured, whether it was drawn, and its
+    // layout once it is drawn again.
+    struct ShapedText {
+        std::optional<double> advance;
+        bool drawn = false;
+        bool laidOut = false; // a layout was tried (a text that breaks its line has none)
+        std::shared_ptr<const QTextLayout> layout;
+    };
+    ShapedText& known(const QString& text);
+    static std::shared_ptr<const QTextLayout> layOut(const QString& text, const QFont& font,
+                                                     const QPaintDevice* device);
+
     QPainter& painter_;
     double dotsPerMm_;
     SheetPlacement placement_;
     QFont font_;
+    QFont appliedFont_; // the font last given to the painter
+    // The texts met so far, by the key of the font they were met in; the set
+    // of the current font. Forgotten as a whole when it grows large.
+    QHash<QString, QHash<QString, ShapedText>> knownByFont_;
+    QHash<QString, ShapedText>* knownInFont_ = nullptr;
+    qsizetype knownCount_ = 0;
     double points_ = 12; // the size the sheet asks for, before the placement's scale
     int lineWidth_ = 1;
 };

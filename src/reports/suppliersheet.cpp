@@ -128,8 +128,14 @@ void drawCentred(SheetCanvas& canvas, double left, double width, double y, const
 // too wide for the band.
 void drawStored(SheetCanvas& canvas, double left, double width, double y, const QString& stored) {
     const double padding = 1;
-    const FittedText fitted = FitText(canvas, stored, width - 2 * padding, TablePoints, SmallestTablePoints);
-    const QString shown = TextDirection::StoredForDisplay(fitted.text, Qt::LeftToRight);
+    const double room = width - 2 * padding;
+    // Most texts fit as they are: measured once, as they are drawn.
+    FittedText fitted{stored, TablePoints};
+    QString shown = TextDirection::StoredForDisplay(stored, Qt::LeftToRight);
+    if (canvas.textWidth(shown) > room) {
+        fitted = FitText(canvas, stored, room, TablePoints, SmallestTablePoints);
+        shown = TextDirection::StoredForDisplay(fitted.text, Qt::LeftToRight);
+    }
     if (fitted.shrunk(TablePoints))
         canvas.setFontSize(fitted.points);
     const double top = keptBaselineTop(y, TablePoints, fitted);
