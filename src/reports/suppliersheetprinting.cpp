@@ -1,5 +1,6 @@
 #include "reports/suppliersheetprinting.h"
 
+#include "common/paralleljobs.h"
 #include "common/safefilename.h"
 #include "common/texts.h"
 #include "printing/qpaintercanvas.h"
@@ -43,19 +44,38 @@ SheetDocument SupplierSheetsDocument(const std::vector<SupplierSheetSet>& sets,
             }};
 }
 
-SupplierSheetFiles SaveSupplierSheetPdfs(const std::vector<SupplierSheetSet>& sets,
-                                         const SupplierSheetHeading& heading, const QString& folder) {
-    SupplierSheetFiles files;
+SupplierSheetFiles SavePdfsByCompany(const QStringList& companies, const QString& folder,
+                                     const std::function<FileResult(std::size_t, const QString&)>& write) {
     const QDir dir(folder);
     QStringList taken;
-    for (const SupplierSheetSet& set : sets) {
-        const QString path =
-            dir.filePath(UniqueFileName(SafeFileName(set.company), QStringLiteral(".pdf"), taken));
-        const std::vector<SupplierSheetSet> one{set};
-        files.result = SaveSheetDocumentPdf(SupplierSheetsDocument(one, heading), path);
-        if (!files.result.ok())
-            return files;
-        files.written.append(QDir::toNativeSeparators(path));
+    QStringList paths;
+    for (const QString& company : companies)
+        paths.append(dir.filePath(UniqueFileName(SafeFileName(company), QStringLiteral(".pdf"), taken)));
+    // Each company's file is drawn and written on its own, on every core.
+    std::vector<FileResult> results(static_cast<std::size_t>(paths.size()));
+    const std::vector<bool> ran = RunJobsSideBySide(results.size(), [&](std::size_t i) {
+        results[i] = write(i, paths.at(static_cast<qsizetype>(i)));
+        return results[i].ok();
+    });
+    SupplierSheetFiles files;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (!ran[i])
+            continue;
+        if (results[i].ok())
+            files.written.append(QDir::toNativeSeparators(paths.at(static_cast<qsizetype>(i))));
+        else if (files.result.ok())
+            files.result = results[i];
     }
     return files;
+}
+
+SupplierSheetFiles SaveSupplierSheetPdfs(const std::vector<SupplierSheetSet>& sets,
+                                         const SupplierSheetHeading& heading, const QString& folder) {
+    QStringList companies;
+    for (const SupplierSheetSet& set : sets)
+        companies.append(set.company);
+    return SavePdfsByCompany(companies, folder, [&](std::size_t i, const QString& path) {
+        const std::vector<SupplierSheetSet> one{sets[i]};
+        return SaveSheetDocumentPdf(SupplierSheetsDocument(one, heading), path);
+    });
 }

@@ -58,16 +58,10 @@ FileResult WriteStatementPdf(const std::vector<RecordedReturn>& returns, const E
 
 SupplierSheetFiles SaveStatementPdfs(const std::vector<SupplierStatement>& statements,
                                      const SupplierSheetHeading& heading, const QString& folder) {
-    SupplierSheetFiles files;
-    const QDir dir(folder);
-    QStringList taken;
-    for (const SupplierStatement& statement : statements) {
-        const QString path =
-            dir.filePath(UniqueFileName(SafeFileName(statement.company), QStringLiteral(".pdf"), taken));
-        files.result = WriteStatementPdf(statement, heading, path);
-        if (!files.result.ok())
-            return files;
-        files.written.append(QDir::toNativeSeparators(path));
-    }
-    return files;
+    QStringList companies;
+    for (const SupplierStatement& statement : statements)
+        companies.append(statement.company);
+    return SavePdfsByCompany(companies, folder, [&](std::size_t i, const QString& path) {
+        return WriteStatementPdf(statements[i], heading, path);
+    });
 }
