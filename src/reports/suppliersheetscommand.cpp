@@ -2,6 +2,7 @@
 
 #include "common/datafolder.h"
 #include "common/ownfiles.h"
+#include "common/programoptions.h"
 #include "common/texts.h"
 #include "reports/branchbooks.h"
 #include "reports/suppliersheetprinting.h"
@@ -33,39 +34,15 @@ struct CommandLine {
 };
 
 CommandLine parse(const QStringList& arguments) {
+    const CommandLineOptions read =
+        ReadCommandOptions(arguments, {{DataOption, OptionTakes::Value},
+                                       {SheetsOption, OptionTakes::Value},
+                                       {CompanyOption, OptionTakes::ValueOrEmpty}});
     CommandLine line;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& arg = arguments.at(i);
-        QString option = arg;
-        QString value;
-        bool hasValue = false;
-        if (const qsizetype equals = arg.indexOf(u'='); arg.startsWith(QStringLiteral("--")) && equals > 0) {
-            option = arg.left(equals);
-            value = arg.mid(equals + 1);
-            hasValue = true;
-        }
-        if (option != DataOption && option != SheetsOption && option != CompanyOption) {
-            line.error = Texts::supplierSheetsUnknownOption(arg);
-            return line;
-        }
-        if (!hasValue) {
-            if (i + 1 >= arguments.size()) {
-                line.error = Texts::supplierSheetsOptionWithoutValue(option);
-                return line;
-            }
-            value = arguments.at(++i);
-        }
-        if (option != CompanyOption && value.isEmpty()) {
-            line.error = Texts::supplierSheetsOptionWithoutValue(option);
-            return line;
-        }
-        if (option == DataOption)
-            line.dataFolders.append(value);
-        else if (option == SheetsOption)
-            line.outputFolder = value;
-        else
-            line.companies.append(value);
-    }
+    line.error = read.faultText();
+    line.dataFolders = read.values(DataOption);
+    line.outputFolder = read.last(SheetsOption);
+    line.companies = read.values(CompanyOption);
     if (line.error.isEmpty() && line.dataFolders.isEmpty())
         line.error = Texts::supplierSheetsNoDataFolder();
     return line;

@@ -3,6 +3,7 @@
 #include "common/exporttarget.h"
 #include "common/linkfreefiles.h"
 #include "common/ownfiles.h"
+#include "common/programoptions.h"
 #include "common/texts.h"
 #include "reports/branchbooks.h"
 #include "returns/branchreturnscsv.h"
@@ -30,40 +31,18 @@ struct CommandLine {
 };
 
 CommandLine parse(const QStringList& arguments) {
+    // --company belongs to the sheets' commands; a list of returns has every company.
+    const CommandLineOptions read =
+        ReadCommandOptions(arguments, {{DataOption, OptionTakes::Value},
+                                       {CsvOption, OptionTakes::Value},
+                                       {PerDrugOption, OptionTakes::Nothing},
+                                       {CompanyOption, OptionTakes::RefusedByCommand}});
     CommandLine line;
-    for (qsizetype i = 0; i < arguments.size() && line.error.isEmpty(); ++i) {
-        const QString& arg = arguments.at(i);
-        if (arg == PerDrugOption) {
-            line.perDrug = true;
-            continue;
-        }
-        QString option = arg;
-        QString value;
-        bool hasValue = false;
-        if (const qsizetype equals = arg.indexOf(u'='); arg.startsWith(QStringLiteral("--")) && equals > 0) {
-            option = arg.left(equals);
-            value = arg.mid(equals + 1);
-            hasValue = true;
-        }
-        if (option == CompanyOption) {
-            line.error = Texts::returnsCsvCompanyRefused();
-            break;
-        }
-        if (option != DataOption && option != CsvOption) {
-            line.error = Texts::supplierSheetsUnknownOption(arg);
-            break;
-        }
-        if (!hasValue && i + 1 < arguments.size())
-            value = arguments.at(++i);
-        if (value.isEmpty()) {
-            line.error = Texts::supplierSheetsOptionWithoutValue(option);
-            break;
-        }
-        if (option == DataOption)
-            line.dataFolders.append(value);
-        else
-            line.file = value;
-    }
+    line.error = read.fault == CommandLineOptions::Fault::Refused ? Texts::returnsCsvCompanyRefused()
+                                                                  : read.faultText();
+    line.dataFolders = read.values(DataOption);
+    line.file = read.last(CsvOption);
+    line.perDrug = read.has(PerDrugOption);
     if (line.error.isEmpty() && line.dataFolders.isEmpty())
         line.error = Texts::supplierSheetsNoDataFolder();
     else if (line.error.isEmpty() && line.file.isEmpty())
