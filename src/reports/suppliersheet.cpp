@@ -289,18 +289,7 @@ void drawClosing(SheetCanvas& canvas, const SupplierSheetSet& set, double top) {
 } // namespace
 
 std::vector<SupplierSheetRows> PlanSupplierSheets(int rowCount) {
-    std::vector<SupplierSheetRows> sheets;
-    int first = 0;
-    int left = std::max(rowCount, 0);
-    while (left > SupplierSheetLastRows) {
-        // Keep at least one row for the last sheet, beside the signatures.
-        const int take = std::min(SupplierSheetFullRows, left - 1);
-        sheets.push_back({first, take});
-        first += take;
-        left -= take;
-    }
-    sheets.push_back({first, left});
-    return sheets;
+    return PlanSheets(rowCount, SupplierSheetFullRows, SupplierSheetLastRows);
 }
 
 QSizeF SupplierSheetExtent() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/sheetcanvas.h"
+#include "reports/sheetplan.h"
 #include "reports/suppliersheetsets.h"
 
 #include <QSizeF>
@@ -8,12 +9,7 @@
 #include <vector>
 
 /// The rows of a set that one sheet shows: from `first` (0-based in the set), `count` of them.
-struct SupplierSheetRows {
-    int first = 0;
-    int count = 0;
-
-    bool operator==(const SupplierSheetRows&) const = default;
-};
+using SupplierSheetRows = SheetRows;
 
 /// How many rows a sheet holds: a full one, and the last one, which also
 /// holds the totals and the signature lines.

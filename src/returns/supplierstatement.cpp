@@ -289,18 +289,7 @@ void drawClosing(SheetCanvas& canvas, const SupplierStatement& statement, double
 } // namespace
 
 std::vector<StatementSheetRows> PlanStatementSheets(int lineCount) {
-    std::vector<StatementSheetRows> sheets;
-    int first = 0;
-    int left = std::max(lineCount, 0);
-    while (left > StatementLastRows) {
-        // Keep at least one return for the last sheet, beside the totals.
-        const int take = std::min(StatementFullRows, left - 1);
-        sheets.push_back({first, take});
-        first += take;
-        left -= take;
-    }
-    sheets.push_back({first, left});
-    return sheets;
+    return PlanSheets(lineCount, StatementFullRows, StatementLastRows);
 }
 
 QSizeF StatementExtent() {

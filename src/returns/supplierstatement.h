@@ -2,6 +2,7 @@
 
 #include "common/money.h"
 #include "printing/sheetcanvas.h"
+#include "reports/sheetplan.h"
 #include "reports/suppliersheetsets.h"
 #include "returns/returnsrecord.h"
 
@@ -47,12 +48,7 @@ SupplierStatement StatementOf(const std::vector<RecordedReturn>& returns, const 
                               const QString& company);
 
 /// The lines of a statement that one sheet shows.
-struct StatementSheetRows {
-    int first = 0;
-    int count = 0;
-
-    bool operator==(const StatementSheetRows&) const = default;
-};
+using StatementSheetRows = SheetRows;
 
 /// How many returns a sheet lists: a full one, and the last one, which also
 /// holds the totals and the balance.
