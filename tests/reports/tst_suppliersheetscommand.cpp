@@ -7,10 +7,9 @@
 
 #include "printing/recordingcanvas.h"
 #include "reporttestsupport.h"
+#include "support/commandfixture.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,41 +26,13 @@ using reporttest::putRow;
 
 namespace {
 
-// Every file below a folder with its size, time and content, to show that a
-// run left the data folder as it was.
-QStringList snapshot(const QString& folder) {
-    QStringList lines;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        lines << QStringLiteral("%1 %2 %3 %4")
-                     .arg(path)
-                     .arg(info.size())
-                     .arg(info.lastModified().toMSecsSinceEpoch())
-                     .arg(QString::fromLatin1(
-                         QCryptographicHash::hash(reporttest::readAll(path), QCryptographicHash::Sha1)
-                             .toHex()));
-    }
-    lines.sort();
-    return lines;
-}
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using commandtest::Run;
+using commandtest::snapshot;
 
 Run runCommand(const QStringList& arguments, const SheetBatchesFn& batchesOf = {}) {
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = RunSupplierSheetsCommand(arguments, out, err, QDate(2024, 3, 9), batchesOf);
-    out.flush();
-    err.flush();
-    return run;
+    return commandtest::run([&](QTextStream& out, QTextStream& err) {
+        return RunSupplierSheetsCommand(arguments, out, err, QDate(2024, 3, 9), batchesOf);
+    });
 }
 
 } // namespace

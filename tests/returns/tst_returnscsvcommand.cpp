@@ -7,11 +7,10 @@
 #include "store/expirepage.h"
 
 #include "reports/reporttestsupport.h"
+#include "support/commandfixture.h"
 #include "support/testbook.h"
 #include "support/testdatabase.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QTest>
 #include <QTextStream>
 
@@ -21,40 +20,13 @@ using testbook::putRow;
 
 namespace {
 
-// Every file below a folder with its size, time and content.
-QStringList snapshot(const QString& folder) {
-    QStringList lines;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        lines
-            << QStringLiteral("%1 %2 %3 %4")
-                   .arg(path)
-                   .arg(info.size())
-                   .arg(info.lastModified().toMSecsSinceEpoch())
-                   .arg(QString::fromLatin1(
-                       QCryptographicHash::hash(testfiles::readAll(path), QCryptographicHash::Sha1).toHex()));
-    }
-    lines.sort();
-    return lines;
-}
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using commandtest::Run;
+using commandtest::snapshot;
 
 Run runCommand(const QStringList& arguments) {
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = RunReturnsCsvCommand(arguments, out, err);
-    out.flush();
-    err.flush();
-    return run;
+    return commandtest::run([&arguments](QTextStream& out, QTextStream& err) {
+        return RunReturnsCsvCommand(arguments, out, err);
+    });
 }
 
 // A branch's data folder: a book naming its pharmacy and one return of Alpha.

@@ -3,10 +3,10 @@
 #include "store/expirepage.h"
 
 #include "reports/reporttestsupport.h"
+#include "support/commandfixture.h"
+#include "support/testbook.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -24,40 +24,13 @@ using reporttest::putRow;
 
 namespace {
 
-// Every file below a folder with its size, time and content.
-QStringList snapshot(const QString& folder) {
-    QStringList lines;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        lines << QStringLiteral("%1 %2 %3 %4")
-                     .arg(path)
-                     .arg(info.size())
-                     .arg(info.lastModified().toMSecsSinceEpoch())
-                     .arg(QString::fromLatin1(
-                         QCryptographicHash::hash(reporttest::readAll(path), QCryptographicHash::Sha1)
-                             .toHex()));
-    }
-    lines.sort();
-    return lines;
-}
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
+using commandtest::Run;
+using commandtest::snapshot;
 
 Run runCommand(const QStringList& arguments) {
-    Run run;
-    QTextStream out(&run.out);
-    QTextStream err(&run.err);
-    run.status = RunStatementCommand(arguments, out, err, QDate(2024, 6, 30));
-    out.flush();
-    err.flush();
-    return run;
+    return commandtest::run([&arguments](QTextStream& out, QTextStream& err) {
+        return RunStatementCommand(arguments, out, err, QDate(2024, 6, 30));
+    });
 }
 
 } // namespace
@@ -66,6 +39,7 @@ class TestStatementCommand : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
+    std::unique_ptr<testbook::DataFolder> folder_;
     QString data_;
     QString out_;
 
@@ -77,13 +51,11 @@ class TestStatementCommand : public QObject {
 private Q_SLOTS:
     void init() {
         QVERIFY(dir_.isValid());
-        data_ = dir_.filePath(QStringLiteral("data"));
+        folder_ = std::make_unique<testbook::DataFolder>();
+        data_ = folder_->path();
         out_ = dir_.filePath(QStringLiteral("out"));
-        QDir(data_).removeRecursively();
         QDir(out_).removeRecursively();
-        QVERIFY(QDir().mkpath(data_ + QStringLiteral("/Files")));
         QVERIFY(QDir().mkpath(out_));
-        QVERIFY(reporttest::writeAll(data_ + QStringLiteral("/Files/1.ver"), "1"));
         auto book = std::make_unique<ExpirePages>();
         (*book)[1].PharmacyName.assign(QStringLiteral("صيدلية الشفاء"));
         putRow((*book)[1], 1,
@@ -99,10 +71,7 @@ private Q_SLOTS:
         putRow(
             (*book)[2], 1,
             {.name = QStringLiteral("Brufen"), .quantity = 1, .price = 7, .company = QStringLiteral("Beta")});
-        QByteArray file(ExpirePages::FileSize, '\0');
-        for (int p = 1; p <= ExpirePages::PageCount; ++p)
-            EncodeExpirePage((*book)[p], file.data() + (p - 1) * ExpirePages::RecordSize);
-        QVERIFY(reporttest::writeAll(data_ + QStringLiteral("/Files/Expire.Rpt"), file));
+        QVERIFY(folder_->writeBook(*book));
 
         // Alpha: a sheet of 100 credited 90.5, and an open one of 3.015;
         // النور: an open sheet of 5. Beta has rows in the book only.
@@ -131,7 +100,7 @@ private Q_SLOTS:
                                   id, day.addDays(1))
                     .ok());
         returns.reset();
-        // The day's copy the record made is no concern of the command.
+        // The day's copies the book and the record made are no concern of the command.
         QDir(data_ + QStringLiteral("/Files/Backup")).removeRecursively();
     }
 
