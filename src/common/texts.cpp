@@ -1265,6 +1265,12 @@ QString returnsRecordWriteFailed(const QString& path, const QString& reason) {
     return QStringLiteral("لم يحفظ التغيير في سجل المرتجعات \"%1\": %2\nبقي السجل كما كان قبله.")
         .arg(path, reason);
 }
+QString commandRecordFault(const QString& windowMessage) {
+    const QString bookKeepsWorking = QStringLiteral("الدفتر يعمل كما هو");
+    QStringList lines = windowMessage.split(u'\n');
+    lines.removeIf([&bookKeepsWorking](const QString& line) { return line.startsWith(bookKeepsWorking); });
+    return lines.join(u'\n');
+}
 QString returnsRecordUnknownReturn(qint64 id) {
     return QStringLiteral("لا يوجد في سجل المرتجعات مرتجع رقم %1؛ لم يتغير السجل.").arg(id);
 }

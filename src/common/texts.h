@@ -655,6 +655,10 @@ QString returnsRecordForeign(const QString& path);
 /// Another program holds the record busy: try again; nothing is damaged.
 QString returnsRecordInUse(const QString& path);
 QString returnsRecordWriteFailed(const QString& path, const QString& reason);
+/// A fault of the record as a command without a window tells it: the
+/// window's message without its line on the book that keeps working, since
+/// the command ends there.
+QString commandRecordFault(const QString& windowMessage);
 QString returnsRecordUnknownReturn(qint64 id);
 /// Reasons of the record's faults (RecordFaultReason).
 QString recordInUse();

@@ -86,7 +86,7 @@ int RunReturnsCsvCommand(const QStringList& arguments, QTextStream& out, QTextSt
         BranchReturns branch{book.name, {}};
         const QString record = QDir(book.dataFolder).filePath(QStringLiteral("Files/returns.db"));
         if (const FileResult read = ReturnsRecord::read(record, branch.returns); !read.ok()) {
-            err << read.error << '\n';
+            err << Texts::commandRecordFault(read.error) << '\n';
             return 1;
         }
         branches.push_back(std::move(branch));

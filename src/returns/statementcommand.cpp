@@ -61,11 +61,11 @@ bool readRecord(const QString& path, std::vector<RecordedReturn>& returns, QText
     if (!record) {
         if (opened.cause == FileFault::NotFound)
             return true;
-        err << opened.error << '\n';
+        err << Texts::commandRecordFault(opened.error) << '\n';
         return false;
     }
     if (const FileResult loaded = record->load(returns); !loaded.ok()) {
-        err << loaded.error << '\n';
+        err << Texts::commandRecordFault(loaded.error) << '\n';
         return false;
     }
     return true;

@@ -440,6 +440,7 @@ std::vector<CatalogueText> catalogue() {
            {u"Files"_qs, u"Backup"_qs, u"returns"_qs, u"db"_qs});
     arabic("returnsRecordInUse", Texts::returnsRecordInUse(w));
     arabic("returnsRecordWriteFailed", Texts::returnsRecordWriteFailed(w, w));
+    arabic("commandRecordFault", Texts::commandRecordFault(Texts::returnsRecordDamaged(w)));
     arabic("returnsRecordUnknownReturn", Texts::returnsRecordUnknownReturn(7));
     arabic("recordInUse", Texts::recordInUse());
     arabic("recordDamagedReason", Texts::recordDamagedReason());
@@ -568,6 +569,21 @@ private Q_SLOTS:
     }
 
     // A text added to the catalogue without a row above would go unchecked.
+    // A command keeps the record's fault and its advice, not the window's
+    // line on the book that keeps working.
+    void commandRecordFaultDropsTheWindowsLine() {
+        const QString path = u"/d/Files/returns.db"_qs;
+        for (const QString& message :
+             {Texts::returnsRecordDamaged(path), Texts::returnsRecordNewer(path),
+              Texts::returnsRecordForeign(path),
+              Texts::returnsRecordCannotOpen(path, Texts::recordCannotOpenReason())}) {
+            QVERIFY(message.contains(u"الدفتر يعمل"_qs));
+            QCOMPARE(Texts::commandRecordFault(message), message.section(u'\n', 0, 0));
+        }
+        const QString inUse = Texts::returnsRecordInUse(path);
+        QCOMPARE(Texts::commandRecordFault(inUse), inUse);
+    }
+
     void everyTextIsChecked() {
         QFile source(u":/texts.cpp"_qs);
         QVERIFY(source.open(QIODevice::ReadOnly));

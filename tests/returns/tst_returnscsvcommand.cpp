@@ -173,6 +173,8 @@ private Q_SLOTS:
         const Run run = runCommand(arguments);
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        // The window's line on the book that keeps working is no command's.
+        QVERIFY2(!run.err.contains(u"الدفتر يعمل"_qs), qPrintable(run.err));
         // A command line it cannot read is followed by the usage.
         if (status == 2 && !message.contains(u"أكثر من مرة"_qs))
             QVERIFY(run.err.contains(Texts::returnsCsvUsage()));

@@ -202,6 +202,9 @@ private Q_SLOTS:
         run = runCommand({QStringLiteral("--data"), data_, QStringLiteral("--statement"), out_});
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(QStringLiteral("returns.db")), qPrintable(run.err));
+        // The window's line on the book that keeps working is no command's.
+        QVERIFY2(run.err.contains(QStringLiteral("تالف")), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(QStringLiteral("الدفتر يعمل")), qPrintable(run.err));
         QCOMPARE(snapshot(data_), before);
     }
 
