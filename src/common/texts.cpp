@@ -1187,8 +1187,8 @@ QString programUsage() {
     return QStringLiteral("الاستعمال:\n  ex-report [--data مجلد_البيانات]\n"
                           "  ex-report --data مجلد_البيانات [--data مجلد_بيانات_فرع_آخر]... "
                           "--supplier-sheets مجلد_الملفات [--company اسم_الشركة]...\n"
-                          "  ex-report --data مجلد_البيانات --statement مجلد_الملفات "
-                          "[--company اسم_الشركة]...\n"
+                          "  ex-report --data مجلد_البيانات [--data مجلد_بيانات_فرع_آخر]... "
+                          "--statement مجلد_الملفات [--company اسم_الشركة]...\n"
                           "  ex-report --data مجلد_البيانات [--data مجلد_بيانات_فرع_آخر]... "
                           "--returns-csv ملف_CSV [--per-drug]");
 }
@@ -1631,8 +1631,8 @@ QString statementBalance() {
     return QStringLiteral("الرصيد المستحق على الشركة (أوراق لم تتم تسويتها)");
 }
 QString statementUsage() {
-    return QStringLiteral("الاستعمال:\n  ex-report --data مجلد_البيانات --statement مجلد_الملفات "
-                          "[--company اسم_الشركة]...");
+    return QStringLiteral("الاستعمال:\n  ex-report --data مجلد_البيانات [--data مجلد_بيانات_فرع_آخر]... "
+                          "--statement مجلد_الملفات [--company اسم_الشركة]...");
 }
 QString statementOutputIsDataFolder() {
     return QStringLiteral("لا تكتب كشوف الحساب داخل مجلد البيانات Files؛ اختر مجلدا آخر.");

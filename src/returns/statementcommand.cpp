@@ -1,9 +1,9 @@
 #include "returns/statementcommand.h"
 
-#include "common/datafolder.h"
 #include "common/ownfiles.h"
 #include "common/programoptions.h"
 #include "common/texts.h"
+#include "reports/branchbooks.h"
 #include "reports/supplierreport.h"
 #include "reports/suppliersheetsets.h"
 #include "returns/returnsrecord.h"
@@ -30,7 +30,7 @@ const QString StatementOption = QStringLiteral("--statement");
 const QString CompanyOption = QStringLiteral("--company");
 
 struct CommandLine {
-    QString dataFolder;
+    QStringList dataFolders; ///< one per branch
     QString outputFolder;
     QStringList companies;
     QString error; ///< why the command line cannot be followed
@@ -43,38 +43,35 @@ CommandLine parse(const QStringList& arguments) {
                                        {CompanyOption, OptionTakes::ValueOrEmpty}});
     CommandLine line;
     line.error = read.faultText();
-    line.dataFolder = read.last(DataOption);
+    line.dataFolders = read.values(DataOption);
     line.outputFolder = read.last(StatementOption);
     line.companies = read.values(CompanyOption);
-    if (line.error.isEmpty() && line.dataFolder.isEmpty())
+    if (line.error.isEmpty() && line.dataFolders.isEmpty())
         line.error = Texts::supplierSheetsNoDataFolder();
     return line;
 }
 
-// Reads the record without changing it; a record not made yet holds nothing.
-bool readRecord(const QString& path, std::vector<RecordedReturn>& returns, QTextStream& err) {
-    returns.clear();
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return true;
-    FileResult opened;
-    const std::unique_ptr<ReturnsRecord> record = ReturnsRecord::openToRead(path, opened);
-    if (!record) {
-        if (opened.cause == FileFault::NotFound)
-            return true;
-        err << Texts::commandRecordFault(opened.error) << '\n';
-        return false;
-    }
-    if (const FileResult loaded = record->load(returns); !loaded.ok()) {
-        err << Texts::commandRecordFault(loaded.error) << '\n';
-        return false;
-    }
-    return true;
+// The suppliers of every branch, by CompanyKey, each once: those of the
+// returns windows (every company with rows in a book or returns recorded),
+// branch by branch, named as the first branch names it.
+std::vector<CompanyReturns> companiesOf(const std::vector<BranchBook>& books,
+                                        const std::vector<BranchReturns>& branches) {
+    std::vector<CompanyReturns> companies;
+    QStringList keys;
+    for (std::size_t i = 0; i < books.size(); ++i)
+        for (CompanyReturns& company : SummarizeReturns(*books[i].book, branches[i].returns))
+            if (!keys.contains(company.key)) {
+                keys.append(company.key);
+                companies.push_back(std::move(company));
+            }
+    return companies;
 }
 
 // The statements of the suppliers named (by CompanyKey, "بدون شركة" for the
-// rows without one), in the order of the returns window's companies, each once.
+// rows without one), in the order of the returns window's companies, each
+// once; a supplier without returns gets a statement without lines.
 std::vector<SupplierStatement> chosenStatements(const std::vector<CompanyReturns>& companies,
-                                                const std::vector<RecordedReturn>& returns,
+                                                const std::vector<SupplierStatement>& all,
                                                 const QStringList& names, QStringList& unknown) {
     std::vector<bool> chosen(companies.size(), false);
     for (const QString& name : names) {
@@ -87,9 +84,15 @@ std::vector<SupplierStatement> chosenStatements(const std::vector<CompanyReturns
             chosen[static_cast<std::size_t>(found - companies.begin())] = true;
     }
     std::vector<SupplierStatement> statements;
-    for (std::size_t i = 0; i < companies.size(); ++i)
-        if (chosen[i])
-            statements.push_back(StatementOf(returns, companies[i].key, companies[i].company));
+    for (std::size_t i = 0; i < companies.size(); ++i) {
+        if (!chosen[i])
+            continue;
+        const auto found = std::find_if(all.begin(), all.end(), [&](const SupplierStatement& statement) {
+            return statement.key == companies[i].key;
+        });
+        statements.push_back(found != all.end() ? *found
+                                                : StatementOf({}, companies[i].key, companies[i].company));
+    }
     return statements;
 }
 
@@ -110,43 +113,34 @@ int RunStatementCommand(const QStringList& arguments, QTextStream& out, QTextStr
         err << line.error << '\n' << Texts::statementUsage() << '\n';
         return 2;
     }
-    const QString dataFolder = DataFolderOfPick(line.dataFolder);
-    if (!HasDataMarker(dataFolder)) {
-        err << Texts::supplierSheetsNotDataFolder(QDir::toNativeSeparators(line.dataFolder)) << '\n';
-        return 1;
-    }
-    const QString filesFolder = QDir(dataFolder).filePath(QStringLiteral("Files"));
+    std::vector<BranchBook> books;
+    if (const int status = ReadBranchBooks(line.dataFolders, books, err); status != 0)
+        return status;
     if (!QFileInfo(line.outputFolder).isDir()) {
         err << Texts::supplierSheetsNoOutputFolder(QDir::toNativeSeparators(line.outputFolder)) << '\n';
         return 1;
     }
-    // Never into the program's own Files folder, nor over one of its files.
-    OwnFiles::ofThisRun().addDataFolder(dataFolder);
-    if (IsInsideProgramFiles(dataFolder, line.outputFolder)) {
-        err << Texts::statementOutputIsDataFolder() << '\n';
-        return 1;
-    }
-
-    // A missing report file is an empty book, and is not made here.
-    auto book = std::make_unique<ExpirePages>();
-    const QString reportFile = QDir(filesFolder).filePath(QStringLiteral("Expire.Rpt"));
-    if (QFileInfo::exists(reportFile) || QFileInfo(reportFile).isSymLink()) {
-        if (const FileResult loaded = LoadExpirePages(reportFile, *book); !loaded.ok()) {
-            err << loaded.error << '\n';
+    std::vector<BranchReturns> branches;
+    for (const BranchBook& book : books) {
+        // Never into a branch's own Files folder, nor over one of its files.
+        if (IsInsideProgramFiles(book.dataFolder, line.outputFolder)) {
+            err << Texts::statementOutputIsDataFolder() << '\n';
             return 1;
         }
+        BranchReturns branch{book.name, {}};
+        const QString record = QDir(book.dataFolder).filePath(QStringLiteral("Files/returns.db"));
+        if (const FileResult read = ReturnsRecord::read(record, branch.returns); !read.ok()) {
+            err << Texts::commandRecordFault(read.error) << '\n';
+            return 1;
+        }
+        branches.push_back(std::move(branch));
     }
-    std::vector<RecordedReturn> returns;
-    if (!readRecord(QDir(filesFolder).filePath(QStringLiteral("returns.db")), returns, err))
-        return 1;
 
-    std::vector<SupplierStatement> statements;
-    if (line.companies.isEmpty()) {
-        statements = BuildStatements(returns);
-    } else {
-        const std::vector<CompanyReturns> companies = SummarizeReturns(*book, returns);
+    std::vector<SupplierStatement> statements = BuildBranchStatements(branches);
+    if (!line.companies.isEmpty()) {
+        const std::vector<CompanyReturns> companies = companiesOf(books, branches);
         QStringList unknown;
-        statements = chosenStatements(companies, returns, line.companies, unknown);
+        statements = chosenStatements(companies, statements, line.companies, unknown);
         if (!unknown.isEmpty()) {
             QStringList known;
             for (const CompanyReturns& company : companies)
@@ -159,7 +153,7 @@ int RunStatementCommand(const QStringList& arguments, QTextStream& out, QTextStr
         out << Texts::statementNothingRecorded() << '\n';
         return 0;
     }
-    const SupplierSheetHeading heading{BookPharmacyName(*book), date};
+    const SupplierSheetHeading heading{BranchesPharmacyName(books), date};
     const SupplierSheetFiles files = SaveStatementPdfs(statements, heading, line.outputFolder);
     for (const QString& path : files.written)
         out << path << '\n';

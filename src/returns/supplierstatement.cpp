@@ -69,6 +69,37 @@ std::vector<SupplierStatement> BuildStatements(const std::vector<RecordedReturn>
     return statements;
 }
 
+std::vector<SupplierStatement> BuildBranchStatements(const std::vector<BranchReturns>& branches) {
+    if (branches.size() == 1)
+        return BuildStatements(branches.front().returns);
+    std::vector<SupplierStatement> statements;
+    QHash<QString, std::size_t> indexOfKey;
+    for (const BranchReturns& branch : branches) {
+        for (SupplierStatement& one : BuildStatements(branch.returns)) {
+            for (StatementLine& line : one.lines)
+                line.branch = branch.branch;
+            auto found = indexOfKey.constFind(one.key);
+            if (found == indexOfKey.constEnd()) {
+                indexOfKey.insert(one.key, statements.size());
+                statements.push_back(std::move(one));
+                continue;
+            }
+            SupplierStatement& all = statements[*found];
+            all.lines.insert(all.lines.end(), one.lines.begin(), one.lines.end());
+            all.sheets += one.sheets;
+            all.credited += one.credited;
+            all.difference += one.difference;
+            all.shortfall += one.shortfall;
+            all.balance += one.balance;
+        }
+    }
+    for (SupplierStatement& statement : statements)
+        std::stable_sort(
+            statement.lines.begin(), statement.lines.end(),
+            [](const StatementLine& a, const StatementLine& b) { return a.handedOver < b.handedOver; });
+    return statements;
+}
+
 SupplierStatement StatementOf(const std::vector<RecordedReturn>& returns, const QString& companyKey,
                               const QString& company) {
     for (const SupplierStatement& statement : BuildStatements(returns))
@@ -117,23 +148,53 @@ constexpr quint32 HeaderGrey = 0xD8D8D8;
 constexpr quint32 TotalGrey = 0xEDEDED;
 
 // Column widths from the right: number, hand-over, state, sheet value,
-// credit note, credit date, credit amount, difference.
+// credit note, credit date, credit amount, difference; on a statement of
+// several branches the branch stands after the number and the others give
+// up the room.
 constexpr std::array<double, 8> ColumnWidths = {16, 24, 24, 24, 30, 24, 24, 24};
-enum Column { Number, HandedOver, State, SheetValue, CreditNumber, CreditDate, Credit, Difference };
+constexpr std::array<double, 9> BranchColumnWidths = {14, 22, 22, 20, 22, 26, 20, 22, 22};
+enum Column { Number, HandedOver, State, SheetValue, CreditNumber, CreditDate, Credit, Difference, Branch };
 
-double columnRight(int column) {
-    double right = Right;
-    for (int c = 0; c < column; ++c)
-        right -= ColumnWidths[static_cast<std::size_t>(c)];
-    return right;
-}
+// Where each column stands: with or without the branch column.
+class Columns {
+public:
+    explicit Columns(bool withBranch) : withBranch_(withBranch) {}
 
-double columnLeft(int column) {
-    return columnRight(column) - ColumnWidths[static_cast<std::size_t>(column)];
-}
+    bool withBranch() const { return withBranch_; }
+    int count() const { return withBranch_ ? 9 : 8; }
+    double width(Column column) const { return widthAt(place(column)); }
+    double right(Column column) const { return rightAt(place(column)); }
+    double left(Column column) const { return right(column) - width(column); }
+    double rightAt(int place) const {
+        double right = Right;
+        for (int c = 0; c < place; ++c)
+            right -= widthAt(c);
+        return right;
+    }
+    double widthAt(int place) const {
+        const auto i = static_cast<std::size_t>(place);
+        return withBranch_ ? BranchColumnWidths[i] : ColumnWidths[i];
+    }
+    // The place of a column, counted from the right.
+    int place(Column column) const {
+        if (!withBranch_)
+            return column;
+        return column == Branch ? 1 : column > Number ? column + 1 : column;
+    }
+    QStringList titles() const {
+        QStringList titles = Texts::statementColumns();
+        if (withBranch_)
+            titles.insert(1, Texts::supplierSheetBranchColumn());
+        return titles;
+    }
 
-double columnWidth(int column) {
-    return ColumnWidths[static_cast<std::size_t>(column)];
+private:
+    bool withBranch_;
+};
+
+Columns columnsOf(const SupplierStatement& statement) {
+    return Columns(std::any_of(statement.lines.cbegin(), statement.lines.cend(),
+                               [](const StatementLine& line) { return !line.branch.isEmpty(); }));
 }
 
 void setFont(SheetCanvas& canvas, double points, bool bold) {
@@ -154,18 +215,22 @@ void drawCentred(SheetCanvas& canvas, double left, double width, double y, const
 // A text in the middle of its column, smaller or cut when it is too wide. A
 // stored text (a credit note's number) reads in its own direction; a number
 // or a date is drawn as it is, so that a minus stays in front.
-void drawCell(SheetCanvas& canvas, int column, double y, const QString& text, double points,
-              bool stored = false) {
+void drawCellAt(SheetCanvas& canvas, double left, double width, double y, const QString& text, double points,
+                bool stored = false) {
     const double padding = 1;
-    const FittedText fitted =
-        FitText(canvas, text, columnWidth(column) - 2 * padding, points, SmallestTablePoints);
+    const FittedText fitted = FitText(canvas, text, width - 2 * padding, points, SmallestTablePoints);
     if (fitted.shrunk(points))
         canvas.setFontSize(fitted.points);
-    drawCentred(canvas, columnLeft(column), columnWidth(column), keptBaselineTop(y, points, fitted),
+    drawCentred(canvas, left, width, keptBaselineTop(y, points, fitted),
                 stored ? TextDirection::StoredForDisplay(fitted.text, Qt::LeftToRight)
                        : TextDirection::IsolatedNumber(fitted.text));
     if (fitted.shrunk(points))
         canvas.setFontSize(points);
+}
+
+void drawCell(SheetCanvas& canvas, const Columns& columns, Column column, double y, const QString& text,
+              double points, bool stored = false) {
+    drawCellAt(canvas, columns.left(column), columns.width(column), y, text, points, stored);
 }
 
 // Pieces of one direction each, laid from the right in reading order, so
@@ -215,7 +280,7 @@ void drawHeading(SheetCanvas& canvas, const SupplierStatement& statement,
 }
 
 // The ruled table of `rows` lines, and a shaded totals line under them when `totals`.
-void drawTable(SheetCanvas& canvas, int rows, bool totals) {
+void drawTable(SheetCanvas& canvas, const Columns& columns, int rows, bool totals) {
     const int lines = rows + (totals ? 1 : 0);
     const double bottom = FirstRowTop + RowPitch * lines;
     DrawBox(canvas, Left, TableTop, Width, HeaderHeight, HeaderGrey);
@@ -228,46 +293,51 @@ void drawTable(SheetCanvas& canvas, int rows, bool totals) {
         const double y = FirstRowTop + RowPitch * k;
         DrawLine(canvas, Left, y, Right, y);
     }
-    for (int c = 1; c < static_cast<int>(ColumnWidths.size()); ++c) {
-        // The totals line's caption spans the number, date and state columns.
-        const bool spanned = totals && c < SheetValue;
-        DrawLine(canvas, columnRight(c), TableTop, columnRight(c),
+    for (int c = 1; c < columns.count(); ++c) {
+        // The totals line's caption spans the columns before the sheet value.
+        const bool spanned = totals && c < columns.place(SheetValue);
+        DrawLine(canvas, columns.rightAt(c), TableTop, columns.rightAt(c),
                  spanned ? FirstRowTop + RowPitch * rows : bottom);
     }
     setFont(canvas, TablePoints, true);
-    const QStringList titles = Texts::statementColumns();
-    for (int c = 0; c < titles.size() && c < static_cast<int>(ColumnWidths.size()); ++c)
-        drawCell(canvas, c, TableTop + 1.5, titles.at(c), TablePoints);
+    const QStringList titles = columns.titles();
+    for (int c = 0; c < titles.size() && c < columns.count(); ++c)
+        drawCellAt(canvas, columns.rightAt(c) - columns.widthAt(c), columns.widthAt(c), TableTop + 1.5,
+                   titles.at(c), TablePoints);
 }
 
-void drawLines(SheetCanvas& canvas, const SupplierStatement& statement, const StatementSheetRows& rows) {
+void drawLines(SheetCanvas& canvas, const Columns& columns, const SupplierStatement& statement,
+               const StatementSheetRows& rows) {
     setFont(canvas, TablePoints, false);
     for (int i = 0; i < rows.count; ++i) {
         const StatementLine& line =
             statement.lines[static_cast<std::size_t>(rows.first) + static_cast<std::size_t>(i)];
         const double y = FirstRowTop + RowPitch * i + TextDrop;
-        drawCell(canvas, Number, y, QString::number(line.id), TablePoints);
-        drawCell(canvas, HandedOver, y, dateText(line.handedOver), TablePoints);
-        drawCell(canvas, State, y, line.credited ? Texts::returnCredited() : Texts::returnHandedOver(),
-                 TablePoints);
-        drawCell(canvas, SheetValue, y, TotalText(line.sheetValue), TablePoints);
+        drawCell(canvas, columns, Number, y, QString::number(line.id), TablePoints);
+        if (columns.withBranch())
+            drawCell(canvas, columns, Branch, y, line.branch, TablePoints, true);
+        drawCell(canvas, columns, HandedOver, y, dateText(line.handedOver), TablePoints);
+        drawCell(canvas, columns, State, y,
+                 line.credited ? Texts::returnCredited() : Texts::returnHandedOver(), TablePoints);
+        drawCell(canvas, columns, SheetValue, y, TotalText(line.sheetValue), TablePoints);
         if (!line.credited)
             continue;
-        drawCell(canvas, CreditNumber, y, line.creditNumber, TablePoints, true);
-        drawCell(canvas, CreditDate, y, dateText(line.creditDate), TablePoints);
-        drawCell(canvas, Credit, y, TotalText(line.credit), TablePoints);
-        drawCell(canvas, Difference, y, TotalText(line.difference), TablePoints);
+        drawCell(canvas, columns, CreditNumber, y, line.creditNumber, TablePoints, true);
+        drawCell(canvas, columns, CreditDate, y, dateText(line.creditDate), TablePoints);
+        drawCell(canvas, columns, Credit, y, TotalText(line.credit), TablePoints);
+        drawCell(canvas, columns, Difference, y, TotalText(line.difference), TablePoints);
     }
 }
 
-void drawTotalsLine(SheetCanvas& canvas, const SupplierStatement& statement, int rows) {
+void drawTotalsLine(SheetCanvas& canvas, const Columns& columns, const SupplierStatement& statement,
+                    int rows) {
     setFont(canvas, TablePoints, true);
     const double y = FirstRowTop + RowPitch * rows + TextDrop;
-    const double captionLeft = columnLeft(State);
+    const double captionLeft = columns.right(SheetValue);
     drawCentred(canvas, captionLeft, Right - captionLeft, y, Texts::statementTotalsCaption());
-    drawCell(canvas, SheetValue, y, TotalText(statement.sheets), TablePoints);
-    drawCell(canvas, Credit, y, TotalText(statement.credited), TablePoints);
-    drawCell(canvas, Difference, y, TotalText(statement.difference), TablePoints);
+    drawCell(canvas, columns, SheetValue, y, TotalText(statement.sheets), TablePoints);
+    drawCell(canvas, columns, Credit, y, TotalText(statement.credited), TablePoints);
+    drawCell(canvas, columns, Difference, y, TotalText(statement.difference), TablePoints);
 }
 
 void drawClosing(SheetCanvas& canvas, const SupplierStatement& statement, double top) {
@@ -305,11 +375,12 @@ void DrawStatementSheet(SheetCanvas& canvas, const SupplierStatement& statement,
         return;
     const StatementSheetRows& rows = plan[static_cast<std::size_t>(sheet)];
     const bool last = sheet + 1 == sheets;
+    const Columns columns = columnsOf(statement);
     drawHeading(canvas, statement, heading);
-    drawTable(canvas, rows.count, last);
-    drawLines(canvas, statement, rows);
+    drawTable(canvas, columns, rows.count, last);
+    drawLines(canvas, columns, statement, rows);
     if (last) {
-        drawTotalsLine(canvas, statement, rows.count);
+        drawTotalsLine(canvas, columns, statement, rows.count);
         drawClosing(canvas, statement, FirstRowTop + RowPitch * (rows.count + 1));
     }
     setFont(canvas, TablePoints, false);

@@ -4,6 +4,7 @@
 #include "printing/sheetcanvas.h"
 #include "reports/sheetplan.h"
 #include "reports/suppliersheetsets.h"
+#include "returns/branchreturnscsv.h"
 #include "returns/returnsrecord.h"
 
 #include <QDate>
@@ -15,6 +16,7 @@
 
 /// One return on a supplier's statement.
 struct StatementLine {
+    QString branch; ///< the branch that handed it over, on a statement of several branches
     qint64 id = 0;
     QDate handedOver;
     Money sheetValue;
@@ -42,6 +44,13 @@ struct SupplierStatement {
 /// each supplier's first return.
 std::vector<SupplierStatement> BuildStatements(const std::vector<RecordedReturn>& returns);
 
+/// The statements of several branches added up per supplier (CompanyKey):
+/// each line names its branch, the lines of every branch oldest first (the
+/// branches in their order on one day), the suppliers in the order of their
+/// first return, branch by branch. One branch gives BuildStatements of its
+/// returns, without branch names.
+std::vector<SupplierStatement> BuildBranchStatements(const std::vector<BranchReturns>& branches);
+
 /// The statement of one supplier (CompanyKey); one without lines when the
 /// record has no return of it, named `company`.
 SupplierStatement StatementOf(const std::vector<RecordedReturn>& returns, const QString& companyKey,
@@ -63,8 +72,9 @@ QSizeF StatementExtent();
 
 /// Draws sheet `sheet` (0-based) of a statement, right to left: the heading
 /// "كشف حساب المرتجعات" with the supplier's name large, the pharmacy and the
-/// date; the ruled table of its returns (number, hand-over date, state, sheet
-/// value, credit note number, date and amount, difference); on the last
+/// date; the ruled table of its returns (number, the branch when a line names
+/// one, hand-over date, state, sheet value, credit note number, date and
+/// amount, difference); on the last
 /// sheet a totals row and the totals of the sheets, the credits, the
 /// shortfall and the balance; and "صفحة x من y" at the foot. Draws on the
 /// canvas only.

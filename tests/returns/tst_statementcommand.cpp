@@ -142,6 +142,69 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Alpha Pharma.pdf"), QStringLiteral("Beta.pdf")}));
     }
 
+    // Two branches: one statement per supplier of either, each adding up
+    // both branches' returns, and neither data folder changed.
+    void twoBranches() {
+        testbook::DataFolder second;
+        auto book = std::make_unique<ExpirePages>();
+        (*book)[1].PharmacyName.assign(QStringLiteral("صيدلية النور"));
+        putRow((*book)[1], 1,
+               {.name = QStringLiteral("Zantac"),
+                .quantity = 4,
+                .price = 5,
+                .company = QStringLiteral("ALPHA pharma")});
+        putRow((*book)[1], 2,
+               {.name = QStringLiteral("Voltaren"),
+                .quantity = 1,
+                .price = 3,
+                .company = QStringLiteral("Gamma")});
+        QVERIFY(second.writeBook(*book));
+        {
+            FileResult opened;
+            const QDate day(2024, 2, 15);
+            auto returns =
+                ReturnsRecord::open(second.path() + QStringLiteral("/Files/returns.db"), opened, day);
+            QVERIFY(returns);
+            qint64 id = 0;
+            QVERIFY(returns
+                        ->addHandOver(QStringLiteral("ALPHA pharma"), day,
+                                      {{1, QStringLiteral("Zantac"), QStringLiteral("06-2015"), 4, 5,
+                                        QStringLiteral("ALPHA pharma")}},
+                                      id, day)
+                        .ok());
+        }
+        QDir(second.path() + QStringLiteral("/Files/Backup")).removeRecursively();
+        const QStringList before = snapshot(data_);
+        const QStringList secondBefore = snapshot(second.path());
+        const Run run = runCommand({QStringLiteral("--data"), data_, QStringLiteral("--data"), second.path(),
+                                    QStringLiteral("--statement"), out_});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.status, 0);
+        // Gamma has rows in the second book but no return: no statement.
+        QCOMPARE(pdfsWritten(),
+                 (QStringList{QStringLiteral("Alpha Pharma.pdf"), QStringLiteral("شركة النور.pdf")}));
+        QCOMPARE(snapshot(data_), before);
+        QCOMPARE(snapshot(second.path()), secondBefore);
+        // The same folder twice would count its returns twice.
+        QCOMPARE(runCommand({QStringLiteral("--data"), data_, QStringLiteral("--data"), data_,
+                             QStringLiteral("--statement"), out_})
+                     .status,
+                 2);
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed: the statement's text was not read back");
+        QProcess reader;
+        reader.start(pdftotext, {out_ + QStringLiteral("/Alpha Pharma.pdf"), QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished(30000));
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        // Sheets 103.015 + 20, balance 3.015 + 20; both branches named.
+        for (const QString& expected : {QStringLiteral("123.015"), QStringLiteral("23.015"),
+                                        QStringLiteral("2024-02-15"), QStringLiteral("CN-77")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
+        QVERIFY2(!text.contains(QStringLiteral("103.015")), qPrintable(text));
+    }
+
     void refusesBadInput_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");

@@ -1,3 +1,4 @@
+#include "common/texts.h"
 #include "returns/returnsrecord.h"
 #include "returns/supplieraccount.h"
 #include "returns/supplierstatement.h"
@@ -201,6 +202,52 @@ private Q_SLOTS:
         const SupplierStatement none = StatementOf(returns, QStringLiteral("omega"), QStringLiteral("Omega"));
         QVERIFY(none.lines.empty());
         QCOMPARE(none.company, QStringLiteral("Omega"));
+    }
+
+    // Branches add up per supplier: each line names its branch, every
+    // branch's returns run oldest first together, and the sums are those of
+    // the branches' own statements. One branch is a statement as before.
+    void branchesAddUpPerSupplier() {
+        const std::vector<BranchReturns> branches = {
+            {QStringLiteral("صيدلية الشفاء"),
+             {returnOf(1, QStringLiteral("Alpha Pharma"), today_.addDays(-40), {{10, 10}}, 90.0),
+              returnOf(2, QStringLiteral("Alpha Pharma"), today_.addDays(-10), {{3, 1.005f}})}},
+            {QStringLiteral("صيدلية النور"),
+             {returnOf(1, QStringLiteral("Gamma"), today_.addDays(-50), {{1, 2}}),
+              returnOf(2, QStringLiteral("ALPHA pharma"), today_.addDays(-20), {{1, 50}}, 55.5)}},
+        };
+        const std::vector<SupplierStatement> statements = BuildBranchStatements(branches);
+        QCOMPARE(statements.size(), std::size_t(2));
+        const SupplierStatement& alpha = statements[0];
+        QCOMPARE(alpha.company, QStringLiteral("Alpha Pharma"));
+        QCOMPARE(alpha.lines.size(), std::size_t(3));
+        QCOMPARE(alpha.lines[0].branch, QStringLiteral("صيدلية الشفاء"));
+        QCOMPARE(alpha.lines[1].branch, QStringLiteral("صيدلية النور"));
+        QCOMPARE(alpha.lines[1].id, 2);
+        QCOMPARE(alpha.lines[2].branch, QStringLiteral("صيدلية الشفاء"));
+        QCOMPARE(alpha.sheets, m("153.015"));
+        QCOMPARE(alpha.credited, m("145.5"));
+        QCOMPARE(alpha.difference, m("-4.5"));
+        QCOMPARE(alpha.shortfall, m("10"));
+        QCOMPARE(alpha.balance, m("3.015"));
+        QCOMPARE(statements[1].company, QStringLiteral("Gamma"));
+        QCOMPARE(statements[1].lines.front().branch, QStringLiteral("صيدلية النور"));
+
+        const std::vector<SupplierStatement> one = BuildBranchStatements({branches.front()});
+        QCOMPARE(one.size(), std::size_t(1));
+        QCOMPARE(one.front().lines.front().branch, QString());
+        QCOMPARE(one.front().sheets, BuildStatements(branches.front().returns).front().sheets);
+
+        // The branch has a column of its own; a statement of one branch has none.
+        RecordingCanvas drawn;
+        DrawStatementSheet(drawn, alpha, {QStringLiteral("صيدلية الشفاء - صيدلية النور"), today_}, 0);
+        const QStringList texts = textsDrawn(drawn);
+        QVERIFY(texts.contains(Texts::supplierSheetBranchColumn()));
+        QCOMPARE(texts.count(QStringLiteral("صيدلية الشفاء")), 2);
+        QCOMPARE(texts.count(QStringLiteral("صيدلية النور")), 1);
+        RecordingCanvas alone;
+        DrawStatementSheet(alone, one.front(), {QStringLiteral("صيدلية الشفاء"), today_}, 0);
+        QVERIFY(!textsDrawn(alone).contains(Texts::supplierSheetBranchColumn()));
     }
 
     void sheetsOfAStatement_data() {
