@@ -1265,6 +1265,11 @@ QString returnsRecordWriteFailed(const QString& path, const QString& reason) {
     return QStringLiteral("لم يحفظ التغيير في سجل المرتجعات \"%1\": %2\nبقي السجل كما كان قبله.")
         .arg(path, reason);
 }
+QString returnsRecordReadFailed(const QString& path, const QString& reason) {
+    return QStringLiteral("تعذرت قراءة سجل المرتجعات \"%1\": %2\n"
+                          "الدفتر يعمل كما هو، لكن لا تعرض المرتجعات ولا يسجل تسليم ولا تسوية حتى يحل ذلك.")
+        .arg(path, reason);
+}
 QString commandRecordFault(const QString& windowMessage) {
     const QString bookKeepsWorking = QStringLiteral("الدفتر يعمل كما هو");
     QStringList lines = windowMessage.split(u'\n');

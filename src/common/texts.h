@@ -655,6 +655,9 @@ QString returnsRecordForeign(const QString& path);
 /// Another program holds the record busy: try again; nothing is damaged.
 QString returnsRecordInUse(const QString& path);
 QString returnsRecordWriteFailed(const QString& path, const QString& reason);
+/// The record opened but what it holds could not be read. Reading changes
+/// nothing, so this is no change that failed; the book keeps working.
+QString returnsRecordReadFailed(const QString& path, const QString& reason);
 /// A fault of the record as a command without a window tells it: the
 /// window's message without its line on the book that keeps working, since
 /// the command ends there.

@@ -173,6 +173,12 @@ FileResult ReturnsRecord::failure() const {
                                Texts::returnsRecordWriteFailed(QDir::toNativeSeparators(path_), reason.text));
 }
 
+FileResult ReturnsRecord::readFailure() const {
+    const FaultReason reason = RecordFaultReason(path_, sqlite3_extended_errcode(db_));
+    return FileResult::failure(reason.cause,
+                               Texts::returnsRecordReadFailed(QDir::toNativeSeparators(path_), reason.text));
+}
+
 FileResult ReturnsRecord::load(std::vector<RecordedReturn>& returns) const {
     returns.clear();
     SqlStatement heads(db_, "SELECT id, company, handed_over, credit_number, credit_date, credit_amount "
@@ -191,7 +197,7 @@ FileResult ReturnsRecord::load(std::vector<RecordedReturn>& returns) const {
         returns.push_back(std::move(r));
     }
     if (!heads.ok())
-        return failure();
+        return readFailure();
     // A record of an earlier format, read without bringing it up to date,
     // lacks the columns added since: its rows are not released and have no batch.
     const QByteArray query = QByteArray("SELECT return_id, page, name, expire, quantity, price, company, ") +
@@ -213,7 +219,7 @@ FileResult ReturnsRecord::load(std::vector<RecordedReturn>& returns) const {
              rows.isNull(7) ? QDate() : QDate::fromString(rows.text(7), Qt::ISODate), rows.text(8)});
     }
     if (!rows.ok())
-        return failure();
+        return readFailure();
     return FileResult::success();
 }
 

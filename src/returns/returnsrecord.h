@@ -123,7 +123,10 @@ public:
 
 private:
     ReturnsRecord(QString path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+    /// Why the last change failed, told as a change not saved.
     FileResult failure() const;
+    /// Why reading failed, told as a record that could not be read, not as a change.
+    FileResult readFailure() const;
     bool execute(const char* sql) const;
     /// Ends the open transaction: commits it when `ok`, else (or when the
     /// commit fails) rolls it back and says why.

@@ -440,6 +440,7 @@ std::vector<CatalogueText> catalogue() {
            {u"Files"_qs, u"Backup"_qs, u"returns"_qs, u"db"_qs});
     arabic("returnsRecordInUse", Texts::returnsRecordInUse(w));
     arabic("returnsRecordWriteFailed", Texts::returnsRecordWriteFailed(w, w));
+    arabic("returnsRecordReadFailed", Texts::returnsRecordReadFailed(w, w));
     arabic("commandRecordFault", Texts::commandRecordFault(Texts::returnsRecordDamaged(w)));
     arabic("returnsRecordUnknownReturn", Texts::returnsRecordUnknownReturn(7));
     arabic("recordInUse", Texts::recordInUse());
@@ -573,10 +574,10 @@ private Q_SLOTS:
     // line on the book that keeps working.
     void commandRecordFaultDropsTheWindowsLine() {
         const QString path = u"/d/Files/returns.db"_qs;
-        for (const QString& message :
-             {Texts::returnsRecordDamaged(path), Texts::returnsRecordNewer(path),
-              Texts::returnsRecordForeign(path),
-              Texts::returnsRecordCannotOpen(path, Texts::recordCannotOpenReason())}) {
+        for (const QString& message : {Texts::returnsRecordDamaged(path), Texts::returnsRecordNewer(path),
+                                       Texts::returnsRecordForeign(path),
+                                       Texts::returnsRecordCannotOpen(path, Texts::recordCannotOpenReason()),
+                                       Texts::returnsRecordReadFailed(path, Texts::recordDamagedReason())}) {
             QVERIFY(message.contains(u"الدفتر يعمل"_qs));
             QCOMPARE(Texts::commandRecordFault(message), message.section(u'\n', 0, 0));
         }

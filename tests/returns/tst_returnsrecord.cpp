@@ -1,3 +1,5 @@
+#include "common/texts.h"
+#include "returns/returnsledger.h"
 #include "returns/returnsrecord.h"
 #include "store/dailybackup.h"
 
@@ -384,6 +386,50 @@ PRAGMA user_version = 2;)");
         QVERIFY2(opened.error.contains(message), qPrintable(opened.error));
         QVERIFY(opened.error.contains(QDir::toNativeSeparators(path_)));
         QCOMPARE(testfiles::readAll(path_), before); // refused, and left as it was
+    }
+
+    // Pages damaged while the record is open fail the next reading. That is
+    // told as a record that could not be read, never as a change not saved,
+    // and the returns the window shows stay those read before.
+    void tellsAReadThatFailsAfterOpening() {
+        const QString folder = dir_.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/Files")));
+        const QString path = folder + QStringLiteral("/Files/returns.db");
+        FileResult opened = FileResult::success();
+        const auto record = ReturnsRecord::open(path, opened);
+        QVERIFY(record);
+        qint64 id = 0;
+        for (int i = 0; i < 20; ++i)
+            QVERIFY(record->addHandOver(QStringLiteral("A"), QDate(2024, 1, 1), sampleRows(), id).ok());
+        ReturnsLedger ledger(folder);
+        QVERIFY(ledger.open().ok());
+        QCOMPARE(ledger.returns().size(), std::size_t(20));
+
+        // Every page but the first (the header and the tables' layout) is
+        // overwritten; the header's change counter moves on, as any writer's
+        // does, so that neither connection reads its cached pages again.
+        QByteArray bytes = testfiles::readAll(path);
+        const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
+        QVERIFY(bytes.size() > 2 * pageSize);
+        for (qsizetype i = pageSize; i < bytes.size(); ++i)
+            bytes[i] = char(0x5A);
+        ++bytes[27];
+        QVERIFY(testfiles::writeAll(path, bytes));
+
+        const QString shown = QDir::toNativeSeparators(path);
+        const QString saveFailed = Texts::returnsRecordWriteFailed(shown, QString()).section(u'"', 0, 0);
+        const QString readFailed = Texts::returnsRecordReadFailed(shown, QString()).section(u'"', 0, 0);
+        std::vector<RecordedReturn> returns;
+        const FileResult loaded = record->load(returns);
+        const FileResult reopened = ledger.open();
+        for (const FileResult& result : {loaded, reopened}) {
+            QVERIFY(!result.ok());
+            QCOMPARE(result.cause, FileFault::Damaged);
+            QVERIFY2(result.error.startsWith(readFailed), qPrintable(result.error));
+            QVERIFY(result.error.contains(shown));
+            QVERIFY(!result.error.contains(saveFailed));
+        }
+        QCOMPARE(ledger.returns().size(), std::size_t(20));
     }
 
     // Another program holding the record busy is told as such, not as damage.
