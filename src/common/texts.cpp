@@ -1217,6 +1217,10 @@ QString supplierSheetsUnknownCompanies(const QStringList& names, const QStringLi
 QString supplierSheetsEmptyBook() {
     return QStringLiteral("لا توجد في الدفتر أصناف؛ لم يكتب أي ملف.");
 }
+QString supplierSheetsWithoutBatches(const QString& batchFault) {
+    return batchFault.section(u'\n', 0, 0) +
+           QStringLiteral("\nتعذرت قراءة التشغيلات، فتكتب الأوراق بدونها: عمود التشغيلة فيها فارغ.");
+}
 QString returnsCsvUsage() {
     return QStringLiteral("الاستعمال:\n  ex-report --data مجلد_البيانات [--data مجلد_بيانات_فرع_آخر]... "
                           "--returns-csv ملف_CSV [--per-drug]");

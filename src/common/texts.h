@@ -635,6 +635,10 @@ QString supplierSheetsNoOutputFolder(const QString& folder);
 QString supplierSheetsOutputIsDataFolder();
 QString supplierSheetsUnknownCompanies(const QStringList& names, const QStringList& known);
 QString supplierSheetsEmptyBook();
+/// The file of batches could not be read: its fault's first line (what and
+/// why, without the window's lines on the book that keeps working), then
+/// that the sheets are written without the batches.
+QString supplierSheetsWithoutBatches(const QString& batchFault);
 /// Command line: ex-report --data DIR [--data DIR]... --returns-csv FILE [--per-drug]
 QString returnsCsvUsage();
 /// The same data folder named twice: each branch counts once.

@@ -90,13 +90,16 @@ int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTe
         }
     }
 
+    // Batches that cannot be read leave the sheets without them: told once
+    // the sheets are sure to be written.
+    QStringList batchFaults;
     for (BranchBook& branch : branches) {
         if (!batchesOf)
             break;
         QString warning;
         branch.batches = batchesOf(branch.dataFolder, *branch.book, warning);
         if (!warning.isEmpty())
-            err << warning << '\n';
+            batchFaults.append(Texts::supplierSheetsWithoutBatches(warning));
     }
     // Several branches: one sheet set per company, with every branch's rows.
     const std::vector<SupplierSheetSet> sets = BuildBranchSupplierSheetSets(branches);
@@ -110,6 +113,8 @@ int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTe
         out << Texts::supplierSheetsEmptyBook() << '\n';
         return 0;
     }
+    for (const QString& fault : batchFaults)
+        err << fault << '\n';
     const SupplierSheetHeading heading{BranchesPharmacyName(branches), date};
     const SupplierSheetFiles files = SaveSupplierSheetPdfs(chosen, heading, line.outputFolder);
     for (const QString& path : files.written)

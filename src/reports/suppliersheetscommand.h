@@ -29,8 +29,9 @@ bool IsSupplierSheetsCommand(int argc, const char* const* argv);
 /// book without rows), 1 a bad folder, an unknown company (nothing written
 /// then) or a file that could not be written, 2 a command line it cannot
 /// follow. Needs a QGuiApplication (fonts). The sheets show the rows'
-/// batches that `batchesOf` gives; one it cannot read is told on `err` and
-/// the sheets are written without them.
+/// batches that `batchesOf` gives; a file of batches it cannot read is told
+/// on `err` (its fault and that the batches are left out, before the files
+/// are written) and the sheets are written without them, status unchanged.
 int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTextStream& err,
                              const QDate& date = QDate::currentDate(), const SheetBatchesFn& batchesOf = {});
 

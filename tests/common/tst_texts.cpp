@@ -426,6 +426,7 @@ std::vector<CatalogueText> catalogue() {
     arabic("supplierSheetsOutputIsDataFolder", Texts::supplierSheetsOutputIsDataFolder(), {u"Files"_qs});
     arabic("supplierSheetsUnknownCompanies", Texts::supplierSheetsUnknownCompanies({w}, {w, w}));
     arabic("supplierSheetsEmptyBook", Texts::supplierSheetsEmptyBook());
+    arabic("supplierSheetsWithoutBatches", Texts::supplierSheetsWithoutBatches(Texts::packMarksDamaged(w)));
 
     arabic("returnsRecordCannotOpen", Texts::returnsRecordCannotOpen(w, w));
     arabic("returnsRecordDamaged", Texts::returnsRecordDamaged(w),
@@ -583,6 +584,20 @@ private Q_SLOTS:
         }
         const QString inUse = Texts::returnsRecordInUse(path);
         QCOMPARE(Texts::commandRecordFault(inUse), inUse);
+    }
+
+    // The sheets' command tells a file of batches it cannot read by the
+    // fault's first line and that the batches are left out, whichever fault.
+    void sheetsWithoutBatchesKeepTheFaultOnly() {
+        const QString path = u"/d/Files/packmarks.db"_qs;
+        for (const QString& fault : {Texts::packMarksDamaged(path), Texts::packMarksNewer(path),
+                                     Texts::packMarksCannotOpen(path, Texts::recordCannotOpenReason()),
+                                     Texts::packMarksInUse(path)}) {
+            const QStringList lines = Texts::supplierSheetsWithoutBatches(fault).split(u'\n');
+            QCOMPARE(lines.size(), 2);
+            QCOMPARE(lines[0], fault.section(u'\n', 0, 0));
+            QVERIFY(lines[0].contains(path));
+        }
     }
 
     void everyTextIsChecked() {

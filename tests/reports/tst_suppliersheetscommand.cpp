@@ -132,10 +132,27 @@ private Q_SLOTS:
         run = runCommand({QStringLiteral("--data"), data_, QStringLiteral("--supplier-sheets"), out_}, spy);
         QCOMPARE(run.status, 0);
         QVERIFY(seen.isEmpty());
-        QVERIFY(!told.isEmpty());
-        QCOMPARE(run.err.trimmed(), told);
         QCOMPARE(pdfsWritten().size(), 4);
         QCOMPARE(snapshot(data_), damaged);
+        // The command says what the file's fault is and that the batches are
+        // left out, not the window's line on the book that keeps working.
+        const QString keepsWorking = QStringLiteral("الدفتر يعمل كما هو");
+        QVERIFY2(told.contains(keepsWorking), qPrintable(told));
+        const QStringList lines = run.err.trimmed().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], told.section(u'\n', 0, 0));
+        QVERIFY(lines[0].contains(QDir::toNativeSeparators(data_ + QStringLiteral("/Files/packmarks.db"))));
+        QVERIFY2(lines[1].contains(QStringLiteral("تعذرت قراءة التشغيلات")) &&
+                     lines[1].contains(QStringLiteral("بدونها")),
+                 qPrintable(lines[1]));
+        QVERIFY(!run.err.contains(keepsWorking));
+        // Nothing written: nothing to say about the batches.
+        run = runCommand({QStringLiteral("--data"), data_, QStringLiteral("--supplier-sheets"), out_,
+                          QStringLiteral("--company"), QStringLiteral("Nobody")},
+                         spy);
+        QCOMPARE(run.status, 1);
+        QVERIFY(!told.isEmpty());
+        QVERIFY2(!run.err.contains(QStringLiteral("التشغيلات")), qPrintable(run.err));
     }
 #endif
 
