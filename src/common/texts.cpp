@@ -1042,6 +1042,12 @@ QString packMarksWriteFailed(const QString& path, const QString& reason) {
                           "قبله.")
         .arg(path, reason);
 }
+QString packMarksReadFailed(const QString& path, const QString& reason) {
+    return QStringLiteral("تعذرت قراءة ملف التشغيلات والأرقام التسلسلية \"%1\": %2\n"
+                          "الدفتر يعمل كما هو، لكن لا تظهر تشغيلات العبوات الممسوحة ولا يتحقق من أرقامها "
+                          "التسلسلية حتى يحل ذلك.")
+        .arg(path, reason);
+}
 QString packMarksInUse(const QString& path) {
     return QStringLiteral("ملف التشغيلات والأرقام التسلسلية \"%1\" يستعمله برنامج آخر الآن (برنامج نسخ "
                           "احتياطي أو مزامنة)، فلم يفتح.\n"

@@ -559,6 +559,8 @@ QString packMarksCannotOpen(const QString& path, const QString& reason);
 QString packMarksDamaged(const QString& path);
 QString packMarksNewer(const QString& path);
 QString packMarksWriteFailed(const QString& path, const QString& reason);
+/// The file opened but its marks could not be read; reading changes nothing.
+QString packMarksReadFailed(const QString& path, const QString& reason);
 /// Another program holds the file of marks busy; nothing is wrong with it.
 QString packMarksInUse(const QString& path);
 /// A pack scanned again whose serial is kept for a row of the book: the

@@ -77,6 +77,12 @@ FileResult PackMarkFile::failure() const {
                                Texts::packMarksWriteFailed(QDir::toNativeSeparators(path_), reason.text));
 }
 
+FileResult PackMarkFile::readFailure() const {
+    const FaultReason reason = FileFaultReason(path_, QString::fromUtf8(sqlite3_errmsg(db_)));
+    return FileResult::failure(reason.cause,
+                               Texts::packMarksReadFailed(QDir::toNativeSeparators(path_), reason.text));
+}
+
 FileResult PackMarkFile::load(std::vector<PackMark>& marks) const {
     marks.clear();
     SqlStatement query(db_, "SELECT id, page, name, expire, quantity, price, company, gtin, batch, serial, "
@@ -95,7 +101,7 @@ FileResult PackMarkFile::load(std::vector<PackMark>& marks) const {
                          .kept = dateOf(query.text(10)),
                          .released = query.isNull(11) ? QDate() : dateOf(query.text(11))});
     if (!query.ok())
-        return failure();
+        return readFailure();
     return FileResult::success();
 }
 

@@ -42,7 +42,10 @@ public:
 
 private:
     PackMarkFile(QString path, sqlite3* db) : path_(std::move(path)), db_(db) {}
+    /// Why the last change failed, told as a change not saved.
     FileResult failure() const;
+    /// Why reading failed, told as marks that could not be read, not as a change.
+    FileResult readFailure() const;
     bool execute(const char* sql) const;
 
     QString path_;

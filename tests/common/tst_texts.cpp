@@ -291,6 +291,7 @@ std::vector<CatalogueText> catalogue() {
            {u"Files"_qs, u"Backup"_qs, u"packmarks"_qs, u"db"_qs});
     arabic("packMarksNewer", Texts::packMarksNewer(w));
     arabic("packMarksWriteFailed", Texts::packMarksWriteFailed(w, w));
+    arabic("packMarksReadFailed", Texts::packMarksReadFailed(w, w));
     arabic("packMarksInUse", Texts::packMarksInUse(w));
     arabic("serialScannedAgainQuestion", Texts::serialScannedAgainQuestion(3, 7, w, u"12345"_qs));
     arabic("packCatalogueInUse", Texts::packCatalogueInUse(w));
@@ -590,9 +591,10 @@ private Q_SLOTS:
     // fault's first line and that the batches are left out, whichever fault.
     void sheetsWithoutBatchesKeepTheFaultOnly() {
         const QString path = u"/d/Files/packmarks.db"_qs;
-        for (const QString& fault : {Texts::packMarksDamaged(path), Texts::packMarksNewer(path),
-                                     Texts::packMarksCannotOpen(path, Texts::recordCannotOpenReason()),
-                                     Texts::packMarksInUse(path)}) {
+        for (const QString& fault :
+             {Texts::packMarksDamaged(path), Texts::packMarksNewer(path),
+              Texts::packMarksCannotOpen(path, Texts::recordCannotOpenReason()), Texts::packMarksInUse(path),
+              Texts::packMarksReadFailed(path, Texts::recordDamagedReason())}) {
             const QStringList lines = Texts::supplierSheetsWithoutBatches(fault).split(u'\n');
             QCOMPARE(lines.size(), 2);
             QCOMPARE(lines[0], fault.section(u'\n', 0, 0));

@@ -1,4 +1,5 @@
 // The batches and serials of scanned packs kept beside the book's rows.
+#include "common/texts.h"
 #include "packs/packcatalogue.h"
 #include "packs/packmarkfile.h"
 #include "packs/packmarks.h"
@@ -140,6 +141,38 @@ private Q_SLOTS:
         const RowBatches batches = BatchesOfBook(*book, marks);
         QCOMPARE(batches.size(), 1);
         QCOMPARE(batches.value(RowSpot(1, 6)), QStringLiteral("L-7"));
+    }
+
+    // Pages damaged while the file is open fail the next reading, which is
+    // told as marks that could not be read, never as a change not saved.
+    void tellsAReadThatFailsAfterOpening() {
+        const QString path = dir_.filePath(QStringLiteral("Files/packmarks.db"));
+        auto book = std::make_unique<ExpirePages>();
+        putRow((*book)[1], 1, {.name = QStringLiteral("Tabrix")});
+        PackMarkShelf shelf(dir_.path());
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(shelf.keep(markOf(*book, 1, 1, QStringLiteral("B%1").arg(i), QString()), Today).ok());
+        std::vector<PackMark> marks;
+        QVERIFY(shelf.load(marks).ok());
+        QCOMPARE(marks.size(), std::size_t(200));
+
+        // Every page but the first is overwritten, and the header's change
+        // counter moves on so that the open file reads its pages again.
+        QByteArray bytes = testfiles::readAll(path);
+        const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
+        QVERIFY(bytes.size() > 2 * pageSize);
+        for (qsizetype i = pageSize; i < bytes.size(); ++i)
+            bytes[i] = char(0x5A);
+        ++bytes[27];
+        QVERIFY(testfiles::writeAll(path, bytes));
+
+        const QString shown = QDir::toNativeSeparators(path);
+        const FileResult loaded = shelf.load(marks);
+        QVERIFY(!loaded.ok());
+        QVERIFY2(loaded.error.startsWith(Texts::packMarksReadFailed(shown, QString()).section(u'"', 0, 0)),
+                 qPrintable(loaded.error));
+        QVERIFY(loaded.error.contains(shown));
+        QVERIFY(!loaded.error.contains(Texts::packMarksWriteFailed(shown, QString()).section(u'"', 0, 0)));
     }
 
     void refusesWhatItCannotUse_data() {
