@@ -156,15 +156,7 @@ private Q_SLOTS:
         QVERIFY(shelf.load(marks).ok());
         QCOMPARE(marks.size(), std::size_t(200));
 
-        // Every page but the first is overwritten, and the header's change
-        // counter moves on so that the open file reads its pages again.
-        QByteArray bytes = testfiles::readAll(path);
-        const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
-        QVERIFY(bytes.size() > 2 * pageSize);
-        for (qsizetype i = pageSize; i < bytes.size(); ++i)
-            bytes[i] = char(0x5A);
-        ++bytes[27];
-        QVERIFY(testfiles::writeAll(path, bytes));
+        QVERIFY(testdatabase::damagePagesAfterTheFirst(path));
 
         const QString shown = QDir::toNativeSeparators(path);
         const FileResult loaded = shelf.load(marks);

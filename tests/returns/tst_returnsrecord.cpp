@@ -405,16 +405,7 @@ PRAGMA user_version = 2;)");
         QVERIFY(ledger.open().ok());
         QCOMPARE(ledger.returns().size(), std::size_t(20));
 
-        // Every page but the first (the header and the tables' layout) is
-        // overwritten; the header's change counter moves on, as any writer's
-        // does, so that neither connection reads its cached pages again.
-        QByteArray bytes = testfiles::readAll(path);
-        const int pageSize = (quint8(bytes[16]) << 8) | quint8(bytes[17]);
-        QVERIFY(bytes.size() > 2 * pageSize);
-        for (qsizetype i = pageSize; i < bytes.size(); ++i)
-            bytes[i] = char(0x5A);
-        ++bytes[27];
-        QVERIFY(testfiles::writeAll(path, bytes));
+        QVERIFY(testdatabase::damagePagesAfterTheFirst(path));
 
         const QString shown = QDir::toNativeSeparators(path);
         const QString saveFailed = Texts::returnsRecordWriteFailed(shown, QString()).section(u'"', 0, 0);
