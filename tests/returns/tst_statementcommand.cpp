@@ -27,6 +27,30 @@ namespace {
 using commandtest::Run;
 using commandtest::snapshot;
 
+// Hands over one row of page 1 to `company` on `day`: the return's number.
+qint64 handOver(ReturnsRecord& record, const QString& company, const QDate& day, const QString& name,
+                float quantity, float price) {
+    qint64 id = 0;
+    if (!record
+             .addHandOver(company, day, {{1, name, QStringLiteral("06-2015"), quantity, price, company}}, id,
+                          day)
+             .ok())
+        qWarning("the hand-over was not recorded");
+    return id;
+}
+
+// The text of a PDF file as pdftotext reads it; empty without pdftotext.
+QString pdfText(const QString& pdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess reader;
+    reader.start(pdftotext, {pdf, QStringLiteral("-")});
+    if (!reader.waitForFinished(30000))
+        return QStringLiteral("(pdftotext did not finish)");
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
 Run runCommand(const QStringList& arguments) {
     return commandtest::run([&arguments](QTextStream& out, QTextStream& err) {
         return RunStatementCommand(arguments, out, err, QDate(2024, 6, 30));
@@ -79,26 +103,14 @@ private Q_SLOTS:
         FileResult opened;
         auto returns = ReturnsRecord::open(record(), opened, day);
         QVERIFY(returns);
-        qint64 id = 0;
-        QVERIFY(returns
-                    ->addHandOver(QStringLiteral("Alpha Pharma"), day,
-                                  {{1, QStringLiteral("Panadol"), QStringLiteral("06-2015"), 10, 10,
-                                    QStringLiteral("Alpha Pharma")}},
-                                  id, day)
-                    .ok());
-        QVERIFY(returns->setCredited(id, QStringLiteral("CN-77"), day.addDays(5), 90.5, day.addDays(5)).ok());
-        QVERIFY(returns
-                    ->addHandOver(QStringLiteral("شركة النور"), day,
-                                  {{1, QStringLiteral("دواء"), QStringLiteral("06-2015"), 1, 5,
-                                    QStringLiteral("شركة النور")}},
-                                  id, day)
-                    .ok());
-        QVERIFY(returns
-                    ->addHandOver(QStringLiteral("alpha pharma"), day.addDays(1),
-                                  {{3, QStringLiteral("Old"), QStringLiteral("06-2015"), 3, 1.005f,
-                                    QStringLiteral("alpha pharma")}},
-                                  id, day.addDays(1))
-                    .ok());
+        const qint64 alpha =
+            handOver(*returns, QStringLiteral("Alpha Pharma"), day, QStringLiteral("Panadol"), 10, 10);
+        QVERIFY(alpha > 0);
+        QVERIFY(
+            returns->setCredited(alpha, QStringLiteral("CN-77"), day.addDays(5), 90.5, day.addDays(5)).ok());
+        QVERIFY(handOver(*returns, QStringLiteral("شركة النور"), day, QStringLiteral("دواء"), 1, 5) > 0);
+        QVERIFY(handOver(*returns, QStringLiteral("alpha pharma"), day.addDays(1), QStringLiteral("Old"), 3,
+                         1.005f) > 0);
         returns.reset();
         // The day's copies the book and the record made are no concern of the command.
         QDir(data_ + QStringLiteral("/Files/Backup")).removeRecursively();
@@ -117,13 +129,9 @@ private Q_SLOTS:
             QVERIFY(reporttest::readAll(path).startsWith("%PDF"));
         QCOMPARE(snapshot(data_), before);
 
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty())
+        const QString text = pdfText(out_ + QStringLiteral("/Alpha Pharma.pdf"));
+        if (text.isEmpty())
             QSKIP("pdftotext is not installed: the statement's text was not read back");
-        QProcess reader;
-        reader.start(pdftotext, {out_ + QStringLiteral("/Alpha Pharma.pdf"), QStringLiteral("-")});
-        QVERIFY(reader.waitForFinished(30000));
-        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
         // Sheets 103.015, credit 90.5, difference -9.5, balance 3.015.
         for (const QString& expected :
              {QStringLiteral("103.015"), QStringLiteral("90.5"), QStringLiteral("-9.5"),
@@ -165,13 +173,8 @@ private Q_SLOTS:
             auto returns =
                 ReturnsRecord::open(second.path() + QStringLiteral("/Files/returns.db"), opened, day);
             QVERIFY(returns);
-            qint64 id = 0;
-            QVERIFY(returns
-                        ->addHandOver(QStringLiteral("ALPHA pharma"), day,
-                                      {{1, QStringLiteral("Zantac"), QStringLiteral("06-2015"), 4, 5,
-                                        QStringLiteral("ALPHA pharma")}},
-                                      id, day)
-                        .ok());
+            QVERIFY(handOver(*returns, QStringLiteral("ALPHA pharma"), day, QStringLiteral("Zantac"), 4, 5) >
+                    0);
         }
         QDir(second.path() + QStringLiteral("/Files/Backup")).removeRecursively();
         const QStringList before = snapshot(data_);
@@ -191,13 +194,9 @@ private Q_SLOTS:
                      .status,
                  2);
 
-        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-        if (pdftotext.isEmpty())
+        const QString text = pdfText(out_ + QStringLiteral("/Alpha Pharma.pdf"));
+        if (text.isEmpty())
             QSKIP("pdftotext is not installed: the statement's text was not read back");
-        QProcess reader;
-        reader.start(pdftotext, {out_ + QStringLiteral("/Alpha Pharma.pdf"), QStringLiteral("-")});
-        QVERIFY(reader.waitForFinished(30000));
-        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
         // Sheets 103.015 + 20, balance 3.015 + 20; both branches named.
         for (const QString& expected : {QStringLiteral("123.015"), QStringLiteral("23.015"),
                                         QStringLiteral("2024-02-15"), QStringLiteral("CN-77")})
