@@ -1280,6 +1280,11 @@ QString returnsRecordReadFailed(const QString& path, const QString& reason) {
                           "الدفتر يعمل كما هو، لكن لا تعرض المرتجعات ولا يسجل تسليم ولا تسوية حتى يحل ذلك.")
         .arg(path, reason);
 }
+QString returnsChangeSavedNotReread(const QString& readFault) {
+    return QStringLiteral("حفظ التغيير في سجل المرتجعات، فلا تكرره. لكن القوائم المعروضة لم تتجدد بعده:\n%1\n"
+                          "أغلق نافذة المرتجعات وافتحها من جديد بعد حل ذلك لترى السجل كما هو.")
+        .arg(readFault);
+}
 QString commandRecordFault(const QString& windowMessage) {
     const QString bookKeepsWorking = QStringLiteral("الدفتر يعمل كما هو");
     QStringList lines = windowMessage.split(u'\n');

@@ -664,6 +664,10 @@ QString returnsRecordWriteFailed(const QString& path, const QString& reason);
 /// The record opened but what it holds could not be read. Reading changes
 /// nothing, so this is no change that failed; the book keeps working.
 QString returnsRecordReadFailed(const QString& path, const QString& reason);
+/// A change was written to the record, but the record could not be read
+/// again after it (`readFault`, returnsRecordReadFailed): the change stands,
+/// the lists shown are those of before it.
+QString returnsChangeSavedNotReread(const QString& readFault);
 /// A fault of the record as a command without a window tells it: the
 /// window's message without its line on the book that keeps working, since
 /// the command ends there.

@@ -61,12 +61,8 @@ FileResult ReturnsLedger::handOver(const ExpirePages& savedBook, const QString& 
         rows.push_back(RecordedRowOf(savedBook, row.page, row.row));
         rows.back().batch = row.batch;
     }
-    FileResult added = record_->addHandOver(waiting.company, day, rows, id);
-    if (!added.ok())
-        return added;
-    if (FileResult loaded = reload(); !loaded.ok())
-        return loaded;
-    return added;
+    return AfterRecordChange(record_->addHandOver(waiting.company, day, rows, id),
+                             [this] { return reload(); });
 }
 
 FileResult ReturnsLedger::credit(qint64 id, const QString& number, const QDate& date, double amount,
@@ -94,12 +90,7 @@ FileResult ReturnsLedger::change(qint64 id, const std::function<FileResult()>& w
         return opened;
     if (!find(id))
         return FileResult::failure(FileFault::BadInput, Texts::returnsRecordUnknownReturn(id));
-    FileResult done = write();
-    if (!done.ok())
-        return done;
-    if (FileResult loaded = reload(); !loaded.ok())
-        return loaded;
-    return done;
+    return AfterRecordChange(write(), [this] { return reload(); });
 }
 
 bool ReturnsLedger::recordExists() const {
@@ -120,9 +111,7 @@ FileResult ReturnsLedger::releaseRowsNotIn(const ExpirePages& book, const QDate&
     if (!done.ok())
         return done;
     released = std::move(loose);
-    if (FileResult loaded = reload(); !loaded.ok())
-        return loaded;
-    return done;
+    return AfterRecordChange(std::move(done), [this] { return reload(); });
 }
 
 FileResult ReturnsLedger::standAgain(const std::vector<RecordedRowRef>& rows) {
@@ -130,10 +119,15 @@ FileResult ReturnsLedger::standAgain(const std::vector<RecordedRowRef>& rows) {
         return FileResult::success();
     if (FileResult opened = open(); !opened.ok())
         return opened;
-    FileResult done = record_->setReleased(rows, QDate());
-    if (!done.ok())
-        return done;
-    if (FileResult loaded = reload(); !loaded.ok())
-        return loaded;
-    return done;
+    return AfterRecordChange(record_->setReleased(rows, QDate()), [this] { return reload(); });
+}
+
+FileResult AfterRecordChange(FileResult written, const std::function<FileResult()>& reread) {
+    if (!written.ok())
+        return written;
+    if (const FileResult read = reread(); !read.ok()) {
+        const QString warning = Texts::returnsChangeSavedNotReread(read.error);
+        written.warning = written.warning.isEmpty() ? warning : written.warning + u'\n' + warning;
+    }
+    return written;
 }

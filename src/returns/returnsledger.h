@@ -77,3 +77,10 @@ private:
     std::vector<RecordedReturn> returns_;
     RowBatches batches_;
 };
+
+/// The outcome of a change written to the record (`written`) and the record
+/// read again after it (`reread`, run only when the change was written). A
+/// change the record took stands even when the reading fails: it is told as
+/// done, with a warning that says so and why the lists were not renewed, so
+/// that no one makes it a second time.
+FileResult AfterRecordChange(FileResult written, const std::function<FileResult()>& reread);

@@ -196,13 +196,15 @@ bool ReportSession::writeBook(const QString& afterFailure) {
     // written without them, so that no recorded row holds a row typed later.
     // A record that cannot be opened leaves the book as it is.
     std::vector<RecordedRowRef> released;
+    QString recordWarning; // the record took the release but could not be read after it
     if ((returns_->isOpen() || returns_->recordExists()) && returns_->open().ok()) {
-        if (const FileResult let = returns_->releaseRowsNotIn(book_, QDate::currentDate(), released);
-            !let.ok()) {
+        const FileResult let = returns_->releaseRowsNotIn(book_, QDate::currentDate(), released);
+        if (!let.ok()) {
             if (!released.empty())
                 (void)returns_->standAgain(released);
             return reportSave(let, Texts::bookNotSavedForRecord());
         }
+        recordWarning = let.warning;
     }
 #endif
     FileResult result = SaveExpirePages(reportFilePath(), book_);
@@ -224,6 +226,11 @@ bool ReportSession::writeBook(const QString& afterFailure) {
     }
 #endif
     const bool saved = reportSave(result, afterFailure);
+#ifdef EXREPORT_RETURNS_RECORD
+    // Told every time, unlike a backup's warning: the record's lists are stale.
+    if (saved && !recordWarning.isEmpty())
+        prompter_.message(recordWarning);
+#endif
     refreshRowMarks();
     return saved;
 }

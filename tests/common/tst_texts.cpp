@@ -443,6 +443,7 @@ std::vector<CatalogueText> catalogue() {
     arabic("returnsRecordInUse", Texts::returnsRecordInUse(w));
     arabic("returnsRecordWriteFailed", Texts::returnsRecordWriteFailed(w, w));
     arabic("returnsRecordReadFailed", Texts::returnsRecordReadFailed(w, w));
+    arabic("returnsChangeSavedNotReread", Texts::returnsChangeSavedNotReread(w));
     arabic("commandRecordFault", Texts::commandRecordFault(Texts::returnsRecordDamaged(w)));
     arabic("returnsRecordUnknownReturn", Texts::returnsRecordUnknownReturn(7));
     arabic("recordInUse", Texts::recordInUse());

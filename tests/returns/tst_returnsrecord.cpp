@@ -423,6 +423,46 @@ PRAGMA user_version = 2;)");
         QCOMPARE(ledger.returns().size(), std::size_t(20));
     }
 
+    // A change the record took stands when reading it again fails: it is
+    // told as done, with a warning that it was saved, so that no one hands
+    // the same rows over a second time. A change refused is told as refused,
+    // without reading again.
+    void changeTakenThenNotReread_data() {
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("writeWarning");
+        QTest::addColumn<bool>("reread");
+        QTest::newRow("written, read again") << true << QString() << true;
+        QTest::newRow("written, not read again") << true << QString() << false;
+        QTest::newRow("written with a backup's warning, not read again")
+            << true << QStringLiteral("backup") << false;
+        QTest::newRow("refused") << false << QString() << true;
+    }
+    void changeTakenThenNotReread() {
+        QFETCH(bool, written);
+        QFETCH(QString, writeWarning);
+        QFETCH(bool, reread);
+        const QString readFault =
+            Texts::returnsRecordReadFailed(QStringLiteral("returns.db"), QStringLiteral("x"));
+        FileResult write = written ? FileResult::success()
+                                   : FileResult::failure(FileFault::DiskFull, QStringLiteral("disk full"));
+        write.warning = writeWarning;
+        int reads = 0;
+        const FileResult result = AfterRecordChange(write, [&] {
+            ++reads;
+            return reread ? FileResult::success() : FileResult::failure(FileFault::Damaged, readFault);
+        });
+        QCOMPARE(reads, written ? 1 : 0);
+        QCOMPARE(result.ok(), written);
+        if (!written) {
+            QCOMPARE(result.error, QStringLiteral("disk full"));
+        } else if (reread) {
+            QCOMPARE(result.warning, writeWarning);
+        } else {
+            QVERIFY(result.warning.startsWith(writeWarning));
+            QVERIFY(result.warning.contains(Texts::returnsChangeSavedNotReread(readFault)));
+        }
+    }
+
     // Another program holding the record busy is told as such, not as damage.
     void waitsForARecordInUse() {
         {
