@@ -1019,6 +1019,12 @@ QString packCatalogueWriteFailed(const QString& path, const QString& reason) {
     return QStringLiteral("لم يحفظ التغيير في فهرس العبوات \"%1\": %2\nبقي الفهرس كما كان قبله.")
         .arg(path, reason);
 }
+QString packCatalogueReadFailed(const QString& path, const QString& reason) {
+    return QStringLiteral("تعذرت قراءة فهرس العبوات \"%1\": %2\n"
+                          "الدفتر يعمل كما هو، لكن العبوة الممسوحة لا تعرف حتى يحل ذلك؛ أضف الدواء من قاعدة "
+                          "الأدوية.")
+        .arg(path, reason);
+}
 QString packMarksCannotOpen(const QString& path, const QString& reason) {
     return QStringLiteral(
                "تعذر فتح ملف التشغيلات والأرقام التسلسلية \"%1\": %2\n"
@@ -1295,10 +1301,10 @@ QString returnsRecordUnknownReturn(qint64 id) {
     return QStringLiteral("لا يوجد في سجل المرتجعات مرتجع رقم %1؛ لم يتغير السجل.").arg(id);
 }
 QString recordInUse() {
-    return QStringLiteral("السجل مشغول ببرنامج آخر أو بنسخة أخرى من البرنامج؛ أعد المحاولة بعد قليل");
+    return QStringLiteral("الملف مشغول ببرنامج آخر أو بنسخة أخرى من البرنامج؛ أعد المحاولة بعد قليل");
 }
 QString recordDamagedReason() {
-    return QStringLiteral("الملف تالف أو ليس سجل مرتجعات");
+    return QStringLiteral("الملف تالف أو ليس من ملفات البرنامج");
 }
 QString recordCannotOpenReason() {
     return QStringLiteral("تعذر فتح الملف");
@@ -1310,7 +1316,7 @@ QString outOfMemory() {
     return QStringLiteral("لا تكفي الذاكرة");
 }
 QString recordFault() {
-    return QStringLiteral("خطأ غير متوقع في ملف السجل");
+    return QStringLiteral("خطأ غير متوقع في الملف");
 }
 QString heldRowQuestion(bool deleting, const QString& state, qint64 id, const QString& day,
                         const QString& name) {

@@ -554,6 +554,8 @@ QString packCatalogueCannotOpen(const QString& path, const QString& reason);
 QString packCatalogueDamaged(const QString& path);
 QString packCatalogueNewer(const QString& path);
 QString packCatalogueWriteFailed(const QString& path, const QString& reason);
+/// The catalogue opened but a pack could not be looked up in it; reading changes nothing.
+QString packCatalogueReadFailed(const QString& path, const QString& reason);
 /// The file of the scanned packs' batches and serials (Files/packmarks.db).
 QString packMarksCannotOpen(const QString& path, const QString& reason);
 QString packMarksDamaged(const QString& path);
@@ -673,7 +675,7 @@ QString returnsChangeSavedNotReread(const QString& readFault);
 /// the command ends there.
 QString commandRecordFault(const QString& windowMessage);
 QString returnsRecordUnknownReturn(qint64 id);
-/// Reasons of the record's faults (RecordFaultReason).
+/// Reasons of the faults of the program's SQLite files (RecordFaultReason).
 QString recordInUse();
 QString recordDamagedReason();
 QString recordCannotOpenReason();

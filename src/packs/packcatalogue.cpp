@@ -1,6 +1,7 @@
 #include "packs/packcatalogue.h"
 
 #include "common/texts.h"
+#include "returns/recordfault.h"
 #include "returns/sqlitefile.h"
 #include "returns/sqlitestatement.h"
 #include "store/dailybackup.h"
@@ -61,9 +62,15 @@ bool PackCatalogue::execute(const char* sql) const {
 }
 
 FileResult PackCatalogue::failure() const {
-    const FaultReason reason = FileFaultReason(path_, QString::fromUtf8(sqlite3_errmsg(db_)));
+    const FaultReason reason = RecordFaultReason(path_, sqlite3_extended_errcode(db_));
     return FileResult::failure(reason.cause,
                                Texts::packCatalogueWriteFailed(QDir::toNativeSeparators(path_), reason.text));
+}
+
+FileResult PackCatalogue::readFailure() const {
+    const FaultReason reason = RecordFaultReason(path_, sqlite3_extended_errcode(db_));
+    return FileResult::failure(reason.cause,
+                               Texts::packCatalogueReadFailed(QDir::toNativeSeparators(path_), reason.text));
 }
 
 FileResult PackCatalogue::find(const QString& gtin, std::optional<KnownPack>& pack) const {
@@ -76,7 +83,7 @@ FileResult PackCatalogue::find(const QString& gtin, std::optional<KnownPack>& pa
                          .company = query.text(1),
                          .record = static_cast<int>(query.integer(2))};
     if (!query.ok())
-        return failure();
+        return readFailure();
     return FileResult::success();
 }
 
@@ -89,7 +96,7 @@ FileResult PackCatalogue::all(std::vector<KnownPack>& packs) const {
                                   .company = query.text(2),
                                   .record = static_cast<int>(query.integer(3))});
     if (!query.ok())
-        return failure();
+        return readFailure();
     return FileResult::success();
 }
 

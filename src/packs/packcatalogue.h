@@ -54,6 +54,7 @@ public:
 private:
     PackCatalogue(QString path, sqlite3* db) : path_(std::move(path)), db_(db) {}
     FileResult failure() const;
+    FileResult readFailure() const;
     bool execute(const char* sql) const;
 
     QString path_;

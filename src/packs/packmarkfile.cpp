@@ -1,6 +1,7 @@
 #include "packs/packmarkfile.h"
 
 #include "common/texts.h"
+#include "returns/recordfault.h"
 #include "returns/sqlitefile.h"
 #include "returns/sqlitestatement.h"
 #include "store/dailybackup.h"
@@ -72,13 +73,13 @@ bool PackMarkFile::execute(const char* sql) const {
 }
 
 FileResult PackMarkFile::failure() const {
-    const FaultReason reason = FileFaultReason(path_, QString::fromUtf8(sqlite3_errmsg(db_)));
+    const FaultReason reason = RecordFaultReason(path_, sqlite3_extended_errcode(db_));
     return FileResult::failure(reason.cause,
                                Texts::packMarksWriteFailed(QDir::toNativeSeparators(path_), reason.text));
 }
 
 FileResult PackMarkFile::readFailure() const {
-    const FaultReason reason = FileFaultReason(path_, QString::fromUtf8(sqlite3_errmsg(db_)));
+    const FaultReason reason = RecordFaultReason(path_, sqlite3_extended_errcode(db_));
     return FileResult::failure(reason.cause,
                                Texts::packMarksReadFailed(QDir::toNativeSeparators(path_), reason.text));
 }

@@ -2,8 +2,9 @@
 
 #include "common/fileresult.h"
 
-/// The reason, in Arabic, of a fault SQLite reported on the record of
-/// returns at `path`, and its cause. SQLite's result code (`resultCode`, an
+/// The reason, in Arabic, of a fault SQLite reported on one of the program's
+/// SQLite files at `path` (the record of returns, the pack catalogue, the
+/// file of batches and serials), and its cause. SQLite's result code (`resultCode`, an
 /// extended code is read by its primary part) names the fault: busy or
 /// locked (another program holds the record), full, damaged or no database,
 /// no permission; where it names none that the user can act on (an I/O

@@ -286,6 +286,7 @@ std::vector<CatalogueText> catalogue() {
            {u"Files"_qs, u"Backup"_qs, u"packs"_qs, u"db"_qs});
     arabic("packCatalogueNewer", Texts::packCatalogueNewer(w));
     arabic("packCatalogueWriteFailed", Texts::packCatalogueWriteFailed(w, w));
+    arabic("packCatalogueReadFailed", Texts::packCatalogueReadFailed(w, w));
     arabic("packMarksCannotOpen", Texts::packMarksCannotOpen(w, w));
     arabic("packMarksDamaged", Texts::packMarksDamaged(w),
            {u"Files"_qs, u"Backup"_qs, u"packmarks"_qs, u"db"_qs});

@@ -1,3 +1,4 @@
+#include "common/texts.h"
 #include "drugs/drugtable.h"
 #include "packs/packcatalogue.h"
 #include "returns/returnsrecord.h"
@@ -213,6 +214,40 @@ private Q_SLOTS:
         QCOMPARE(found, std::optional<KnownPack>(moved));
         QVERIFY(catalogue->find(third.gtin, found).ok());
         QVERIFY(!found);
+    }
+
+    // Pages damaged while the catalogue is open fail the next look-up: told
+    // as a catalogue that could not be read, with the program's own reason,
+    // never as a change not saved nor in SQLite's English.
+    void tellsALookUpThatFails() {
+        FileResult opened = FileResult::success();
+        auto catalogue = PackCatalogue::open(path_, opened);
+        QVERIFY2(catalogue, qPrintable(opened.error));
+        std::vector<KnownPack> many;
+        for (int i = 0; i < 300; ++i)
+            many.push_back({.gtin = QStringLiteral("%1").arg(i, 14, 10, QChar(u'0')),
+                            .name = QStringLiteral("Drug %1").arg(i),
+                            .company = QStringLiteral("Abbott"),
+                            .record = i});
+        QVERIFY(catalogue->rememberAll(many, QDate(2026, 12, 14)).ok());
+
+        QVERIFY(testdatabase::damagePagesAfterTheFirst(path_));
+
+        const QString shown = QDir::toNativeSeparators(path_);
+        std::vector<KnownPack> all;
+        const FileResult listed = catalogue->all(all);
+        std::optional<KnownPack> found;
+        const FileResult looked = catalogue->find(many.back().gtin, found);
+        for (const FileResult& result : {listed, looked}) {
+            QVERIFY(!result.ok());
+            QCOMPARE(result.cause, FileFault::Damaged);
+            QVERIFY2(
+                result.error.startsWith(Texts::packCatalogueReadFailed(shown, QString()).section(u'"', 0, 0)),
+                qPrintable(result.error));
+            QVERIFY(!result.error.contains(
+                Texts::packCatalogueWriteFailed(shown, QString()).section(u'"', 0, 0)));
+            QVERIFY2(result.error.contains(Texts::recordDamagedReason()), qPrintable(result.error));
+        }
     }
 
     // The drug of a pack is found again after the drug list moved it, and is

@@ -165,6 +165,10 @@ private Q_SLOTS:
                  qPrintable(loaded.error));
         QVERIFY(loaded.error.contains(shown));
         QVERIFY(!loaded.error.contains(Texts::packMarksWriteFailed(shown, QString()).section(u'"', 0, 0)));
+        // The reason is the program's, in Arabic; SQLite's English words stay out.
+        QCOMPARE(loaded.cause, FileFault::Damaged);
+        QVERIFY2(loaded.error.contains(Texts::recordDamagedReason()), qPrintable(loaded.error));
+        QVERIFY2(!loaded.error.contains(QStringLiteral("malformed")), qPrintable(loaded.error));
     }
 
     void refusesWhatItCannotUse_data() {
