@@ -115,13 +115,15 @@ std::unique_ptr<ReturnsRecord> ReturnsRecord::open(const QString& path, FileResu
         if (!record->execute("BEGIN IMMEDIATE") ||
             !record->execute(opened.version == 1 ? UpgradeFrom1 : UpgradeFrom2) ||
             !record->execute("COMMIT")) {
-            const FileResult failed = record->failure();
+            // The reason alone: the message of a change not saved would say
+            // more than what happened (the record was being opened).
+            const FaultReason failed = RecordFaultReason(path, sqlite3_extended_errcode(opened.db));
             const bool busy = heldByAnother(opened.db);
             record->execute("ROLLBACK");
             const QString shown = QDir::toNativeSeparators(path);
             result =
                 busy ? FileResult::failure(FileFault::InUse, Texts::returnsRecordInUse(shown))
-                     : FileResult::failure(failed.cause, Texts::returnsRecordCannotOpen(shown, failed.error));
+                     : FileResult::failure(failed.cause, Texts::returnsRecordCannotOpen(shown, failed.text));
             return nullptr;
         }
         result = doneAfter(backup);

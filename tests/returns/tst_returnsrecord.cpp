@@ -189,6 +189,45 @@ PRAGMA user_version = 1;)");
     // format's own statements, is brought up to date when opened, after the
     // day's copy of it was made: its rows read with no batch, keep their
     // released marks, and new hand-overs keep their rows' batches.
+    // An upgrade that fails leaves the record as it was and says it could not
+    // be opened, with its reason: not the message of a change not saved.
+    void upgradeThatFailsIsToldOnce() {
+        makeDatabase(path_, R"(
+CREATE TABLE returns(
+  id INTEGER PRIMARY KEY,
+  company TEXT NOT NULL,
+  handed_over TEXT NOT NULL,
+  credit_number TEXT,
+  credit_date TEXT,
+  credit_amount REAL);
+CREATE TABLE return_rows(
+  return_id INTEGER NOT NULL REFERENCES returns(id),
+  position INTEGER NOT NULL,
+  page INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  expire TEXT NOT NULL,
+  quantity REAL NOT NULL,
+  price REAL NOT NULL,
+  company TEXT NOT NULL,
+  released TEXT,
+  batch TEXT,
+  PRIMARY KEY(return_id, position));
+PRAGMA user_version = 2;
+PRAGMA application_id = 1165513332;)");
+        const QByteArray before = testfiles::readAll(path_);
+        FileResult opened = FileResult::success();
+        QVERIFY(!ReturnsRecord::open(path_, opened, QDate(2024, 3, 9)));
+        const QString shown = QDir::toNativeSeparators(path_);
+        QVERIFY2(
+            opened.error.startsWith(Texts::returnsRecordCannotOpen(shown, QString()).section(u'"', 0, 0)),
+            qPrintable(opened.error));
+        QVERIFY2(
+            !opened.error.contains(Texts::returnsRecordWriteFailed(shown, QString()).section(u'"', 0, 0)),
+            qPrintable(opened.error));
+        QCOMPARE(opened.error.count(shown), 1);
+        QCOMPARE(testfiles::readAll(path_), before);
+    }
+
     void upgradesTheSecondFormat() {
         makeDatabase(path_, R"(
 CREATE TABLE returns(
