@@ -16,6 +16,31 @@
 
 namespace {
 
+// The record of the second format (released marks, no batches), as that
+// version of the program made it.
+constexpr const char* SecondFormat = R"(
+CREATE TABLE returns(
+  id INTEGER PRIMARY KEY,
+  company TEXT NOT NULL,
+  handed_over TEXT NOT NULL,
+  credit_number TEXT,
+  credit_date TEXT,
+  credit_amount REAL);
+CREATE TABLE return_rows(
+  return_id INTEGER NOT NULL REFERENCES returns(id),
+  position INTEGER NOT NULL,
+  page INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  expire TEXT NOT NULL,
+  quantity REAL NOT NULL,
+  price REAL NOT NULL,
+  company TEXT NOT NULL,
+  released TEXT,
+  PRIMARY KEY(return_id, position));
+PRAGMA user_version = 2;
+PRAGMA application_id = 1165513332;
+)";
+
 using testdatabase::makeDatabase;
 
 std::vector<RecordedRow> sampleRows() {
@@ -192,28 +217,10 @@ PRAGMA user_version = 1;)");
     // An upgrade that fails leaves the record as it was and says it could not
     // be opened, with its reason: not the message of a change not saved.
     void upgradeThatFailsIsToldOnce() {
-        makeDatabase(path_, R"(
-CREATE TABLE returns(
-  id INTEGER PRIMARY KEY,
-  company TEXT NOT NULL,
-  handed_over TEXT NOT NULL,
-  credit_number TEXT,
-  credit_date TEXT,
-  credit_amount REAL);
-CREATE TABLE return_rows(
-  return_id INTEGER NOT NULL REFERENCES returns(id),
-  position INTEGER NOT NULL,
-  page INTEGER NOT NULL,
-  name TEXT NOT NULL,
-  expire TEXT NOT NULL,
-  quantity REAL NOT NULL,
-  price REAL NOT NULL,
-  company TEXT NOT NULL,
-  released TEXT,
-  batch TEXT,
-  PRIMARY KEY(return_id, position));
-PRAGMA user_version = 2;
-PRAGMA application_id = 1165513332;)");
+        // A record of the second format that has the third's column already:
+        // adding it again fails.
+        makeDatabase(
+            path_, (QByteArray(SecondFormat) + "ALTER TABLE return_rows ADD COLUMN batch TEXT;").constData());
         const QByteArray before = testfiles::readAll(path_);
         FileResult opened = FileResult::success();
         QVERIFY(!ReturnsRecord::open(path_, opened, QDate(2024, 3, 9)));
@@ -229,30 +236,11 @@ PRAGMA application_id = 1165513332;)");
     }
 
     void upgradesTheSecondFormat() {
-        makeDatabase(path_, R"(
-CREATE TABLE returns(
-  id INTEGER PRIMARY KEY,
-  company TEXT NOT NULL,
-  handed_over TEXT NOT NULL,
-  credit_number TEXT,
-  credit_date TEXT,
-  credit_amount REAL);
-CREATE TABLE return_rows(
-  return_id INTEGER NOT NULL REFERENCES returns(id),
-  position INTEGER NOT NULL,
-  page INTEGER NOT NULL,
-  name TEXT NOT NULL,
-  expire TEXT NOT NULL,
-  quantity REAL NOT NULL,
-  price REAL NOT NULL,
-  company TEXT NOT NULL,
-  released TEXT,
-  PRIMARY KEY(return_id, position));
-PRAGMA user_version = 2;
-PRAGMA application_id = 1165513332;
+        makeDatabase(path_, (QByteArray(SecondFormat) + R"(
 INSERT INTO returns VALUES(4, 'Alpha', '2024-02-01', NULL, NULL, NULL);
 INSERT INTO return_rows VALUES(4, 1, 3, 'Panadol', '06-2015', 3, 12.35, 'Alpha', '2024-02-10');
-INSERT INTO return_rows VALUES(4, 2, 3, 'Brufen', '07-2015', 1, 4.5, 'Alpha', NULL);)");
+INSERT INTO return_rows VALUES(4, 2, 3, 'Brufen', '07-2015', 1, 4.5, 'Alpha', NULL);)")
+                                .constData());
         const QByteArray before = testfiles::readAll(path_);
         const QDate today(2024, 3, 9);
         FileResult opened = FileResult::success();
