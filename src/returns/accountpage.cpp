@@ -90,19 +90,18 @@ SupplierAccountPage::SupplierAccountPage(const ExpirePages& savedBook, ReturnsLe
     connect(pdf, &QPushButton::clicked, this, &SupplierAccountPage::saveStatement);
     connect(print, &QPushButton::clicked, this, &SupplierAccountPage::printStatement);
 
-    auto* limitLine = new QHBoxLayout;
-    limitLine->addWidget(new QLabel(Texts::accountAgeLimitLabel(), this));
-    limitLine->addWidget(ageLimitBox_);
-    limitLine->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(pdf);
-    buttons->addWidget(print);
-    buttons->addStretch();
+    // The statement's buttons and the age limit share one line, so that the
+    // table keeps the height of eight suppliers on a small screen at 150 %.
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(pdf);
+    controls->addWidget(print);
+    controls->addStretch();
+    controls->addWidget(new QLabel(Texts::accountAgeLimitLabel(), this));
+    controls->addWidget(ageLimitBox_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(Texts::accountHeading(), this));
     layout->addWidget(table_, 1);
-    layout->addLayout(limitLine);
-    layout->addLayout(buttons);
+    layout->addLayout(controls);
 }
 
 SupplierAccountPage::~SupplierAccountPage() = default;

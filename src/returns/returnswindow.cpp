@@ -147,21 +147,21 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     companiesLayout->addWidget(companies_, 1);
     companiesLayout->addLayout(companyButtons);
     auto* returnsPage = new QWidget(this);
+    // One row of buttons, so that the list keeps the height of eight returns
+    // on a small screen at 150 %: the return's own, then its sheet printed or
+    // saved again.
     auto* returnButtons = new QHBoxLayout;
     returnButtons->addWidget(credit);
     returnButtons->addWidget(cancel);
     returnButtons->addWidget(csv);
+    returnButtons->addSpacing(12);
+    returnButtons->addWidget(printSheet);
+    returnButtons->addWidget(sheetPdf);
     returnButtons->addStretch();
-    // The sheet of a recorded return, printed or saved again.
-    auto* sheetButtons = new QHBoxLayout;
-    sheetButtons->addWidget(printSheet);
-    sheetButtons->addWidget(sheetPdf);
-    sheetButtons->addStretch();
     auto* returnsLayout = new QVBoxLayout(returnsPage);
     returnsLayout->addWidget(new QLabel(Texts::returnsListHeading(), returnsPage));
     returnsLayout->addWidget(returns_, 1);
     returnsLayout->addLayout(returnButtons);
-    returnsLayout->addLayout(sheetButtons);
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("returnsPages"));
     pages_->addTab(companiesPage, Texts::returnsCompaniesTab());

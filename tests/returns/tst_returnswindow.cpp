@@ -6,10 +6,12 @@
 #include "returns/returnswindow.h"
 #include "store/expirepage.h"
 #include "ui/textdirection.h"
+#include "ui/theme.h"
 
 #include "reports/reporttestsupport.h"
 #include "support/scriptedprompter.h"
 
+#include "ui/theme.h"
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -21,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -479,13 +482,16 @@ private Q_SLOTS:
         ReturnsLedger ledger(dir_.path());
         ScriptedPrompter prompter;
         ReturnsWindow window(*book_, ledger, prompter, nullptr, QDate(2024, 4, 15));
+        // In the program's own face and size, as the program runs.
+        window.setFont(Theme::InterfaceFont());
         window.resize(910, 480);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (int page = 0; page < 2; ++page) {
+        for (int page = 0; page < window.pages()->count(); ++page) {
             window.pages()->setCurrentIndex(page);
             QApplication::processEvents();
-            QTableWidget* table = page == 0 ? window.companies() : window.returnsTable();
+            auto* table = window.pages()->widget(page)->findChild<QTableWidget*>();
+            QVERIFY(table);
             QVERIFY(table->isVisible());
             const int rows = table->viewport()->height() / table->verticalHeader()->defaultSectionSize();
             QVERIFY2(rows >= 8, qPrintable(u"page %1: %2 rows"_qs.arg(page).arg(rows)));
