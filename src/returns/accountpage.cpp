@@ -15,6 +15,7 @@
 #include "ui/prompter.h"
 #include "ui/savefiledialog.h"
 #include "ui/textdirection.h"
+#include "ui/windowfit.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -90,18 +91,28 @@ SupplierAccountPage::SupplierAccountPage(const ExpirePages& savedBook, ReturnsLe
     connect(pdf, &QPushButton::clicked, this, &SupplierAccountPage::saveStatement);
     connect(print, &QPushButton::clicked, this, &SupplierAccountPage::printStatement);
 
-    // The statement's buttons and the age limit share one line, so that the
-    // table keeps the height of eight suppliers on a small screen at 150 %.
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(pdf);
-    controls->addWidget(print);
-    controls->addStretch();
-    controls->addWidget(new QLabel(Texts::accountAgeLimitLabel(), this));
-    controls->addWidget(ageLimitBox_);
+    // The statement's buttons and the age limit share one line where the
+    // screen is wide enough, so that the table keeps the height of eight
+    // suppliers at 150 % on 1366x768; on a narrower one the limit goes above.
+    auto* limitLabel = new QLabel(Texts::accountAgeLimitLabel(), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(pdf);
+    buttons->addWidget(print);
+    buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(Texts::accountHeading(), this));
     layout->addWidget(table_, 1);
-    layout->addLayout(controls);
+    if (RowFitsScreen(this, {pdf, print, limitLabel, ageLimitBox_})) {
+        buttons->addWidget(limitLabel);
+        buttons->addWidget(ageLimitBox_);
+    } else {
+        auto* limitLine = new QHBoxLayout;
+        limitLine->addWidget(limitLabel);
+        limitLine->addWidget(ageLimitBox_);
+        limitLine->addStretch();
+        layout->addLayout(limitLine);
+    }
+    layout->addLayout(buttons);
 }
 
 SupplierAccountPage::~SupplierAccountPage() = default;

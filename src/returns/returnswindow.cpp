@@ -17,6 +17,7 @@
 #include "ui/textdirection.h"
 #include "ui/textwidgets.h"
 #include "ui/theme.h"
+#include "ui/windowfit.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -147,21 +148,29 @@ ReturnsWindow::ReturnsWindow(const ExpirePages& savedBook, ReturnsLedger& ledger
     companiesLayout->addWidget(companies_, 1);
     companiesLayout->addLayout(companyButtons);
     auto* returnsPage = new QWidget(this);
-    // One row of buttons, so that the list keeps the height of eight returns
-    // on a small screen at 150 %: the return's own, then its sheet printed or
-    // saved again.
+    // The return's own buttons, then its sheet printed or saved again: in one
+    // row where the screen is wide enough, so that the list keeps the height
+    // of eight returns at 150 % on 1366x768; in two on a narrower one.
     auto* returnButtons = new QHBoxLayout;
     returnButtons->addWidget(credit);
     returnButtons->addWidget(cancel);
     returnButtons->addWidget(csv);
-    returnButtons->addSpacing(12);
-    returnButtons->addWidget(printSheet);
-    returnButtons->addWidget(sheetPdf);
-    returnButtons->addStretch();
+    auto* sheetButtons = returnButtons;
+    if (RowFitsScreen(this, {credit, cancel, csv, printSheet, sheetPdf})) {
+        returnButtons->addSpacing(12);
+    } else {
+        returnButtons->addStretch();
+        sheetButtons = new QHBoxLayout;
+    }
+    sheetButtons->addWidget(printSheet);
+    sheetButtons->addWidget(sheetPdf);
+    sheetButtons->addStretch();
     auto* returnsLayout = new QVBoxLayout(returnsPage);
     returnsLayout->addWidget(new QLabel(Texts::returnsListHeading(), returnsPage));
     returnsLayout->addWidget(returns_, 1);
     returnsLayout->addLayout(returnButtons);
+    if (sheetButtons != returnButtons)
+        returnsLayout->addLayout(sheetButtons);
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("returnsPages"));
     pages_->addTab(companiesPage, Texts::returnsCompaniesTab());

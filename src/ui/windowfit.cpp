@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QWidget>
 
@@ -90,6 +91,18 @@ void FitDialogToScreen(QWidget* dialog) {
         ScaleFontsToLayout(dialog);
     }
     dialog->resize(dialog->size().boundedTo(screen->availableGeometry().size() - EstimatedFrame()));
+}
+
+bool RowFitsScreen(const QWidget* window, const QList<QWidget*>& widgets) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return true;
+    // A dialog's frame and margins, a tab page's and the layout's spacing.
+    int width = EstimatedFrame().width() + 4 * window->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    for (const QWidget* widget : widgets)
+        width +=
+            widget->sizeHint().width() + window->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    return width <= screen->availableGeometry().width();
 }
 
 void KeepOnScreen(QWidget* window) {

@@ -2,6 +2,7 @@
 
 #include "ui/layoutscale.h"
 
+#include <QList>
 #include <QSize>
 
 class QScreen;
@@ -26,6 +27,12 @@ void ScaleFontsToLayout(QWidget* window);
 /// scroll), and where even its smallest layout does not fit, its layout and
 /// fonts shrink as a designed window's do.
 void FitDialogToScreen(QWidget* dialog);
+
+/// Whether `widgets` side by side, with the margins of a dialog around them,
+/// fit the width of the screen `window` will show on: a row of buttons that
+/// does not is laid out in two, so that a small screen keeps them all in
+/// sight, and a larger one keeps the height for the lists.
+bool RowFitsScreen(const QWidget* window, const QList<QWidget*>& widgets);
 
 /// Gives a print preview its size before it is shown: a sheet's height
 /// where the screen has room, else the screen's free area, frame and title
