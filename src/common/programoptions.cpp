@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -127,4 +128,14 @@ CommandLineOptions ReadCommandOptions(const QStringList& arguments, const QList<
         read.found.append({name, *value});
     }
     return read;
+}
+
+bool NamesCommandOption(int argc, const char* const* argv, const char* option) {
+    const std::size_t length = std::strlen(option);
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strncmp(arg, option, length) == 0 && (arg[length] == '\0' || arg[length] == '='))
+            return true;
+    }
+    return false;
 }

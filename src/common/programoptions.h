@@ -61,3 +61,7 @@ struct CommandLineOptions {
 /// `--dat=DIR`) is unknown. Options may repeat; the command decides whether
 /// all values count or the last one.
 CommandLineOptions ReadCommandOptions(const QStringList& arguments, const QList<CommandOption>& known);
+
+/// Whether the command line names `option` (`--name` or `--name=VALUE`),
+/// which makes the program run that command instead of opening its window.
+bool NamesCommandOption(int argc, const char* const* argv, const char* option);

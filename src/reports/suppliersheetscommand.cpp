@@ -17,7 +17,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -58,12 +57,7 @@ QStringList companyNames(const std::vector<SupplierSheetSet>& sets) {
 } // namespace
 
 bool IsSupplierSheetsCommand(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--supplier-sheets") == 0 || std::strncmp(arg, "--supplier-sheets=", 18) == 0)
-            return true;
-    }
-    return false;
+    return NamesCommandOption(argc, argv, "--supplier-sheets");
 }
 
 int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTextStream& err,
@@ -116,7 +110,10 @@ int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTe
     for (const QString& fault : batchFaults)
         err << fault << '\n';
     const SupplierSheetHeading heading{BranchesPharmacyName(branches), date};
-    const SupplierSheetFiles files = SaveSupplierSheetPdfs(chosen, heading, line.outputFolder);
+    return TellPdfFilesWritten(SaveSupplierSheetPdfs(chosen, heading, line.outputFolder), out, err);
+}
+
+int TellPdfFilesWritten(const SupplierSheetFiles& files, QTextStream& out, QTextStream& err) {
     for (const QString& path : files.written)
         out << path << '\n';
     if (!files.result.ok()) {
@@ -137,7 +134,9 @@ void keepSeriousMessages(QtMsgType type, const QMessageLogContext&, const QStrin
 
 } // namespace
 
-int SupplierSheetsMain(int argc, char* argv[], const SheetBatchesFn& batchesOf) {
+int RunPdfCommandMain(
+    int argc, char* argv[],
+    const std::function<int(const QStringList& arguments, QTextStream& out, QTextStream& err)>& command) {
     qInstallMessageHandler(keepSeriousMessages);
 #ifndef Q_OS_WIN
     // Scripts run it where there is no display; the PDF writer needs none.
@@ -150,6 +149,12 @@ int SupplierSheetsMain(int argc, char* argv[], const SheetBatchesFn& batchesOf) 
     Theme::InstallProgramFonts();
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return RunSupplierSheetsCommand(QCoreApplication::arguments().mid(1), out, err, QDate::currentDate(),
-                                    batchesOf);
+    return command(QCoreApplication::arguments().mid(1), out, err);
+}
+
+int SupplierSheetsMain(int argc, char* argv[], const SheetBatchesFn& batchesOf) {
+    return RunPdfCommandMain(
+        argc, argv, [&batchesOf](const QStringList& arguments, QTextStream& out, QTextStream& err) {
+            return RunSupplierSheetsCommand(arguments, out, err, QDate::currentDate(), batchesOf);
+        });
 }

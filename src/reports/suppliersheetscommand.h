@@ -8,6 +8,7 @@
 #include <functional>
 
 class QTextStream;
+struct SupplierSheetFiles;
 
 /// The batches of the book of a data folder, read without writing there; a
 /// file that cannot be read gives none and its message in `warning`.
@@ -39,3 +40,17 @@ int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTe
 /// platform where none is set outside Windows, so that no display is
 /// needed), registers the fonts and runs the command on its arguments.
 int SupplierSheetsMain(int argc, char* argv[], const SheetBatchesFn& batchesOf = {});
+
+/// What a command that writes one PDF file per company says of them: each
+/// path written on `out`, one a line, and a failure on `err` with the files
+/// written. Returns the exit status: 0, or 1 after a failure.
+int TellPdfFilesWritten(const SupplierSheetFiles& files, QTextStream& out, QTextStream& err);
+
+/// Runs a command that draws PDF files, as the whole program: makes a
+/// QGuiApplication (on the offscreen platform where none is set outside
+/// Windows, so that no display is needed), keeps Qt's own notes off stderr
+/// but its serious ones, registers the fonts and runs `command` on the
+/// arguments after the program's name.
+int RunPdfCommandMain(
+    int argc, char* argv[],
+    const std::function<int(const QStringList& arguments, QTextStream& out, QTextStream& err)>& command);

@@ -4,6 +4,9 @@
 #include "common/texts.h"
 #include "returns/returnstates.h"
 
+#include <QDir>
+#include <QTextStream>
+
 QByteArray BranchReturnsCsv(const std::vector<BranchReturns>& branches, bool perDrug) {
     if (branches.size() == 1)
         return perDrug ? ReturnRowsCsv(branches.front().returns) : ReturnsCsv(branches.front().returns);
@@ -21,4 +24,15 @@ QByteArray BranchReturnsCsv(const std::vector<BranchReturns>& branches, bool per
         }
     }
     return CsvDocument(header, lines, numbers);
+}
+
+bool ReadBranchReturns(const QString& dataFolder, const QString& branch, BranchReturns& returns,
+                       QTextStream& err) {
+    returns.branch = branch;
+    const QString record = QDir(dataFolder).filePath(QStringLiteral("Files/returns.db"));
+    if (const FileResult read = ReturnsRecord::read(record, returns.returns); !read.ok()) {
+        err << Texts::commandRecordFault(read.error) << '\n';
+        return false;
+    }
+    return true;
 }

@@ -14,8 +14,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <cstring>
-
 namespace {
 
 const QString DataOption = QStringLiteral("--data");
@@ -53,12 +51,7 @@ CommandLine parse(const QStringList& arguments) {
 } // namespace
 
 bool IsReturnsCsvCommand(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--returns-csv") == 0 || std::strncmp(arg, "--returns-csv=", 14) == 0)
-            return true;
-    }
-    return false;
+    return NamesCommandOption(argc, argv, "--returns-csv");
 }
 
 int RunReturnsCsvCommand(const QStringList& arguments, QTextStream& out, QTextStream& err) {
@@ -83,12 +76,9 @@ int RunReturnsCsvCommand(const QStringList& arguments, QTextStream& out, QTextSt
             err << target.error << '\n';
             return 1;
         }
-        BranchReturns branch{book.name, {}};
-        const QString record = QDir(book.dataFolder).filePath(QStringLiteral("Files/returns.db"));
-        if (const FileResult read = ReturnsRecord::read(record, branch.returns); !read.ok()) {
-            err << Texts::commandRecordFault(read.error) << '\n';
+        BranchReturns branch;
+        if (!ReadBranchReturns(book.dataFolder, book.name, branch, err))
             return 1;
-        }
         branches.push_back(std::move(branch));
     }
     const FileResult written =

@@ -5,22 +5,19 @@
 #include "common/texts.h"
 #include "reports/branchbooks.h"
 #include "reports/supplierreport.h"
+#include "reports/suppliersheetscommand.h"
 #include "reports/suppliersheetsets.h"
+#include "returns/branchreturnscsv.h"
 #include "returns/returnsrecord.h"
 #include "returns/returnstates.h"
 #include "returns/statementprinting.h"
 #include "store/expirepage.h"
-#include "ui/theme.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTextStream>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -99,12 +96,7 @@ std::vector<SupplierStatement> chosenStatements(const std::vector<CompanyReturns
 } // namespace
 
 bool IsStatementCommand(int argc, const char* const* argv) {
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--statement") == 0 || std::strncmp(arg, "--statement=", 12) == 0)
-            return true;
-    }
-    return false;
+    return NamesCommandOption(argc, argv, "--statement");
 }
 
 int RunStatementCommand(const QStringList& arguments, QTextStream& out, QTextStream& err, const QDate& date) {
@@ -127,12 +119,9 @@ int RunStatementCommand(const QStringList& arguments, QTextStream& out, QTextStr
             err << Texts::statementOutputIsDataFolder() << '\n';
             return 1;
         }
-        BranchReturns branch{book.name, {}};
-        const QString record = QDir(book.dataFolder).filePath(QStringLiteral("Files/returns.db"));
-        if (const FileResult read = ReturnsRecord::read(record, branch.returns); !read.ok()) {
-            err << Texts::commandRecordFault(read.error) << '\n';
+        BranchReturns branch;
+        if (!ReadBranchReturns(book.dataFolder, book.name, branch, err))
             return 1;
-        }
         branches.push_back(std::move(branch));
     }
 
@@ -154,39 +143,12 @@ int RunStatementCommand(const QStringList& arguments, QTextStream& out, QTextStr
         return 0;
     }
     const SupplierSheetHeading heading{BranchesPharmacyName(books), date};
-    const SupplierSheetFiles files = SaveStatementPdfs(statements, heading, line.outputFolder);
-    for (const QString& path : files.written)
-        out << path << '\n';
-    if (!files.result.ok()) {
-        err << Texts::supplierSheetsPartlyWritten(files.result.error, files.written) << '\n';
-        return 1;
-    }
-    return 0;
+    return TellPdfFilesWritten(SaveStatementPdfs(statements, heading, line.outputFolder), out, err);
 }
-
-namespace {
-
-// A script reads what the command says; Qt's own notes about the platform
-// stay out of stderr.
-void keepSeriousMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
-} // namespace
 
 int StatementMain(int argc, char* argv[]) {
-    qInstallMessageHandler(keepSeriousMessages);
-#ifndef Q_OS_WIN
-    // Scripts run it where there is no display; the PDF writer needs none.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("ex-report"));
-    Theme::RegisterBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    Theme::InstallProgramFonts();
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    return RunStatementCommand(QCoreApplication::arguments().mid(1), out, err);
+    return RunPdfCommandMain(argc, argv,
+                             [](const QStringList& arguments, QTextStream& out, QTextStream& err) {
+                                 return RunStatementCommand(arguments, out, err);
+                             });
 }
