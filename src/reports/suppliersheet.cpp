@@ -5,6 +5,7 @@
 #include "common/texts.h"
 #include "printing/fittedtext.h"
 #include "printing/reportsheet.h"
+#include "printing/sheetpieces.h"
 #include "ui/textdirection.h"
 
 #include <algorithm>
@@ -102,25 +103,8 @@ bool hasBranches(const SupplierSheetSet& set) {
                        [](const SupplierSheetRow& row) { return !row.branch.isEmpty(); });
 }
 
-void setFont(SheetCanvas& canvas, double points, bool bold) {
-    canvas.setFontFace(QString::fromUtf16(ProgramFace));
-    canvas.setFontItalic(false);
-    canvas.setFontBold(bold);
-    canvas.setFontSize(points);
-}
-
-// Where the top of a smaller text's line goes so that its baseline stays
-// where the line of `points` has it.
-double keptBaselineTop(double top, double points, const FittedText& fitted) {
-    return top + (points - fitted.points) * MmPerPoint * 0.905;
-}
-
 void drawRightAligned(SheetCanvas& canvas, double right, double y, const QString& text) {
     canvas.drawText(right - canvas.textWidth(text), y, text);
-}
-
-void drawCentred(SheetCanvas& canvas, double left, double width, double y, const QString& text) {
-    canvas.drawText(left + (width - canvas.textWidth(text)) / 2, y, text);
 }
 
 // A stored text in its own direction: an Arabic one from the right of its
@@ -138,7 +122,7 @@ void drawStored(SheetCanvas& canvas, double left, double width, double y, const 
     }
     if (fitted.shrunk(TablePoints))
         canvas.setFontSize(fitted.points);
-    const double top = keptBaselineTop(y, TablePoints, fitted);
+    const double top = KeptBaselineTop(y, TablePoints, fitted);
     if (TextDirection::OfStoredText(stored) == Qt::RightToLeft)
         drawRightAligned(canvas, left + width - padding, top, shown);
     else
@@ -147,55 +131,25 @@ void drawStored(SheetCanvas& canvas, double left, double width, double y, const 
         canvas.setFontSize(TablePoints);
 }
 
-// A line of several pieces, each of one direction, laid from the right in the
-// order they are read. Each piece is a text of its own, so that no printing
-// path (the print preview replays texts as it likes) can reorder the line; a
-// colon follows its word without a space.
-QStringList withColon(const QString& caption, const QString& value = {}) {
-    QStringList pieces{caption, QStringLiteral(":")};
-    if (!value.isEmpty())
-        pieces.append(value);
-    return pieces;
-}
-
-double piecesWidth(SheetCanvas& canvas, const QStringList& pieces) {
-    double width = 0;
-    for (int i = 0; i < pieces.size(); ++i)
-        width += canvas.textWidth(pieces.at(i)) +
-                 (i > 0 && pieces.at(i) != QStringLiteral(":") ? canvas.textWidth(QStringLiteral(" ")) : 0);
-    return width;
-}
-
-// Returns the left edge of what was drawn.
-double drawPieces(SheetCanvas& canvas, double right, double y, const QStringList& pieces) {
-    for (int i = 0; i < pieces.size(); ++i) {
-        if (i > 0 && pieces.at(i) != QStringLiteral(":"))
-            right -= canvas.textWidth(QStringLiteral(" "));
-        right -= canvas.textWidth(pieces.at(i));
-        canvas.drawText(right, y, pieces.at(i));
-    }
-    return right;
-}
-
 void drawHeading(SheetCanvas& canvas, const SupplierSheetSet& set, const SupplierSheetHeading& heading) {
-    setFont(canvas, TitlePoints, true);
-    drawCentred(canvas, Left, Width, TitleTop, Texts::sheetHeading());
-    setFont(canvas, CompanyPoints, true);
+    SetSheetFont(canvas, TitlePoints, true);
+    DrawCentred(canvas, Left, Width, TitleTop, Texts::sheetHeading());
+    SetSheetFont(canvas, CompanyPoints, true);
     const FittedText company = FitText(canvas, set.company, Width, CompanyPoints, SmallestCompanyPoints);
     if (company.shrunk(CompanyPoints))
         canvas.setFontSize(company.points);
-    drawCentred(canvas, Left, Width, keptBaselineTop(CompanyTop, CompanyPoints, company),
+    DrawCentred(canvas, Left, Width, KeptBaselineTop(CompanyTop, CompanyPoints, company),
                 TextDirection::StoredForDisplay(company.text));
-    setFont(canvas, HeadPoints, false);
-    drawPieces(
+    SetSheetFont(canvas, HeadPoints, false);
+    DrawPieces(
         canvas, Right, PharmacyTop,
-        withColon(Texts::supplierSheetPharmacyLabel(), TextDirection::StoredForDisplay(heading.pharmacy)));
-    const QStringList date = withColon(Texts::supplierSheetDateLabel(), SheetDateText(heading.date));
-    drawPieces(canvas, Left + piecesWidth(canvas, date), PharmacyTop, date);
+        WithColon(Texts::supplierSheetPharmacyLabel(), TextDirection::StoredForDisplay(heading.pharmacy)));
+    const QStringList date = WithColon(Texts::supplierSheetDateLabel(), SheetDateText(heading.date));
+    DrawPieces(canvas, Left + PiecesWidth(canvas, date), PharmacyTop, date);
     if (heading.returnNumber > 0) {
         const QStringList number =
-            withColon(Texts::supplierSheetReturnNumberLabel(), QString::number(heading.returnNumber));
-        drawPieces(canvas, Left + (Width + piecesWidth(canvas, number)) / 2, PharmacyTop, number);
+            WithColon(Texts::supplierSheetReturnNumberLabel(), QString::number(heading.returnNumber));
+        DrawPieces(canvas, Left + (Width + PiecesWidth(canvas, number)) / 2, PharmacyTop, number);
     }
 }
 
@@ -214,22 +168,22 @@ void drawTable(SheetCanvas& canvas, const Columns& columns, int rows) {
         right -= columns.widthAt(c - 1);
         DrawLine(canvas, right, TableTop, right, bottom);
     }
-    setFont(canvas, TablePoints, true);
+    SetSheetFont(canvas, TablePoints, true);
     const QStringList titles = columns.titles();
     right = Right;
     for (int c = 0; c < titles.size(); ++c) {
         right -= columns.widthAt(c);
-        drawCentred(canvas, right, columns.widthAt(c), TableTop + 1.3, titles.at(c));
+        DrawCentred(canvas, right, columns.widthAt(c), TableTop + 1.3, titles.at(c));
     }
 }
 
 void drawNumber(SheetCanvas& canvas, const Columns& columns, Column column, double y, const QString& text) {
-    drawCentred(canvas, columns.left(column), columns.width(column), y, text);
+    DrawCentred(canvas, columns.left(column), columns.width(column), y, text);
 }
 
 void drawRows(SheetCanvas& canvas, const Columns& columns, const SupplierSheetSet& set,
               const SupplierSheetRows& rows) {
-    setFont(canvas, TablePoints, false);
+    SetSheetFont(canvas, TablePoints, false);
     for (int i = 0; i < rows.count; ++i) {
         const int index = rows.first + i;
         const SupplierSheetRow& row = set.rows[static_cast<std::size_t>(index)];
@@ -260,21 +214,21 @@ void drawLabelled(SheetCanvas& canvas, double right, double y, const QString& la
 }
 
 void drawSignatureBlock(SheetCanvas& canvas, double right, double top, const QString& signer) {
-    setFont(canvas, HeadPoints, true);
+    SetSheetFont(canvas, HeadPoints, true);
     drawRightAligned(canvas, right, top, signer);
-    setFont(canvas, HeadPoints, false);
+    SetSheetFont(canvas, HeadPoints, false);
     canvas.setLineWidth(RuleDots);
     const QStringList lines = Texts::supplierSheetSignatureLines();
     for (int i = 0; i < lines.size(); ++i) {
         const double y = top + SignatureTitleHeight + SignatureLinePitch * i;
-        const double labelLeft = drawPieces(canvas, right, y, withColon(lines.at(i)));
+        const double labelLeft = DrawPieces(canvas, right, y, WithColon(lines.at(i)));
         const double lineY = y + HeadPoints * MmPerPoint * 1.2;
         DrawLine(canvas, right - SignatureBlockWidth, lineY, labelLeft - 2, lineY);
     }
 }
 
 void drawClosing(SheetCanvas& canvas, const SupplierSheetSet& set, double top) {
-    setFont(canvas, HeadPoints, true);
+    SetSheetFont(canvas, HeadPoints, true);
     const double y = top + TotalsGap;
     drawLabelled(canvas, Right, y, Texts::supplierSheetItemCount(), QString::number(set.totals.drugCount));
     drawLabelled(canvas, Right - Width / 3, y, Texts::supplierSheetTotalQuantity(),
@@ -309,7 +263,7 @@ void DrawSupplierSheet(SheetCanvas& canvas, const SupplierSheetSet& set, const S
     drawRows(canvas, columns, set, rows);
     if (sheet + 1 == sheets)
         drawClosing(canvas, set, FirstRowTop + RowPitch * rows.count);
-    setFont(canvas, TablePoints, false);
+    SetSheetFont(canvas, TablePoints, false);
     const QStringList pageOf = Texts::supplierSheetPageOf(sheet + 1, sheets);
-    drawPieces(canvas, Left + (Width + piecesWidth(canvas, pageOf)) / 2, FooterTop, pageOf);
+    DrawPieces(canvas, Left + (Width + PiecesWidth(canvas, pageOf)) / 2, FooterTop, pageOf);
 }

@@ -5,6 +5,7 @@
 #include "common/texts.h"
 #include "printing/fittedtext.h"
 #include "printing/reportsheet.h"
+#include "printing/sheetpieces.h"
 #include "reports/supplierreport.h"
 #include "returns/supplieraccount.h"
 #include "store/pagetotals.h"
@@ -197,21 +198,6 @@ Columns columnsOf(const SupplierStatement& statement) {
                                [](const StatementLine& line) { return !line.branch.isEmpty(); }));
 }
 
-void setFont(SheetCanvas& canvas, double points, bool bold) {
-    canvas.setFontFace(QString::fromUtf16(ProgramFace));
-    canvas.setFontItalic(false);
-    canvas.setFontBold(bold);
-    canvas.setFontSize(points);
-}
-
-double keptBaselineTop(double top, double points, const FittedText& fitted) {
-    return top + (points - fitted.points) * MmPerPoint * 0.905;
-}
-
-void drawCentred(SheetCanvas& canvas, double left, double width, double y, const QString& text) {
-    canvas.drawText(left + (width - canvas.textWidth(text)) / 2, y, text);
-}
-
 // A text in the middle of its column, smaller or cut when it is too wide. A
 // stored text (a credit note's number) reads in its own direction; a number
 // or a date is drawn as it is, so that a minus stays in front.
@@ -221,7 +207,7 @@ void drawCellAt(SheetCanvas& canvas, double left, double width, double y, const 
     const FittedText fitted = FitText(canvas, text, width - 2 * padding, points, SmallestTablePoints);
     if (fitted.shrunk(points))
         canvas.setFontSize(fitted.points);
-    drawCentred(canvas, left, width, keptBaselineTop(y, points, fitted),
+    DrawCentred(canvas, left, width, KeptBaselineTop(y, points, fitted),
                 stored ? TextDirection::StoredForDisplay(fitted.text, Qt::LeftToRight)
                        : TextDirection::IsolatedNumber(fitted.text));
     if (fitted.shrunk(points))
@@ -233,50 +219,27 @@ void drawCell(SheetCanvas& canvas, const Columns& columns, Column column, double
     drawCellAt(canvas, columns.left(column), columns.width(column), y, text, points, stored);
 }
 
-// Pieces of one direction each, laid from the right in reading order, so
-// that no printing path can reorder a mixed line; a colon follows its word.
-QStringList withColon(const QString& caption, const QString& value) {
-    return {caption, QStringLiteral(":"), value};
-}
-
-double piecesWidth(SheetCanvas& canvas, const QStringList& pieces) {
-    double width = 0;
-    for (int i = 0; i < pieces.size(); ++i)
-        width += canvas.textWidth(pieces.at(i)) +
-                 (i > 0 && pieces.at(i) != QStringLiteral(":") ? canvas.textWidth(QStringLiteral(" ")) : 0);
-    return width;
-}
-
-void drawPieces(SheetCanvas& canvas, double right, double y, const QStringList& pieces) {
-    for (int i = 0; i < pieces.size(); ++i) {
-        if (i > 0 && pieces.at(i) != QStringLiteral(":"))
-            right -= canvas.textWidth(QStringLiteral(" "));
-        right -= canvas.textWidth(pieces.at(i));
-        canvas.drawText(right, y, pieces.at(i));
-    }
-}
-
 QString dateText(const QDate& date) {
     return date.isValid() ? SheetDateText(date) : QString();
 }
 
 void drawHeading(SheetCanvas& canvas, const SupplierStatement& statement,
                  const SupplierSheetHeading& heading) {
-    setFont(canvas, TitlePoints, true);
-    drawCentred(canvas, Left, Width, TitleTop, Texts::statementHeading());
-    setFont(canvas, CompanyPoints, true);
+    SetSheetFont(canvas, TitlePoints, true);
+    DrawCentred(canvas, Left, Width, TitleTop, Texts::statementHeading());
+    SetSheetFont(canvas, CompanyPoints, true);
     const FittedText company =
         FitText(canvas, statement.company, Width, CompanyPoints, SmallestCompanyPoints);
     if (company.shrunk(CompanyPoints))
         canvas.setFontSize(company.points);
-    drawCentred(canvas, Left, Width, keptBaselineTop(CompanyTop, CompanyPoints, company),
+    DrawCentred(canvas, Left, Width, KeptBaselineTop(CompanyTop, CompanyPoints, company),
                 TextDirection::StoredForDisplay(company.text));
-    setFont(canvas, HeadPoints, false);
-    drawPieces(
+    SetSheetFont(canvas, HeadPoints, false);
+    DrawPieces(
         canvas, Right, PharmacyTop,
-        withColon(Texts::supplierSheetPharmacyLabel(), TextDirection::StoredForDisplay(heading.pharmacy)));
-    const QStringList date = withColon(Texts::supplierSheetDateLabel(), SheetDateText(heading.date));
-    drawPieces(canvas, Left + piecesWidth(canvas, date), PharmacyTop, date);
+        WithColon(Texts::supplierSheetPharmacyLabel(), TextDirection::StoredForDisplay(heading.pharmacy)));
+    const QStringList date = WithColon(Texts::supplierSheetDateLabel(), SheetDateText(heading.date));
+    DrawPieces(canvas, Left + PiecesWidth(canvas, date), PharmacyTop, date);
 }
 
 // The ruled table of `rows` lines, and a shaded totals line under them when `totals`.
@@ -299,7 +262,7 @@ void drawTable(SheetCanvas& canvas, const Columns& columns, int rows, bool total
         DrawLine(canvas, columns.rightAt(c), TableTop, columns.rightAt(c),
                  spanned ? FirstRowTop + RowPitch * rows : bottom);
     }
-    setFont(canvas, TablePoints, true);
+    SetSheetFont(canvas, TablePoints, true);
     const QStringList titles = columns.titles();
     for (int c = 0; c < titles.size() && c < columns.count(); ++c)
         drawCellAt(canvas, columns.rightAt(c) - columns.widthAt(c), columns.widthAt(c), TableTop + 1.5,
@@ -308,7 +271,7 @@ void drawTable(SheetCanvas& canvas, const Columns& columns, int rows, bool total
 
 void drawLines(SheetCanvas& canvas, const Columns& columns, const SupplierStatement& statement,
                const StatementSheetRows& rows) {
-    setFont(canvas, TablePoints, false);
+    SetSheetFont(canvas, TablePoints, false);
     for (int i = 0; i < rows.count; ++i) {
         const StatementLine& line =
             statement.lines[static_cast<std::size_t>(rows.first) + static_cast<std::size_t>(i)];
@@ -331,10 +294,10 @@ void drawLines(SheetCanvas& canvas, const Columns& columns, const SupplierStatem
 
 void drawTotalsLine(SheetCanvas& canvas, const Columns& columns, const SupplierStatement& statement,
                     int rows) {
-    setFont(canvas, TablePoints, true);
+    SetSheetFont(canvas, TablePoints, true);
     const double y = FirstRowTop + RowPitch * rows + TextDrop;
     const double captionLeft = columns.right(SheetValue);
-    drawCentred(canvas, captionLeft, Right - captionLeft, y, Texts::statementTotalsCaption());
+    DrawCentred(canvas, captionLeft, Right - captionLeft, y, Texts::statementTotalsCaption());
     drawCell(canvas, columns, SheetValue, y, TotalText(statement.sheets), TablePoints);
     drawCell(canvas, columns, Credit, y, TotalText(statement.credited), TablePoints);
     drawCell(canvas, columns, Difference, y, TotalText(statement.difference), TablePoints);
@@ -350,8 +313,8 @@ void drawClosing(SheetCanvas& canvas, const SupplierStatement& statement, double
     double y = top + ClosingGap;
     for (std::size_t i = 0; i < amounts.size(); ++i) {
         // The balance, what the supplier still owes, stands out.
-        setFont(canvas, HeadPoints, i + 1 == amounts.size());
-        drawPieces(canvas, Right, y, withColon(amounts[i].first, TotalText(amounts[i].second)));
+        SetSheetFont(canvas, HeadPoints, i + 1 == amounts.size());
+        DrawPieces(canvas, Right, y, WithColon(amounts[i].first, TotalText(amounts[i].second)));
         y += ClosingPitch;
     }
 }
@@ -383,7 +346,7 @@ void DrawStatementSheet(SheetCanvas& canvas, const SupplierStatement& statement,
         drawTotalsLine(canvas, columns, statement, rows.count);
         drawClosing(canvas, statement, FirstRowTop + RowPitch * (rows.count + 1));
     }
-    setFont(canvas, TablePoints, false);
+    SetSheetFont(canvas, TablePoints, false);
     const QStringList pageOf = Texts::supplierSheetPageOf(sheet + 1, sheets);
-    drawPieces(canvas, Left + (Width + piecesWidth(canvas, pageOf)) / 2, FooterTop, pageOf);
+    DrawPieces(canvas, Left + (Width + PiecesWidth(canvas, pageOf)) / 2, FooterTop, pageOf);
 }
