@@ -25,28 +25,6 @@ const QString DataOption = QStringLiteral("--data");
 const QString SheetsOption = QStringLiteral("--supplier-sheets");
 const QString CompanyOption = QStringLiteral("--company");
 
-struct CommandLine {
-    QStringList dataFolders;
-    QString outputFolder;
-    QStringList companies;
-    QString error; ///< why the command line cannot be followed
-};
-
-CommandLine parse(const QStringList& arguments) {
-    const CommandLineOptions read =
-        ReadCommandOptions(arguments, {{DataOption, OptionTakes::Value},
-                                       {SheetsOption, OptionTakes::Value},
-                                       {CompanyOption, OptionTakes::ValueOrEmpty}});
-    CommandLine line;
-    line.error = read.faultText();
-    line.dataFolders = read.values(DataOption);
-    line.outputFolder = read.last(SheetsOption);
-    line.companies = read.values(CompanyOption);
-    if (line.error.isEmpty() && line.dataFolders.isEmpty())
-        line.error = Texts::supplierSheetsNoDataFolder();
-    return line;
-}
-
 QStringList companyNames(const std::vector<SupplierSheetSet>& sets) {
     QStringList names;
     for (const SupplierSheetSet& set : sets)
@@ -62,7 +40,7 @@ bool IsSupplierSheetsCommand(int argc, const char* const* argv) {
 
 int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTextStream& err,
                              const QDate& date, const SheetBatchesFn& batchesOf) {
-    const CommandLine line = parse(arguments);
+    const PdfCommandLine line = ReadPdfCommandLine(arguments, SheetsOption);
     if (!line.error.isEmpty()) {
         err << line.error << '\n' << Texts::supplierSheetsUsage() << '\n';
         return 2;
@@ -111,6 +89,21 @@ int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTe
         err << fault << '\n';
     const SupplierSheetHeading heading{BranchesPharmacyName(branches), date};
     return TellPdfFilesWritten(SaveSupplierSheetPdfs(chosen, heading, line.outputFolder), out, err);
+}
+
+PdfCommandLine ReadPdfCommandLine(const QStringList& arguments, const QString& outputOption) {
+    const CommandLineOptions read =
+        ReadCommandOptions(arguments, {{DataOption, OptionTakes::Value},
+                                       {outputOption, OptionTakes::Value},
+                                       {CompanyOption, OptionTakes::ValueOrEmpty}});
+    PdfCommandLine line;
+    line.error = read.faultText();
+    line.dataFolders = read.values(DataOption);
+    line.outputFolder = read.last(outputOption);
+    line.companies = read.values(CompanyOption);
+    if (line.error.isEmpty() && line.dataFolders.isEmpty())
+        line.error = Texts::supplierSheetsNoDataFolder();
+    return line;
 }
 
 int TellPdfFilesWritten(const SupplierSheetFiles& files, QTextStream& out, QTextStream& err) {

@@ -41,6 +41,17 @@ int RunSupplierSheetsCommand(const QStringList& arguments, QTextStream& out, QTe
 /// needed), registers the fonts and runs the command on its arguments.
 int SupplierSheetsMain(int argc, char* argv[], const SheetBatchesFn& batchesOf = {});
 
+/// The command line of a command that writes one PDF file per company into
+/// a folder: `--data DIR` (once per branch), `OUTPUT_OPTION OUTDIR` (the last
+/// one given) and `--company NAME` (any number, an empty name allowed).
+struct PdfCommandLine {
+    QStringList dataFolders;
+    QString outputFolder;
+    QStringList companies;
+    QString error; ///< why the command line cannot be followed
+};
+PdfCommandLine ReadPdfCommandLine(const QStringList& arguments, const QString& outputOption);
+
 /// What a command that writes one PDF file per company says of them: each
 /// path written on `out`, one a line, and a failure on `err` with the files
 /// written. Returns the exit status: 0, or 1 after a failure.

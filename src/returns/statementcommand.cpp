@@ -22,31 +22,7 @@
 
 namespace {
 
-const QString DataOption = QStringLiteral("--data");
 const QString StatementOption = QStringLiteral("--statement");
-const QString CompanyOption = QStringLiteral("--company");
-
-struct CommandLine {
-    QStringList dataFolders; ///< one per branch
-    QString outputFolder;
-    QStringList companies;
-    QString error; ///< why the command line cannot be followed
-};
-
-CommandLine parse(const QStringList& arguments) {
-    const CommandLineOptions read =
-        ReadCommandOptions(arguments, {{DataOption, OptionTakes::Value},
-                                       {StatementOption, OptionTakes::Value},
-                                       {CompanyOption, OptionTakes::ValueOrEmpty}});
-    CommandLine line;
-    line.error = read.faultText();
-    line.dataFolders = read.values(DataOption);
-    line.outputFolder = read.last(StatementOption);
-    line.companies = read.values(CompanyOption);
-    if (line.error.isEmpty() && line.dataFolders.isEmpty())
-        line.error = Texts::supplierSheetsNoDataFolder();
-    return line;
-}
 
 // The suppliers of every branch, by CompanyKey, each once: those of the
 // returns windows (every company with rows in a book or returns recorded),
@@ -100,7 +76,7 @@ bool IsStatementCommand(int argc, const char* const* argv) {
 }
 
 int RunStatementCommand(const QStringList& arguments, QTextStream& out, QTextStream& err, const QDate& date) {
-    const CommandLine line = parse(arguments);
+    const PdfCommandLine line = ReadPdfCommandLine(arguments, StatementOption);
     if (!line.error.isEmpty()) {
         err << line.error << '\n' << Texts::statementUsage() << '\n';
         return 2;
