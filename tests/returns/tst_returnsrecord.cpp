@@ -16,6 +16,18 @@
 
 namespace {
 
+// A record of the first format (rows without released marks) holding one
+// credited return, as that version of the program made it.
+constexpr const char* FirstFormatWithOneReturn = R"(
+CREATE TABLE returns(id INTEGER PRIMARY KEY, company TEXT NOT NULL, handed_over TEXT NOT NULL,
+  credit_number TEXT, credit_date TEXT, credit_amount REAL);
+CREATE TABLE return_rows(return_id INTEGER NOT NULL REFERENCES returns(id), position INTEGER NOT NULL,
+  page INTEGER NOT NULL, name TEXT NOT NULL, expire TEXT NOT NULL, quantity REAL NOT NULL,
+  price REAL NOT NULL, company TEXT NOT NULL, PRIMARY KEY(return_id, position));
+INSERT INTO returns VALUES(4, 'Alpha', '2024-02-01', 'CN-1', '2024-02-20', 30.5);
+INSERT INTO return_rows VALUES(4, 1, 3, 'Panadol', '06-2015', 3, 12.35, 'Alpha');
+PRAGMA user_version = 1;)";
+
 // The record of the second format (released marks, no batches), as that
 // version of the program made it.
 constexpr const char* SecondFormat = R"(
@@ -178,15 +190,7 @@ private Q_SLOTS:
     // A record of the first format (rows without released marks) is brought
     // up to date when opened, after the day's copy of it was made.
     void upgradesTheFirstFormat() {
-        makeDatabase(path_, R"(
-CREATE TABLE returns(id INTEGER PRIMARY KEY, company TEXT NOT NULL, handed_over TEXT NOT NULL,
-  credit_number TEXT, credit_date TEXT, credit_amount REAL);
-CREATE TABLE return_rows(return_id INTEGER NOT NULL REFERENCES returns(id), position INTEGER NOT NULL,
-  page INTEGER NOT NULL, name TEXT NOT NULL, expire TEXT NOT NULL, quantity REAL NOT NULL,
-  price REAL NOT NULL, company TEXT NOT NULL, PRIMARY KEY(return_id, position));
-INSERT INTO returns VALUES(4, 'Alpha', '2024-02-01', 'CN-1', '2024-02-20', 30.5);
-INSERT INTO return_rows VALUES(4, 1, 3, 'Panadol', '06-2015', 3, 12.35, 'Alpha');
-PRAGMA user_version = 1;)");
+        makeDatabase(path_, FirstFormatWithOneReturn);
         const QByteArray before = testfiles::readAll(path_);
         const QDate today(2024, 3, 9);
         FileResult opened = FileResult::success();
@@ -287,15 +291,7 @@ INSERT INTO return_rows VALUES(4, 2, 3, 'Brufen', '07-2015', 1, 4.5, 'Alpha', NU
         QVERIFY(ReturnsRecord::read(path_, returns).ok());
         QVERIFY(returns.empty());
         QVERIFY(!QFileInfo::exists(path_));
-        makeDatabase(path_, R"(
-CREATE TABLE returns(id INTEGER PRIMARY KEY, company TEXT NOT NULL, handed_over TEXT NOT NULL,
-  credit_number TEXT, credit_date TEXT, credit_amount REAL);
-CREATE TABLE return_rows(return_id INTEGER NOT NULL REFERENCES returns(id), position INTEGER NOT NULL,
-  page INTEGER NOT NULL, name TEXT NOT NULL, expire TEXT NOT NULL, quantity REAL NOT NULL,
-  price REAL NOT NULL, company TEXT NOT NULL, PRIMARY KEY(return_id, position));
-INSERT INTO returns VALUES(4, 'Alpha', '2024-02-01', 'CN-1', '2024-02-20', 30.5);
-INSERT INTO return_rows VALUES(4, 1, 3, 'Panadol', '06-2015', 3, 12.35, 'Alpha');
-PRAGMA user_version = 1;)");
+        makeDatabase(path_, FirstFormatWithOneReturn);
         const QByteArray before = testfiles::readAll(path_);
         const QStringList files = QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QVERIFY(ReturnsRecord::read(path_, returns).ok());
